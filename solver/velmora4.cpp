@@ -1,0 +1,70 @@
+// The classical fourth-order Runge-Kutta method (RK-4), as in M. Abramowitz and
+// I. A. Stegun, Handbook of Mathematical Functions, formula 25.5.10:
+//
+//   k0 = h f(x_i, y_i)
+//   k1 = h f(x_i + h/2, y_i + k0/2)
+//   k2 = h f(x_i + h/2, y_i + k1/2)
+//   k3 = h f(x_i + h, y_i + k2)
+//   y_{i+1} = y_i + (k0 + 2 k1 + 2 k2 + k3) / 6,   x_{i+1} = x_i + h
+//
+// Precision: every stored value is single precision and each is rounded once, when it is
+// stored or passed to f. Each argument of f and each k is a single operation on two
+// singles, so any wider evaluation rounds it to the same single. Only the update of y is
+// evaluated wider (long double: the x87 64-bit significand), because the printed digits
+// depend on it: in single precision, row 4's k1 would end in 7 instead of 8.
+#include "solver/velmora4.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "front_end/on_yuz.h"
+
+namespace {
+
+// The step: single-precision 0.1, about 0.100000001490116.
+const float h = 0.1f;
+const int satir_sayisi = 30;
+
+} // namespace
+
+void Velmora4(sag_taraf f, float x0, float y0)
+{
+    std::cout << "  ARANAN RK-4 NOKTALARI             k0        k1        k2        k3" << std::endl;
+    std::cout << "-------------------------       ----------------------------------------" << std::endl;
+
+    float x[satir_sayisi];
+    float y[satir_sayisi];
+    x[0] = x0;
+    y[0] = y0;
+
+    for (int i = 0; i < satir_sayisi; ++i) {
+        // k0 = h f(x_i, y_i)
+        const float k0 = h * f(x[i], y[i]);
+        // k1 = h f(x_i + h/2, y_i + k0/2)
+        const float k1 = h * f(x[i] + h / 2, y[i] + k0 / 2);
+        // k2 = h f(x_i + h/2, y_i + k1/2)
+        const float k2 = h * f(x[i] + h / 2, y[i] + k1 / 2);
+        // k3 = h f(x_i + h, y_i + k2)
+        const float k3 = h * f(x[i] + h, y[i] + k2);
+
+        // The last row's slopes are shown, but no point follows it.
+        if (i + 1 < satir_sayisi) {
+            // x_{i+1} = x_i + h: a running sum of single-precision steps, not (i + 1) h.
+            x[i + 1] = x[i] + h;
+            // y_{i+1} = y_i + (2 k1 + k0 + 2 k2 + k3) / 6, summed in exactly this order in
+            // extended precision and rounded to single once, by the store.
+            y[i + 1] = static_cast<float>(y[i] + (2.0L * k1 + k0 + 2.0L * k2 + k3) / 6.0L);
+        }
+
+        std::cout << ' ' << i + 1 << ".\t( " << x[i] << ",\t" << y[i] << " )\t"
+                  << k0 << ' ' << k1 << ' ' << k2 << ' ' << k3 << std::endl;
+
+        if (gercek_degerler) {
+            // The exact solution of dy/dx = -y, y(0) = 1, at the abscissa as it was stored.
+            const double t = std::exp(-static_cast<double>(x[i]));
+            std::cout << "\t( " << x[i] << ",\t" << t << " )" << std::endl;
+        }
+    }
+
+    std::cout << std::endl;
+}
