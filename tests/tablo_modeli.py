@@ -1,0 +1,118 @@
+"""An independent model of rk4's output.
+
+The table is computed here with exact rational numbers, each result rounded by hand to the
+precision the program keeps it in: a 24-bit significand (single) for every stored value and
+every argument of f, a 64-bit significand (x87 extended) for each operation of the ordinate
+update. exp is taken from the decimal module, correctly rounded, then rounded to double.
+Numbers are formatted as printf's %g with precision 6, which Python does exactly as C does.
+None of this uses the program or the C library's arithmetic.
+"""
+from decimal import Decimal, getcontext
+from fractions import Fraction
+
+TEK = 24      # significand bits of IEEE single precision
+GENIS = 64    # significand bits of the x87 extended format
+CIFT = 53     # significand bits of IEEE double precision
+
+
+def yuvarla(q, bit, bagda_cifte=True):
+    """q rounded to the nearest number with a significand of `bit` bits, ties to even
+    (or, with bagda_cifte false, ties away from zero).
+
+    Only normal numbers occur in the table, so there is no exponent range to mind."""
+    q = Fraction(q)
+    if q == 0:
+        return q
+    isaret = -1 if q < 0 else 1
+    a = abs(q)
+    # The exponent e for which 2**(bit-1) <= a / 2**e < 2**bit.
+    e = a.numerator.bit_length() - a.denominator.bit_length() - bit
+    while a / Fraction(2) ** e >= 2 ** bit:
+        e += 1
+    while a / Fraction(2) ** e < 2 ** (bit - 1):
+        e -= 1
+    m = a / Fraction(2) ** e
+    n = m.numerator // m.denominator
+    kalan = m - n
+    if kalan > Fraction(1, 2) or (kalan == Fraction(1, 2) and (n % 2 == 1 or not bagda_cifte)):
+        n += 1
+    return isaret * n * Fraction(2) ** e
+
+
+def tek(q):
+    return yuvarla(q, TEK)
+
+
+def genis(q):
+    return yuvarla(q, GENIS)
+
+
+H = tek(Fraction(1, 10))
+SATIR_SAYISI = 30
+
+
+def ordinat_adimi(y, k0, k1, k2, k3, yuvarlama=genis):
+    """y + (2 k1 + k0 + 2 k2 + k3) / 6, each operation rounded by `yuvarlama`, the sum by tek."""
+    s = yuvarlama(2 * k1 + k0)
+    s = yuvarlama(s + 2 * k2)
+    s = yuvarlama(s + k3)
+    return tek(yuvarlama(y + yuvarlama(s / 6)))
+
+
+def tablo(f=lambda x, y: -y, x0=Fraction(0), y0=Fraction(1), ordinat=ordinat_adimi):
+    """The 30 rows (x, y, k0, k1, k2, k3) as exact fractions."""
+    satirlar = []
+    x, y = Fraction(x0), Fraction(y0)
+    for i in range(SATIR_SAYISI):
+        k0 = tek(H * f(x, y))
+        k1 = tek(H * f(tek(x + H / 2), tek(y + k0 / 2)))
+        k2 = tek(H * f(tek(x + H / 2), tek(y + k1 / 2)))
+        k3 = tek(H * f(tek(x + H), tek(y + k2)))
+        satirlar.append((x, y, k0, k1, k2, k3))
+        if i + 1 < SATIR_SAYISI:
+            x = tek(x + H)
+            y = ordinat(y, k0, k1, k2, k3)
+    return satirlar
+
+
+def gercek_deger(x):
+    """exp(-x) rounded to double, from a correctly rounded 50-digit exp."""
+    getcontext().prec = 50
+    d = (-Decimal(x.numerator) / Decimal(x.denominator)).exp()
+    return yuvarla(Fraction(d), CIFT)
+
+
+def sayi(q):
+    """A number as the output stream writes it by default: %g with 6 significant digits."""
+    return "%g" % float(q)
+
+
+BASLIK = (
+    "-------------------------------------------------------------------\n"
+    " Bu program dy/dx = -y denkleminde y(0) = 1 noktasindan baslayarak\n"
+    "     RK-4 yontemi ile y(i) yaklasik degerlerini bulmaktadir...\n"
+    "-------------------------------------------------------------------\n"
+    "\n"
+    "Gercek Degerleri de Gormek Ister misiniz? ( 1 / 0 ) : \n"
+)
+TABLO_BASLIGI = (
+    "  ARANAN RK-4 NOKTALARI             k0        k1        k2        k3\n"
+    "-------------------------       ----------------------------------------\n"
+)
+BEKLEME = "Devam etmek icin bir tusa basin . . . "
+
+
+def tablo_metni(gercek_degerler, satirlar=None):
+    """The table as the program writes it, from its header to the empty line under it."""
+    metin = TABLO_BASLIGI
+    for i, (x, y, k0, k1, k2, k3) in enumerate(satirlar or tablo()):
+        metin += " %d.\t( %s,\t%s )\t%s %s %s %s\n" % (
+            i + 1, sayi(x), sayi(y), sayi(k0), sayi(k1), sayi(k2), sayi(k3))
+        if gercek_degerler:
+            metin += "\t( %s,\t%s )\n" % (sayi(x), sayi(gercek_deger(x)))
+    return metin + "\n"
+
+
+def cikti(gercek_degerler):
+    """The whole output of a run whose standard input is not a terminal."""
+    return BASLIK + tablo_metni(gercek_degerler) + BEKLEME + "\n"
