@@ -1,8 +1,65 @@
 #!/usr/bin/env bash
-# Builds rk4 with its tests and runs them all.
-set -euo pipefail
+# Builds rk4 with its tests and runs them all: on this machine, then for every other platform
+# whose tools are installed (32-bit x86 Linux under qemu-i386, 64-bit Windows under wine64,
+# 32-bit Windows built and inspected). A platform whose tools are missing is skipped and named;
+# with RK4_TUM_PLATFORMLAR=1 a skipped platform is a failure.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build -DBUILD_TESTING=ON
-cmake --build build -j "$(nproc)"
-ctest --test-dir build --output-on-failure
+gunluk=$(mktemp)
+trap 'rm -f "$gunluk"' EXIT
+
+calistir() {
+  echo "=== $1"
+  cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc)" &&
+    ctest --preset "$1" | tee -a "$gunluk"
+}
+
+# Says why a platform cannot be checked on this machine; says nothing when it can.
+eksik() {
+  case $1 in
+    i386)
+      command -v qemu-i386 >/dev/null || { echo "no qemu-i386 (Debian package qemu-user)"; return; }
+      local deneme
+      deneme=$(mktemp)
+      echo 'int main() {}' | g++ -m32 -static -x c++ - -o "$deneme" 2>/dev/null ||
+        echo "g++ -m32 cannot link a static program (Debian package g++-multilib)"
+      rm -f "$deneme" ;;
+    win64)
+      command -v x86_64-w64-mingw32-g++ >/dev/null ||
+        { echo "no x86_64-w64-mingw32-g++ (Debian package g++-mingw-w64-x86-64)"; return; }
+      [ -x /usr/lib/wine/wine64 ] || echo "no /usr/lib/wine/wine64 (Debian package wine64)" ;;
+    win32)
+      command -v i686-w64-mingw32-g++ >/dev/null ||
+        echo "no i686-w64-mingw32-g++ (Debian package g++-mingw-w64-i686)" ;;
+  esac
+}
+
+basarisiz=()
+atlanan=()
+calistir yerel || basarisiz+=(yerel)
+for platform in i386 win64 win32; do
+  neden=$(eksik "$platform")
+  if [ -n "$neden" ]; then
+    atlanan+=("$platform: $neden")
+  else
+    calistir "$platform" || basarisiz+=("$platform")
+  fi
+done
+
+echo "==="
+for satir in "${atlanan[@]}"; do
+  echo "SKIPPED $satir"
+done
+for platform in "${basarisiz[@]}"; do
+  echo "FAILED  $platform"
+done
+# One line for all platforms together, from ctest's summary of each.
+awk '/tests passed, .* tests failed out of/ { gecen += $NF - $4; kalan += $4 }
+     END { printf "Total: %d passed, %d failed\n", gecen, kalan }' "$gunluk"
+
+[ ${#basarisiz[@]} -eq 0 ] || exit 1
+if [ ${#atlanan[@]} -ne 0 ] && [ "${RK4_TUM_PLATFORMLAR:-0}" = 1 ]; then
+  echo "RK4_TUM_PLATFORMLAR=1: every platform must be checked"
+  exit 1
+fi

@@ -1,24 +1,36 @@
 """The built program, run as a user runs it with a file on standard input: the whole output
 compared with the independent model of the table, and the exit status.
 
-RK4_PROGRAM names the program to run."""
-import os
+Usage: uctan_uca.py [EMULATOR ...] PROGRAM
+
+A Windows program (PROGRAM ending in .exe) writes every newline as CR LF, and its final
+wait is the command processor's PAUSE, whose message is the command processor's own: it is
+checked for being there, not for its words."""
 import subprocess
+import sys
 import tempfile
 import unittest
 
 import tablo_modeli as m
 
-PROGRAM = os.environ.get("RK4_PROGRAM", "")
+KOMUT = sys.argv[1:]
+WINDOWS = bool(KOMUT) and KOMUT[-1].lower().endswith(".exe")
 
 
 def calistir(girdi, argumanlar=()):
-    """Runs the program with `girdi` (bytes) as the file on its standard input."""
-    with tempfile.TemporaryFile() as dosya:
-        dosya.write(girdi)
-        dosya.seek(0)
-        return subprocess.run([PROGRAM, *argumanlar], stdin=dosya, capture_output=True,
-                              timeout=60)
+    """Runs the program with `girdi` (bytes) as the file on its standard input.
+
+    Its output goes to files, not pipes: a helper that outlives the program (the wine
+    server, under wine) would hold a pipe open after the program has ended."""
+    with tempfile.TemporaryFile() as giris, tempfile.TemporaryFile() as cikis, \
+            tempfile.TemporaryFile() as hata:
+        giris.write(girdi)
+        giris.seek(0)
+        durum = subprocess.run([*KOMUT, *argumanlar], stdin=giris, stdout=cikis, stderr=hata,
+                               timeout=120).returncode
+        cikis.seek(0)
+        hata.seek(0)
+        return subprocess.CompletedProcess(KOMUT, durum, cikis.read(), hata.read())
 
 
 # Answers and whether they ask for the exact values.
@@ -41,10 +53,18 @@ CEVAPLAR = [
 ]
 
 
-@unittest.skipUnless(PROGRAM, "RK4_PROGRAM is not set")
+@unittest.skipUnless(KOMUT, "usage: uctan_uca.py [EMULATOR ...] PROGRAM")
 class UctanUca(unittest.TestCase):
     def cikti_dogru(self, sonuc, gercek_degerler):
-        self.assertEqual(sonuc.stdout.decode("ascii"), m.cikti(gercek_degerler))
+        cikti = sonuc.stdout.decode("ascii")
+        if WINDOWS:
+            self.assertNotIn("\n", cikti.replace("\r\n", ""), "a newline without CR")
+            cikti = cikti.replace("\r\n", "\n")
+            tablo = m.BASLIK + m.tablo_metni(gercek_degerler)
+            self.assertEqual(cikti[:len(tablo)], tablo)
+            self.assertNotEqual(cikti[len(tablo):].strip(), "", "no pause message")
+        else:
+            self.assertEqual(cikti, m.cikti(gercek_degerler))
         self.assertEqual(sonuc.stderr, b"")
         self.assertEqual(sonuc.returncode, 1)
 
@@ -61,4 +81,4 @@ class UctanUca(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(argv=sys.argv[:1] + ["-v"])
