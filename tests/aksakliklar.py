@@ -1,0 +1,98 @@
+"""What the program meets when it is piped, redirected and closed: every case ends with
+status 1, no crash and no hang, and where there is output to read it is the right one.
+
+Usage: aksakliklar.py PROGRAM (RK4_DENETIMLI=1: the program is built with sanitizers, whose
+shadow memory makes its resident size meaningless)."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import tablo_modeli as m
+
+PROGRAM = sys.argv[1] if len(sys.argv) > 1 else ""
+DENETIMLI = os.environ.get("RK4_DENETIMLI") == "1"
+SURE = 120  # seconds a run may take, sanitizers included
+IKI_YUZ_MB = 200 * 1000 * 1000
+BELLEK_SINIRI_KB = 16 * 1024
+
+
+def calistir(stdin=None, stdout=subprocess.PIPE, kapat=(), onek=()):
+    """Runs the program; `kapat` lists the standard descriptors it starts without."""
+    return subprocess.run([*onek, PROGRAM], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                          timeout=SURE, preexec_fn=(lambda: [os.close(fd) for fd in kapat]))
+
+
+def buyuk_dosya(dizin, dolgu, kuyruk):
+    """200 MB of one byte and a tail, written in pieces."""
+    yol = os.path.join(dizin, "girdi")
+    with open(yol, "wb") as f:
+        parca = dolgu * (1 << 20)
+        for _ in range(IKI_YUZ_MB // len(parca)):
+            f.write(parca)
+        f.write(dolgu * (IKI_YUZ_MB % len(parca)) + kuyruk)
+    return yol
+
+
+@unittest.skipUnless(PROGRAM, "usage: aksakliklar.py PROGRAM")
+class BozukCikti(unittest.TestCase):
+    def test_dolu_cikti(self):
+        with open("/dev/full", "wb") as dolu, tempfile.TemporaryFile() as giris:
+            giris.write(b"1\n")
+            giris.seek(0)
+            sonuc = calistir(stdin=giris, stdout=dolu)
+        self.assertEqual((sonuc.returncode, sonuc.stderr), (1, b""))
+
+    def test_kapali_cikti(self):
+        with tempfile.TemporaryFile() as giris:
+            giris.write(b"1\n")
+            giris.seek(0)
+            sonuc = calistir(stdin=giris, stdout=None, kapat=(1,))
+        self.assertEqual((sonuc.returncode, sonuc.stderr), (1, b""))
+
+
+@unittest.skipUnless(PROGRAM, "usage: aksakliklar.py PROGRAM")
+class BozukGirdi(unittest.TestCase):
+    def cikti_dogru(self, sonuc, gercek_degerler):
+        self.assertEqual(sonuc.stdout.decode("ascii"), m.cikti(gercek_degerler))
+        self.assertEqual((sonuc.returncode, sonuc.stderr), (1, b""))
+
+    def test_kapali_girdi(self):
+        self.cikti_dogru(calistir(kapat=(0,)), False)
+
+    def test_dizin_girdi(self):
+        with tempfile.TemporaryDirectory() as dizin:
+            fd = os.open(dizin, os.O_RDONLY)
+            try:
+                self.cikti_dogru(calistir(stdin=fd), False)
+            finally:
+                os.close(fd)
+
+    def test_gecersiz_baytlar(self):
+        for girdi in (b"", b"\xff1\n", b"\xa0" b"1\n", b"\x001\n", b" \x00 1"):
+            with self.subTest(girdi=girdi), tempfile.TemporaryFile() as giris:
+                giris.write(girdi)
+                giris.seek(0)
+                self.cikti_dogru(calistir(stdin=giris), False)
+
+    def test_iki_yuz_megabayt(self):
+        durumlar = [
+            (b" ", b"1\n", True),   # white space, then the answer
+            (b"0", b"1\n", True),   # leading zeros of a 1
+            (b"9", b"", False),     # a number far beyond any integer type
+        ]
+        for dolgu, kuyruk, gercek_degerler in durumlar:
+            with self.subTest(dolgu=dolgu), tempfile.TemporaryDirectory() as dizin:
+                olcum = os.path.join(dizin, "bellek")
+                with open(buyuk_dosya(dizin, dolgu, kuyruk), "rb") as giris:
+                    sonuc = calistir(stdin=giris,
+                                     onek=("/usr/bin/time", "-f", "%M", "-o", olcum))
+                self.cikti_dogru(sonuc, gercek_degerler)
+                if not DENETIMLI:
+                    with open(olcum) as f:
+                        self.assertLess(int(f.read().split()[-1]), BELLEK_SINIRI_KB)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + ["-v"])
