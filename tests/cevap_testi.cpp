@@ -129,26 +129,26 @@ private:
 
 const long long iki_yuz_mb = 200LL * 1000 * 1000;
 
-TEST(CevapUzunluk, IkiYuzMegabaytSifirArdindanBirGecerli)
+// Judged by its value, however long: 200 MB of zeros and then 1 is 1, and 200 MB of nines
+// is no valid answer, whatever an integer type would make of it.
+TEST(CevapUzunluk, IkiYuzMegabayt)
 {
-    Uretec kaynak('0', iki_yuz_mb, "1\n");
-    std::istream giris(&kaynak);
-    bool bayrak = false;
-    cevabi_oku(giris, bayrak);
-    EXPECT_TRUE(bayrak);
-    EXPECT_FALSE(giris.fail());
-    EXPECT_EQ(giris.rdbuf()->sgetc(), '\n');
-}
-
-TEST(CevapUzunluk, IkiYuzMegabaytDokuzGecersiz)
-{
-    Uretec kaynak('9', iki_yuz_mb, "");
-    std::istream giris(&kaynak);
-    bool bayrak = true;
-    cevabi_oku(giris, bayrak);
-    EXPECT_TRUE(bayrak);
-    EXPECT_TRUE(giris.fail());
-    EXPECT_TRUE(giris.eof());
+    struct Uzun {
+        char dolgu;
+        const char* kuyruk;
+        bool gecerli;
+        int sonraki;
+    };
+    for (const Uzun u : {Uzun{'0', "1\n", true, '\n'}, Uzun{'9', "", false, DOSYA_SONU}}) {
+        SCOPED_TRACE(u.dolgu);
+        Uretec kaynak(u.dolgu, iki_yuz_mb, u.kuyruk);
+        std::istream giris(&kaynak);
+        bool bayrak = !u.gecerli;
+        cevabi_oku(giris, bayrak);
+        EXPECT_TRUE(bayrak);
+        EXPECT_EQ(giris.fail(), !u.gecerli);
+        EXPECT_EQ(giris.rdbuf()->sgetc(), u.sonraki);
+    }
 }
 
 // An output stream that counts how often it is flushed.
