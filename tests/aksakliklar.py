@@ -3,6 +3,7 @@ status 1, no crash and no hang, and where there is output to read it is the righ
 
 Usage: aksakliklar.py PROGRAM (RK4_DENETIMLI=1: the program is built with sanitizers, whose
 shadow memory makes its resident size meaningless)."""
+import contextlib
 import os
 import subprocess
 import sys
@@ -24,6 +25,15 @@ def calistir(stdin=None, stdout=subprocess.PIPE, kapat=(), onek=()):
                           timeout=SURE, preexec_fn=(lambda: [os.close(fd) for fd in kapat]))
 
 
+@contextlib.contextmanager
+def girdi_dosyasi(girdi):
+    """A file holding `girdi`, open for reading from its start."""
+    with tempfile.TemporaryFile() as dosya:
+        dosya.write(girdi)
+        dosya.seek(0)
+        yield dosya
+
+
 def buyuk_dosya(dizin, dolgu, kuyruk):
     """200 MB of one byte and a tail, written in pieces."""
     yol = os.path.join(dizin, "girdi")
@@ -38,16 +48,12 @@ def buyuk_dosya(dizin, dolgu, kuyruk):
 @unittest.skipUnless(PROGRAM, "usage: aksakliklar.py PROGRAM")
 class BozukCikti(unittest.TestCase):
     def test_dolu_cikti(self):
-        with open("/dev/full", "wb") as dolu, tempfile.TemporaryFile() as giris:
-            giris.write(b"1\n")
-            giris.seek(0)
+        with open("/dev/full", "wb") as dolu, girdi_dosyasi(b"1\n") as giris:
             sonuc = calistir(stdin=giris, stdout=dolu)
         self.assertEqual((sonuc.returncode, sonuc.stderr), (1, b""))
 
     def test_kapali_cikti(self):
-        with tempfile.TemporaryFile() as giris:
-            giris.write(b"1\n")
-            giris.seek(0)
+        with girdi_dosyasi(b"1\n") as giris:
             sonuc = calistir(stdin=giris, stdout=None, kapat=(1,))
         self.assertEqual((sonuc.returncode, sonuc.stderr), (1, b""))
 
@@ -71,9 +77,7 @@ class BozukGirdi(unittest.TestCase):
 
     def test_gecersiz_baytlar(self):
         for girdi in (b"", b"\xff1\n", b"\xa0" b"1\n", b"\x001\n", b" \x00 1"):
-            with self.subTest(girdi=girdi), tempfile.TemporaryFile() as giris:
-                giris.write(girdi)
-                giris.seek(0)
+            with self.subTest(girdi=girdi), girdi_dosyasi(girdi) as giris:
                 self.cikti_dogru(calistir(stdin=giris), False)
 
     def test_iki_yuz_megabayt(self):
