@@ -1,7 +1,7 @@
 """What the program meets when it is piped, redirected and closed: every case ends with
 status 1, no crash and no hang, and where there is output to read it is the right one.
 
-Usage: aksakliklar.py PROGRAM (RK4_DENETIMLI=1: the program is built with sanitizers, whose
+Usage: aksakliklar.py PROGRAM (RK4_SANITIZED=1: the program is built with sanitizers, whose
 shadow memory makes its resident size meaningless)."""
 import contextlib
 import os
@@ -13,7 +13,7 @@ import unittest
 import tablo_modeli as m
 
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else ""
-DENETIMLI = os.environ.get("RK4_DENETIMLI") == "1"
+SANITIZED = os.environ.get("RK4_SANITIZED") == "1"
 SURE = 120  # seconds a run may take, sanitizers included
 IKI_YUZ_MB = 200 * 1000 * 1000
 BELLEK_SINIRI_KB = 16 * 1024
@@ -93,7 +93,7 @@ class BozukGirdi(unittest.TestCase):
                     sonuc = calistir(stdin=giris,
                                      onek=("/usr/bin/time", "-f", "%M", "-o", olcum))
                 self.cikti_dogru(sonuc, gercek_degerler)
-                if not DENETIMLI:
+                if not SANITIZED:
                     with open(olcum) as f:
                         self.assertLess(int(f.read().split()[-1]), BELLEK_SINIRI_KB)
 

@@ -6,9 +6,9 @@ wait for a key. Prints three ratios, rk4 over cat, measured in this one run:
 - peak resident memory, /usr/bin/time -f %M, median of several runs;
 - whole-process wall time, runs of the two alternated, median of the per-pair ratios.
 
-Usage: python3 bench/karsilastir.py [--derleme DIR] [--denetle]
-  --derleme DIR  where to build the release program (default build-bench)
-  --denetle      exit 1 when the instruction ratio is above 3 (the one figure that does
+Usage: python3 bench/compare.py [--build-dir DIR] [--check]
+  --build-dir DIR  where to build the release program (default build-bench)
+  --check      exit 1 when the instruction ratio is above 3 (the one figure that does
                  not depend on the machine's load)
 """
 import argparse
@@ -62,11 +62,11 @@ def duvar_suresi(komut, girdi, bos):
 
 def main():
     secenekler = argparse.ArgumentParser()
-    secenekler.add_argument("--derleme", default=os.path.join(KOK, "build-bench"))
-    secenekler.add_argument("--denetle", action="store_true")
+    secenekler.add_argument("--build-dir", default=os.path.join(KOK, "build-bench"))
+    secenekler.add_argument("--check", action="store_true")
     a = secenekler.parse_args()
 
-    program = derle(a.derleme)
+    program = derle(a.build_dir)
     with tempfile.TemporaryDirectory() as gecici:
         girdi = os.path.join(gecici, "cevap")
         cikti = os.path.join(gecici, "cikti")
@@ -102,7 +102,7 @@ def main():
         *bellek, bellek[0] / bellek[1], BELLEK_OLCUMU))
     print("wall time:     median ratio %.2f  (%d alternated pairs)" % (
         statistics.median(oranlar), SURE_OLCUMU))
-    if a.denetle and komut[0] / komut[1] > KOMUT_SINIRI:
+    if a.check and komut[0] / komut[1] > KOMUT_SINIRI:
         print("instruction ratio above %.1f" % KOMUT_SINIRI)
         return 1
     return 0

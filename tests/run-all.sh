@@ -3,7 +3,7 @@
 # and UndefinedBehaviorSanitizer, the answer reader under libFuzzer for a minute, then for
 # every other platform whose tools are installed (32-bit x86 Linux under qemu-i386, 64-bit
 # Windows under wine64, 32-bit Windows built and inspected). A check whose tools are missing
-# is skipped and named; with RK4_TUM_PLATFORMLAR=1 a skipped check is a failure.
+# is skipped and named; with RK4_REQUIRE_ALL=1 a skipped check is a failure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +30,7 @@ derler() {
 # Says why a check cannot be made on this machine; says nothing when it can.
 eksik() {
   case $1 in
-    denetim)
+    sanitize)
       echo 'int main() {}' | derler g++ -fsanitize=address,undefined ||
         echo "g++ cannot link with -fsanitize=address,undefined" ;;
     fuzz)
@@ -54,8 +54,8 @@ eksik() {
 
 basarisiz=()
 atlanan=()
-calistir yerel || basarisiz+=(yerel)
-for platform in denetim fuzz i386 win64 win32; do
+calistir gcc || basarisiz+=(gcc)
+for platform in sanitize fuzz i386 win64 win32; do
   neden=$(eksik "$platform")
   if [ -n "$neden" ]; then
     atlanan+=("$platform: $neden")
@@ -76,7 +76,7 @@ awk '/tests passed, .* tests failed out of/ { gecen += $NF - $4; kalan += $4 }
      END { printf "Total: %d passed, %d failed\n", gecen, kalan }' "$gunluk"
 
 [ ${#basarisiz[@]} -eq 0 ] || exit 1
-if [ ${#atlanan[@]} -ne 0 ] && [ "${RK4_TUM_PLATFORMLAR:-0}" = 1 ]; then
-  echo "RK4_TUM_PLATFORMLAR=1: every check must be made"
+if [ ${#atlanan[@]} -ne 0 ] && [ "${RK4_REQUIRE_ALL:-0}" = 1 ]; then
+  echo "RK4_REQUIRE_ALL=1: every check must be made"
   exit 1
 fi
