@@ -7,11 +7,12 @@
 //   k3 = h f(x_i + h, y_i + k2)
 //   y_{i+1} = y_i + (k0 + 2 k1 + 2 k2 + k3) / 6,   x_{i+1} = x_i + h
 //
-// Precision: every stored value is single precision and each is rounded once, when it is
-// stored or passed to f. Each argument of f and each k is a single operation on two
-// singles, so any wider evaluation rounds it to the same single. Only the update of y is
-// evaluated wider (long double: the x87 64-bit significand), because the printed digits
-// depend on it: in single precision, row 4's k1 would end in 7 instead of 8.
+// Precision: every stored value is single precision, and each is rounded to single once,
+// where it is stored or passed to f. Each argument of f and each k is one operation on two
+// singles, so any wider evaluation rounds it to the same single. The update of y is the
+// exception: it is evaluated in long double (at least double's 53-bit significand, the
+// x87's 64 bits on x86), because the printed digits depend on it: in single precision,
+// row 4's k1 would end in 7 instead of 8. With 53, 64 or 113 bits the table is the same.
 #include "solver/velmora4.h"
 
 #include <cmath>
@@ -24,6 +25,17 @@ namespace {
 // The step: single-precision 0.1, about 0.100000001490116.
 const float h = 0.1f;
 const int satir_sayisi = 30;
+
+// x rounded to single precision. The x87 unit holds a float in an 80-bit register, and a
+// compiler may carry its extra bits past an assignment or into a call (Clang does; GCC
+// does without -ffloat-store). A volatile store goes to memory as a 32-bit float, which
+// every compiler must do, so each rounding point below holds whatever the compiler and
+// its flags; where float arithmetic is single already, it costs a store and a load.
+float tek(float x)
+{
+    volatile float saklanan = x;
+    return saklanan;
+}
 
 } // namespace
 
@@ -39,21 +51,21 @@ void Velmora4(sag_taraf f, float x0, float y0)
 
     for (int i = 0; i < satir_sayisi; ++i) {
         // k0 = h f(x_i, y_i)
-        const float k0 = h * f(x[i], y[i]);
+        const float k0 = tek(h * f(x[i], y[i]));
         // k1 = h f(x_i + h/2, y_i + k0/2)
-        const float k1 = h * f(x[i] + h / 2, y[i] + k0 / 2);
+        const float k1 = tek(h * f(tek(x[i] + h / 2), tek(y[i] + k0 / 2)));
         // k2 = h f(x_i + h/2, y_i + k1/2)
-        const float k2 = h * f(x[i] + h / 2, y[i] + k1 / 2);
+        const float k2 = tek(h * f(tek(x[i] + h / 2), tek(y[i] + k1 / 2)));
         // k3 = h f(x_i + h, y_i + k2)
-        const float k3 = h * f(x[i] + h, y[i] + k2);
+        const float k3 = tek(h * f(tek(x[i] + h), tek(y[i] + k2)));
 
         // The last row's slopes are shown, but no point follows it.
         if (i + 1 < satir_sayisi) {
             // x_{i+1} = x_i + h: a running sum of single-precision steps, not (i + 1) h.
-            x[i + 1] = x[i] + h;
+            x[i + 1] = tek(x[i] + h);
             // y_{i+1} = y_i + (2 k1 + k0 + 2 k2 + k3) / 6, summed in exactly this order in
-            // extended precision and rounded to single once, by the store.
-            y[i + 1] = static_cast<float>(y[i] + (2.0L * k1 + k0 + 2.0L * k2 + k3) / 6.0L);
+            // long double and rounded to single once, when it is stored.
+            y[i + 1] = tek(static_cast<float>(y[i] + (2.0L * k1 + k0 + 2.0L * k2 + k3) / 6.0L));
         }
 
         std::cout << ' ' << i + 1 << ".\t( " << x[i] << ",\t" << y[i] << " )\t"
