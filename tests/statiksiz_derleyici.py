@@ -1,0 +1,81 @@
+"""A toolchain that cannot link statically (macOS, or Linux without a static C library): the
+README's first command must still build the program, linked the ordinary way, and the program
+must print the right table. The toolchain is a wrapper around a real compiler that refuses
+-static, as those linkers do.
+
+Usage: statiksiz_derleyici.py COMPILER"""
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import tablo_modeli as m
+
+DERLEYICI = sys.argv[1] if len(sys.argv) > 1 else ""
+KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+SARMALAYICI = """#!/bin/sh
+for a in "$@"; do
+  if [ "$a" = -static ]; then
+    echo "ld: library not found for -lcrt0.o (-static is not supported here)" >&2
+    exit 1
+  fi
+done
+exec "%s" "$@"
+"""
+
+
+def yorumlayicili(yol):
+    """Whether the 64-bit ELF program at `yol` has a PT_INTERP header (a dynamic loader)."""
+    with open(yol, "rb") as f:
+        elf = f.read()
+    if elf[:4] != b"\x7fELF" or elf[4] != 2:
+        raise AssertionError("not a 64-bit ELF program: " + yol)
+    (baslangic,) = struct.unpack_from("<Q", elf, 0x20)
+    boy, sayi = struct.unpack_from("<HH", elf, 0x36)
+    return any(struct.unpack_from("<I", elf, baslangic + i * boy)[0] == 3 for i in range(sayi))
+
+
+def ilk_komut():
+    """The README's first command: the first indented line of its first screen."""
+    with open(os.path.join(KOK, "README.md"), encoding="utf-8") as f:
+        for satir in f:
+            if satir.startswith("    "):
+                return satir.strip()
+    raise AssertionError("the README has no command")
+
+
+@unittest.skipUnless(DERLEYICI, "usage: statiksiz_derleyici.py COMPILER")
+class StatiksizDerleyici(unittest.TestCase):
+    def test_readme_komutu_olagan_baglar(self):
+        with tempfile.TemporaryDirectory() as gecici:
+            kaynak = os.path.join(gecici, "rk4")
+            shutil.copytree(KOK, kaynak, ignore=shutil.ignore_patterns(".git", "build*"))
+            sarmalayici = os.path.join(gecici, "c++-no-static")
+            with open(sarmalayici, "w") as f:
+                f.write(SARMALAYICI % DERLEYICI)
+            os.chmod(sarmalayici, 0o755)
+
+            ortam = dict(os.environ, CXX=sarmalayici)
+            sonuc = subprocess.run(["bash", "-c", ilk_komut()], cwd=kaynak, env=ortam,
+                                   input=b"1\n", capture_output=True, timeout=600)
+            cikti = sonuc.stdout.decode("ascii", "replace")
+
+            # The build went through the wrapper, and said it could not link statically.
+            with open(os.path.join(kaynak, "build", "CMakeCache.txt")) as f:
+                self.assertRegex(f.read(), r"CMAKE_CXX_COMPILER:\w+=" + re.escape(sarmalayici))
+            self.assertRegex(cikti, r"(?m)^-- rk4: .*cannot link statically.*$")
+            self.assertEqual(sonuc.returncode, 1, sonuc.stderr.decode("ascii", "replace"))
+            # The program's own output ends what the command printed.
+            self.assertTrue(cikti.endswith(m.cikti(True)), cikti[-500:])
+
+            # And it is linked the ordinary way: it asks for a dynamic loader.
+            self.assertTrue(yorumlayicili(os.path.join(kaynak, "build", "rk4")))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + ["-v"])
