@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
-# Builds rk4 with its tests and runs them all: on this machine, again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the answer reader under libFuzzer for a minute, then for
-# every other platform whose tools are installed (32-bit x86 Linux under qemu-i386, 64-bit
-# Windows under wine64, 32-bit Windows built and inspected). A check whose tools are missing
-# is skipped and named; with RK4_REQUIRE_ALL=1 a skipped check is a failure.
+# Builds rk4 with its tests and runs them all: on this machine with GCC and with Clang, again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the answer reader under libFuzzer for
+# a minute, then for every other platform and compiler whose tools are installed (32-bit x86
+# Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
+# qemu-i386; 64-bit Windows under wine64; 32-bit Windows built and inspected). A check whose
+# tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a skipped check is a failure.
+#
+# Usage: tests/run-all.sh [PRESET ...]   (default: all of them)
 set -uo pipefail
 cd "$(dirname "$0")/.."
+
+PRESETS=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32)
+[ $# -gt 0 ] && PRESETS=("$@")
 
 gunluk=$(mktemp)
 trap 'rm -f "$gunluk"' EXIT
@@ -30,6 +36,10 @@ derler() {
 # Says why a check cannot be made on this machine; says nothing when it can.
 eksik() {
   case $1 in
+    gcc)
+      command -v g++ >/dev/null || echo "no g++ (Debian package g++)" ;;
+    clang)
+      command -v clang++ >/dev/null || echo "no clang++ (Debian package clang)" ;;
     sanitize)
       echo 'int main() {}' | derler g++ -fsanitize=address,undefined ||
         echo "g++ cannot link with -fsanitize=address,undefined" ;;
@@ -38,10 +48,14 @@ eksik() {
       echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
         derler clang++ -fsanitize=fuzzer ||
         echo "clang++ has no libFuzzer (Debian package libclang-rt-14-dev)" ;;
-    i386)
+    i386*)
+      local derleyici=g++
+      [[ $1 == i386-clang* ]] && derleyici=clang++
       command -v qemu-i386 >/dev/null || { echo "no qemu-i386 (Debian package qemu-user)"; return; }
-      echo 'int main() {}' | derler g++ -m32 -static ||
-        echo "g++ -m32 cannot link a static program (Debian package g++-multilib)" ;;
+      command -v $derleyici >/dev/null || { echo "no $derleyici"; return; }
+      echo '#include <iostream>
+int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
+        echo "$derleyici -m32 cannot link a static program (Debian package g++-multilib)" ;;
     win64)
       command -v x86_64-w64-mingw32-g++ >/dev/null ||
         { echo "no x86_64-w64-mingw32-g++ (Debian package g++-mingw-w64-x86-64)"; return; }
@@ -49,18 +63,19 @@ eksik() {
     win32)
       command -v i686-w64-mingw32-g++ >/dev/null ||
         echo "no i686-w64-mingw32-g++ (Debian package g++-mingw-w64-i686)" ;;
+    *)
+      echo "no such preset" ;;
   esac
 }
 
 basarisiz=()
 atlanan=()
-calistir gcc || basarisiz+=(gcc)
-for platform in sanitize fuzz i386 win64 win32; do
-  neden=$(eksik "$platform")
+for preset in "${PRESETS[@]}"; do
+  neden=$(eksik "$preset")
   if [ -n "$neden" ]; then
-    atlanan+=("$platform: $neden")
+    atlanan+=("$preset: $neden")
   else
-    calistir "$platform" || basarisiz+=("$platform")
+    calistir "$preset" || basarisiz+=("$preset")
   fi
 done
 
@@ -68,10 +83,10 @@ echo "==="
 for satir in "${atlanan[@]}"; do
   echo "SKIPPED $satir"
 done
-for platform in "${basarisiz[@]}"; do
-  echo "FAILED  $platform"
+for preset in "${basarisiz[@]}"; do
+  echo "FAILED  $preset"
 done
-# One line for all platforms together, from ctest's summary of each.
+# One line for all presets together, from ctest's summary of each.
 awk '/tests passed, .* tests failed out of/ { gecen += $NF - $4; kalan += $4 }
      END { printf "Total: %d passed, %d failed\n", gecen, kalan }' "$gunluk"
 
@@ -80,3 +95,4 @@ if [ ${#atlanan[@]} -ne 0 ] && [ "${RK4_REQUIRE_ALL:-0}" = 1 ]; then
   echo "RK4_REQUIRE_ALL=1: every check must be made"
   exit 1
 fi
+echo "All checks passed."
