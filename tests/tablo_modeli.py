@@ -7,6 +7,7 @@ update. exp is taken from the decimal module, correctly rounded, then rounded to
 Numbers are formatted as printf's %g with precision 6, which Python does exactly as C does.
 None of this uses the program or the C library's arithmetic.
 """
+import re
 from decimal import Decimal, getcontext
 from fractions import Fraction
 
@@ -51,28 +52,43 @@ H = tek(Fraction(1, 10))
 SATIR_SAYISI = 30
 
 
-def ordinat_adimi(y, k0, k1, k2, k3, yuvarlama=genis):
-    """y + (2 k1 + k0 + 2 k2 + k3) / 6, each operation rounded by `yuvarlama`, the sum by tek."""
+def ordinat_adimi(y, k0, k1, k2, k3, yuvarlama=genis, saklama=tek):
+    """y + (2 k1 + k0 + 2 k2 + k3) / 6, each operation rounded by `yuvarlama`, the sum by
+    `saklama` when it is stored."""
     s = yuvarlama(2 * k1 + k0)
     s = yuvarlama(s + 2 * k2)
     s = yuvarlama(s + k3)
-    return tek(yuvarlama(y + yuvarlama(s / 6)))
+    return saklama(yuvarlama(y + yuvarlama(s / 6)))
 
 
-def tablo(f=lambda x, y: -y, x0=Fraction(0), y0=Fraction(1), ordinat=ordinat_adimi):
-    """The 30 rows (x, y, k0, k1, k2, k3) as exact fractions."""
+def tablo(f=lambda x, y: -y, x0=Fraction(0), y0=Fraction(1), ordinat=ordinat_adimi,
+          adim=H, saklama=tek):
+    """The 30 rows (x, y, k0, k1, k2, k3) as exact fractions. `saklama` rounds every value
+    that is stored or passed to f; `adim` is the step h."""
     satirlar = []
     x, y = Fraction(x0), Fraction(y0)
     for i in range(SATIR_SAYISI):
-        k0 = tek(H * f(x, y))
-        k1 = tek(H * f(tek(x + H / 2), tek(y + k0 / 2)))
-        k2 = tek(H * f(tek(x + H / 2), tek(y + k1 / 2)))
-        k3 = tek(H * f(tek(x + H), tek(y + k2)))
+        k0 = saklama(adim * f(x, y))
+        k1 = saklama(adim * f(saklama(x + adim / 2), saklama(y + k0 / 2)))
+        k2 = saklama(adim * f(saklama(x + adim / 2), saklama(y + k1 / 2)))
+        k3 = saklama(adim * f(saklama(x + adim), saklama(y + k2)))
         satirlar.append((x, y, k0, k1, k2, k3))
         if i + 1 < SATIR_SAYISI:
-            x = tek(x + H)
+            x = saklama(x + adim)
             y = ordinat(y, k0, k1, k2, k3)
     return satirlar
+
+
+def tam_tablo():
+    """RK-4 as a hand calculation carried exactly would give it: h exactly 1/10 and no
+    value rounded at all."""
+    def ayni(q):
+        return q
+
+    def ordinat(*a):
+        return ordinat_adimi(*a, yuvarlama=ayni, saklama=ayni)
+
+    return tablo(ordinat=ordinat, adim=Fraction(1, 10), saklama=ayni)
 
 
 def gercek_deger(x):
@@ -85,6 +101,15 @@ def gercek_deger(x):
 def sayi(q):
     """A number as the output stream writes it by default: %g with 6 significant digits."""
     return "%g" % float(q)
+
+
+def tam_sayi(q):
+    """An exact fraction written as %g writes a number, rounded to 6 significant digits
+    from its exact decimal value (ties to even), not from a nearby double."""
+    getcontext().prec = 60
+    metin = format(Decimal(q.numerator) / Decimal(q.denominator), ".6g")
+    # %g drops trailing zeros and a trailing point; the decimal module keeps them.
+    return re.sub(r"\.?0+$", "", metin) if "." in metin and "e" not in metin else metin
 
 
 BASLIK = (

@@ -1,5 +1,7 @@
 """The model of the table against the rows worked out by hand, so that the model can stand
 as the expected output of the end-to-end tests."""
+import os
+import re
 import struct
 import unittest
 from decimal import Decimal
@@ -91,6 +93,66 @@ class TabloModeli(unittest.TestCase):
 
         self.assertEqual(m.sayi(m.tablo(ordinat=tek_duyarlik)[3][3]), "-0.0703777")
         self.assertEqual(m.tablo_metni(True, m.tablo(ordinat=cift_duyarlik)), m.tablo_metni(True))
+
+
+def readme_farklari():
+    """The README's table of the places where the program and an exact hand calculation
+    part: {(row, column): (by hand, in the table)}."""
+    yol = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md")
+    with open(yol, encoding="utf-8") as f:
+        metin = f.read()
+    return {(int(satir), sutun): (elle, tabloda) for satir, sutun, elle, tabloda in
+            re.findall(r"^\| (\d+) \| (y|k[0-3]) \| (\S+) \| (\S+) \|$", metin, re.M)}
+
+
+class RakamlarinKaynagi(unittest.TestCase):
+    """Which printed digits come from RK-4 itself and which from the machine's arithmetic,
+    against RK-4 carried out exactly (h = 1/10, nothing rounded)."""
+
+    SUTUNLAR = ("x", "y", "k0", "k1", "k2", "k3")
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tablo = m.tablo()
+        cls.tam = m.tam_tablo()
+
+    def gercek(self, x):
+        return m.sayi(m.gercek_deger(x))
+
+    def test_elle_hesapla_ayrilan_rakamlar_readmedeki_gibi(self):
+        farklar = {}
+        for i, (makine, tam) in enumerate(zip(self.tablo, self.tam)):
+            for sutun, a, b in zip(self.SUTUNLAR, makine, tam):
+                if m.tam_sayi(b) != m.sayi(a):
+                    farklar[(i + 1, sutun)] = (m.tam_sayi(b), m.sayi(a))
+        self.assertEqual(len(farklar), 12)
+        self.assertEqual(readme_farklari(), farklar)
+        for elle, tabloda in farklar.values():
+            self.assertEqual(son_basamak_farki(elle, tabloda), 1)
+
+    def test_ikinci_satirin_ordinati_tam_yarida(self):
+        # y_1 = 1 - h + h^2/2 - h^3/6 + h^4/24 = 0.9048375 exactly; the single below it.
+        self.assertEqual(self.tam[1][1], Fraction(9048375, 10 ** 7))
+        self.assertLess(self.tablo[1][1], self.tam[1][1])
+
+    def test_on_bir_satirda_yontemin_kendi_hatasi(self):
+        yontem = [i + 1 for i, satir in enumerate(self.tam)
+                  if m.tam_sayi(satir[1]) != self.gercek(Fraction(i, 10))]
+        self.assertEqual(yontem, [2, 8, 11, 13, 21, 22] + list(range(25, 31)))
+        makine = [i + 1 for i, satir in enumerate(self.tablo)
+                  if m.sayi(satir[1]) != self.gercek(satir[0])]
+        self.assertEqual(makine, [8, 11, 13, 17, 18, 21, 22] + list(range(25, 31)))
+        # Eleven of the thirteen are the method's; row 2's is hidden by the machine.
+        self.assertEqual(set(makine) & set(yontem), {8, 11, 13, 21, 22, *range(25, 31)})
+
+    def test_saklanan_abscissa_gercek_degeri_kaydirir(self):
+        kayan = [i + 1 for i, satir in enumerate(self.tablo)
+                 if self.gercek(satir[0]) != self.gercek(Fraction(i, 10))]
+        self.assertEqual(kayan, [17, 18, 30])
+        self.assertEqual([self.gercek(self.tablo[i][0]) for i in (16, 17, 29)],
+                         ["0.201896", "0.182683", "0.0550233"])
+        self.assertEqual([self.gercek(Fraction(i, 10)) for i in (16, 17, 29)],
+                         ["0.201897", "0.182684", "0.0550232"])
 
 
 if __name__ == "__main__":
