@@ -19,6 +19,7 @@
 #include <iostream>
 
 #include "front_end/on_yuz.h"
+#include "solver/sayi_yazimi.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ void Velmora4(sag_taraf f, float x0, float y0)
             y[i + 1] = tek(static_cast<float>(y[i] + (2.0L * k1 + k0 + 2.0L * k2 + k3) / 6.0L));
         }
 
-        std::cout << ' ' << i + 1 << ".\t( " << x[i] << ",\t" << y[i] << " )\t"
-                  << k0 << ' ' << k1 << ' ' << k2 << ' ' << k3 << std::endl;
+        std::cout << ' ' << i + 1 << ".\t( " << sayi{x[i]} << ",\t" << sayi{y[i]} << " )\t"
+                  << sayi{k0} << ' ' << sayi{k1} << ' ' << sayi{k2} << ' ' << sayi{k3} << std::endl;
 
         if (gercek_degerler) {
             // The exact solution of dy/dx = -y, y(0) = 1, at the abscissa as it was stored.
             const double t = std::exp(-static_cast<double>(x[i]));
-            std::cout << "\t( " << x[i] << ",\t" << t << " )" << std::endl;
+            std::cout << "\t( " << sayi{x[i]} << ",\t" << sayi{t} << " )" << std::endl;
         }
     }
 
