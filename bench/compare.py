@@ -8,7 +8,7 @@ wait for a key. Prints three ratios, rk4 over cat, measured in this one run:
 
 Usage: python3 bench/compare.py [--build-dir DIR] [--check]
   --build-dir DIR  where to build the release program (default build-bench)
-  --check      exit 1 when the instruction ratio is above 3 (the one figure that does
+  --check      exit 1 when the instruction ratio is above 1.25 (the one figure that does
                  not depend on the machine's load)
 """
 import argparse
@@ -21,7 +21,7 @@ import tempfile
 import time
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-KOMUT_SINIRI = 3.0
+KOMUT_SINIRI = 1.25
 BELLEK_OLCUMU = 21
 SURE_OLCUMU = 301
 
@@ -96,14 +96,14 @@ def main():
         boyut = os.path.getsize(cikti)
 
     print("rk4 against cat of its own output (%d bytes)" % boyut)
-    print("instructions:  %9d / %9d  = %.2f  (limit %.1f)" % (*komut, komut[0] / komut[1],
+    print("instructions:  %9d / %9d  = %.2f  (limit %.2f)" % (*komut, komut[0] / komut[1],
                                                                KOMUT_SINIRI))
     print("peak memory:   %6d kB / %6d kB = %.2f  (median of %d)" % (
         *bellek, bellek[0] / bellek[1], BELLEK_OLCUMU))
     print("wall time:     median ratio %.2f  (%d alternated pairs)" % (
         statistics.median(oranlar), SURE_OLCUMU))
     if a.check and komut[0] / komut[1] > KOMUT_SINIRI:
-        print("instruction ratio above %.1f" % KOMUT_SINIRI)
+        print("instruction ratio above %.2f" % KOMUT_SINIRI)
         return 1
     return 0
 
