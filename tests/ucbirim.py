@@ -1,13 +1,16 @@
 """The program in a real terminal, as a person uses it: the answer typed at the prompt, the
-wait for one key at the end, and the terminal left as it was found.
+wait for one key at the end, and the terminal left as it was found, also when the wait is
+stopped with Ctrl-Z and taken up again with fg under a shell with job control.
 
 Usage: ucbirim.py PROGRAM"""
 import fcntl
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 import unittest
@@ -19,14 +22,15 @@ SURE = 60  # seconds to wait for any one thing
 
 
 class Ucbirim:
-    """The program running in a new pseudo-terminal, which is its controlling terminal."""
+    """A program running in a new pseudo-terminal, which is its controlling terminal: rk4
+    itself, or a shell."""
 
-    def __init__(self):
+    def __init__(self, komut=None, ortam=None):
         self.ana, self.uc = os.openpty()
         self.kip_once = self.stty()
         self.surec = subprocess.Popen(
-            [PROGRAM], stdin=self.uc, stdout=self.uc, stderr=self.uc, start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+            komut or [PROGRAM], stdin=self.uc, stdout=self.uc, stderr=self.uc, env=ortam,
+            start_new_session=True, preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
         self.ekran = b""
 
     def stty(self):
@@ -112,6 +116,85 @@ class UcbirimdeBekleme(unittest.TestCase):
         self.u.surec.send_signal(signal.SIGTERM)
         self.assertEqual(self.u.bitis(), -signal.SIGTERM)
         self.assertEqual(self.u.stty(), self.u.kip_once)
+
+
+KABUK_ISTEMI = b"rk4-kabuk> "
+KABUKLAR = {"dash": ["dash", "-i"], "bash": ["bash", "--norc", "--noprofile", "-i"]}
+
+
+@unittest.skipUnless(PROGRAM, "usage: ucbirim.py PROGRAM")
+class IsDenetimi(unittest.TestCase):
+    """Ctrl-Z during the wait, the shell's prompt, then fg: under each shell that is here.
+    dash leaves the terminal as a stopped job left it; bash puts its own modes back when it
+    takes the terminal, and the job finds those modes after fg."""
+
+    def kabukta(self, kabuk):
+        dizin = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, dizin)
+        ortam = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": dizin,
+                 "TERM": "dumb", "PS1": KABUK_ISTEMI.decode(), "HISTFILE": "/dev/null"}
+        u = Ucbirim(KABUKLAR[kabuk], ortam)
+        self.addCleanup(u.kapat)
+        u.dizin = dizin
+        u.bekle(KABUK_ISTEMI)
+        return u
+
+    def komut(self, u, metin):
+        """Types a command at the shell's prompt and waits for the next prompt."""
+        u.ekran = b""
+        u.yaz(metin.encode() + b"\r")
+        u.bekle(KABUK_ISTEMI)
+        return u.ekran
+
+    def stty(self, u, ad):
+        self.komut(u, "stty -g > %s/%s" % (u.dizin, ad))
+        with open(os.path.join(u.dizin, ad)) as f:
+            return f.read()
+
+    def test_ctrl_z_ve_fg(self):
+        # With bg before fg, the wait reads the terminal from the background and is
+        # stopped again, by SIGTTIN, until fg.
+        for kabuk in KABUKLAR:
+            for bg in (False, True):
+                if shutil.which(kabuk):
+                    with self.subTest(kabuk=kabuk, bg=bg):
+                        self.durdur_ve_surdur(kabuk, bg)
+
+    def durdur_ve_surdur(self, kabuk, bg):
+        u = self.kabukta(kabuk)
+        once = self.stty(u, "once")
+
+        u.ekran = b""
+        u.yaz(PROGRAM.encode() + b"\r")
+        u.bekle(b"( 1 / 0 ) : ")
+        u.yaz(b"1\r")
+        u.bekle(m.BEKLEME.encode())
+        time.sleep(0.3)
+
+        # Ctrl-Z: the shell's prompt comes back with the terminal as it was.
+        u.ekran = b""
+        u.yaz(b"\x1a")
+        u.bekle(KABUK_ISTEMI)
+        self.assertEqual(self.stty(u, "durunca"), once)
+        if bg:
+            self.komut(u, "bg")
+            time.sleep(0.5)
+            self.assertIn(b"Stopped", self.komut(u, "jobs"))
+            self.assertEqual(self.stty(u, "arkada"), once)
+
+        # fg: one key, not echoed, ends the program.
+        u.ekran = b""
+        u.yaz(b"fg\r")
+        u.bekle(PROGRAM.encode())
+        time.sleep(0.5)
+        u.ekran = b""
+        u.yaz(b"q")
+        u.bekle(KABUK_ISTEMI)
+        self.assertNotIn(b"q", u.ekran)
+
+        # Its status is 1, and the next command typed runs.
+        self.assertIn(b"durum=1", self.komut(u, 'echo "durum=$?"'))
+        self.assertEqual(self.stty(u, "sonra"), once)
 
 
 if __name__ == "__main__":
