@@ -35,8 +35,6 @@ volatile sig_atomic_t kip_bizde = 0;
 // The signals that can arrive during the wait: those that end it (hang-up, Ctrl-C, Ctrl-\,
 // termination), those that stop it (Ctrl-Z, and reading or setting the terminal from the
 // background), and the one that continues it after a stop.
-const int bitiren_sinyaller[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
-const int durduran_sinyaller[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 const int sinyaller[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT};
 const int sinyal_sayisi = sizeof sinyaller / sizeof sinyaller[0];
 
@@ -139,10 +137,18 @@ void eylemleri_kur()
         const int sinyal = sinyaller[i];
         struct sigaction& eylem = bekleme_eylemleri[i];
         std::memset(&eylem, 0, sizeof eylem);
-        eylem.sa_handler = sinyal == SIGCONT ? bekleme_surdu : bekleme_bitti;
-        for (const int durduran : durduran_sinyaller)
-            if (sinyal == durduran)
-                eylem.sa_handler = bekleme_durdu;
+        switch (sinyal) {
+        case SIGTSTP:
+        case SIGTTIN:
+        case SIGTTOU:
+            eylem.sa_handler = bekleme_durdu;
+            break;
+        case SIGCONT:
+            eylem.sa_handler = bekleme_surdu;
+            break;
+        default:
+            eylem.sa_handler = bekleme_bitti;
+        }
         // No handler interrupts another.
         eylem.sa_mask = bekleme_sinyalleri();
         sigaction(sinyal, nullptr, &onceki_eylemler[i]);
