@@ -3,8 +3,9 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the answer reader under libFuzzer for
 # a minute, then for every other platform and compiler whose tools are installed (32-bit x86
 # Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
-# qemu-i386; 64-bit Windows under wine64; 32-bit Windows built and inspected). A check whose
-# tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a skipped check is a failure.
+# qemu-i386; 64-bit Windows under wine64; 32-bit Windows under 32-bit wine, itself under
+# qemu-i386). A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
+# skipped check is a failure.
 #
 # Usage: tests/run-all.sh [PRESET ...]   (default: all of them)
 set -uo pipefail
@@ -62,7 +63,11 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
       [ -x /usr/lib/wine/wine64 ] || echo "no /usr/lib/wine/wine64 (Debian package wine64)" ;;
     win32)
       command -v i686-w64-mingw32-g++ >/dev/null ||
-        echo "no i686-w64-mingw32-g++ (Debian package g++-mingw-w64-i686)" ;;
+        { echo "no i686-w64-mingw32-g++ (Debian package g++-mingw-w64-i686)"; return; }
+      command -v qemu-i386 >/dev/null || { echo "no qemu-i386 (Debian package qemu-user)"; return; }
+      [ -x /usr/lib/wine/wine64 ] || { echo "no /usr/lib/wine/wine64 (Debian package wine64)"; return; }
+      [ -x /usr/lib/wine/wine ] ||
+        echo "no /usr/lib/wine/wine (Debian package wine32:i386, after dpkg --add-architecture i386)" ;;
     *)
       echo "no such preset" ;;
   esac

@@ -6,10 +6,12 @@ Usage: uctan_uca.py [EMULATOR ...] PROGRAM
 A Windows program (PROGRAM ending in .exe) writes every newline as CR LF, and its final
 wait is the command processor's PAUSE, whose message is the command processor's own: it is
 checked for being there, not for its words."""
+import os
 import subprocess
 import sys
 import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
 import tablo_modeli as m
 
@@ -31,6 +33,13 @@ def calistir(girdi, argumanlar=()):
         cikis.seek(0)
         hata.seek(0)
         return subprocess.CompletedProcess(KOMUT, durum, cikis.read(), hata.read())
+
+
+def hepsini_calistir(girdiler):
+    """Runs the program once for each (input, arguments), two at a time or more: under an
+    emulator a run takes seconds."""
+    with ThreadPoolExecutor(max_workers=max(2, min(4, os.cpu_count() or 1))) as havuz:
+        return list(havuz.map(lambda g: calistir(*g), girdiler))
 
 
 # Answers and whether they ask for the exact values.
@@ -69,15 +78,18 @@ class UctanUca(unittest.TestCase):
         self.assertEqual(sonuc.returncode, 1)
 
     def test_cevaplar(self):
-        for girdi, gercek_degerler in CEVAPLAR:
+        sonuclar = hepsini_calistir([(girdi, ()) for girdi, _ in CEVAPLAR])
+        for (girdi, gercek_degerler), sonuc in zip(CEVAPLAR, sonuclar):
             with self.subTest(girdi=girdi):
-                self.cikti_dogru(calistir(girdi), gercek_degerler)
+                self.cikti_dogru(sonuc, gercek_degerler)
 
     def test_argumanlar_bir_sey_degistirmez(self):
-        for argumanlar in (["0"], ["--help"], ["1", "2", "/dev/null"]):
-            with self.subTest(argumanlar=argumanlar):
-                self.cikti_dogru(calistir(b"1\n", argumanlar), True)
-                self.cikti_dogru(calistir(b"0\n", argumanlar), False)
+        durumlar = [(girdi, argumanlar, girdi == b"1\n") for girdi in (b"1\n", b"0\n")
+                    for argumanlar in (["0"], ["--help"], ["1", "2", "/dev/null"])]
+        sonuclar = hepsini_calistir([(girdi, argumanlar) for girdi, argumanlar, _ in durumlar])
+        for (girdi, argumanlar, gercek_degerler), sonuc in zip(durumlar, sonuclar):
+            with self.subTest(girdi=girdi, argumanlar=argumanlar):
+                self.cikti_dogru(sonuc, gercek_degerler)
 
 
 if __name__ == "__main__":
