@@ -91,17 +91,26 @@ void eylemleri_geri_al()
         sigaction(sinyaller[i], &onceki_eylemler[i], nullptr);
 }
 
+// Raises sinyal again from its handler, where it is blocked, and lets it through, so that
+// it does at once what its restored action does: end the process, or stop it until it is
+// continued. Blocked again after, until the handler returns.
+void onceki_gibi_gonder(int sinyal)
+{
+    sigset_t kume;
+    sigemptyset(&kume);
+    sigaddset(&kume, sinyal);
+    raise(sinyal);
+    sigprocmask(SIG_UNBLOCK, &kume, nullptr);
+    sigprocmask(SIG_BLOCK, &kume, nullptr);
+}
+
 // A signal that ends the wait: put the terminal back, then let the signal do what it did
 // before (for these four, by default, end the process).
 extern "C" void bekleme_bitti(int sinyal)
 {
     kipi_birak(TCSANOW);
     eylemleri_geri_al();
-    sigset_t kume;
-    sigemptyset(&kume);
-    sigaddset(&kume, sinyal);
-    raise(sinyal);
-    sigprocmask(SIG_UNBLOCK, &kume, nullptr);
+    onceki_gibi_gonder(sinyal);
 }
 
 // A signal that stops the wait: put the terminal back, so that the shell and the next
@@ -113,13 +122,8 @@ extern "C" void bekleme_durdu(int sinyal)
     const int i = sirasi(sinyal);
     kipi_birak(TCSANOW);
     sigaction(sinyal, &onceki_eylemler[i], nullptr);
-    sigset_t kume;
-    sigemptyset(&kume);
-    sigaddset(&kume, sinyal);
-    raise(sinyal);
-    sigprocmask(SIG_UNBLOCK, &kume, nullptr);
-    // Stopped until continued.
-    sigprocmask(SIG_BLOCK, &kume, nullptr);
+    onceki_gibi_gonder(sinyal);
+    // Continued.
     sigaction(sinyal, &bekleme_eylemleri[i], nullptr);
     errno = hata;
 }
