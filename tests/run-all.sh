@@ -5,22 +5,53 @@
 # Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
 # qemu-i386; 64-bit Windows under wine64; 32-bit Windows under 32-bit wine, itself under
 # qemu-i386). A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
-# skipped check is a failure.
+# skipped check is a failure. A preset that fails to configure or build counts as a failure,
+# and so does a name that is not a preset with tests: nothing is reported as passed that
+# did not run.
 #
 # Usage: tests/run-all.sh [PRESET ...]   (default: all of them)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-PRESETS=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32)
+TUMU=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32)
+PRESETS=("${TUMU[@]}")
 [ $# -gt 0 ] && PRESETS=("$@")
+
+# Names that are no preset with tests stop the run before anything is built.
+yanlis=0
+for preset in "${PRESETS[@]}"; do
+  [[ " ${TUMU[*]} " == *" $preset "* ]] && continue
+  if cmake --list-presets 2>/dev/null | grep -q "^  \"$preset\""; then
+    echo "$preset: this preset builds the program alone and has no tests"
+  else
+    echo "$preset: no such preset"
+  fi
+  yanlis=1
+done
+if [ $yanlis -ne 0 ]; then
+  echo "The presets with tests: ${TUMU[*]}"
+  exit 2
+fi
 
 gunluk=$(mktemp)
 trap 'rm -f "$gunluk"' EXIT
 
+# Builds and tests one preset; its ctest summary, or a failure of its own when it has none
+# (a failed configure or build, or a ctest that stopped), goes to the log.
 calistir() {
   echo "=== $1"
+  local cikti durum
+  cikti=$(mktemp)
   cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc)" &&
-    ctest --preset "$1" | tee -a "$gunluk"
+    ctest --preset "$1" --no-tests=error | tee "$cikti"
+  durum=$?
+  if grep -q "tests passed, .* tests failed out of" "$cikti"; then
+    cat "$cikti" >> "$gunluk"
+  else
+    echo "0% tests passed, 1 tests failed out of 1 ($1 did not build or its tests did not run)" >> "$gunluk"
+  fi
+  rm -f "$cikti"
+  return $durum
 }
 
 # Whether the compiler $1 links a program from standard input with the flags that follow.
@@ -48,7 +79,7 @@ eksik() {
       command -v clang++ >/dev/null || { echo "no clang++ (Debian package clang)"; return; }
       echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
         derler clang++ -fsanitize=fuzzer ||
-        echo "clang++ has no libFuzzer (Debian package libclang-rt-14-dev)" ;;
+        echo "clang++ has no libFuzzer (Debian package libclang-rt-dev)" ;;
     i386*)
       local derleyici=g++
       [[ $1 == i386-clang* ]] && derleyici=clang++
@@ -68,8 +99,6 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
       [ -x /usr/lib/wine/wine64 ] || { echo "no /usr/lib/wine/wine64 (Debian package wine64)"; return; }
       [ -x /usr/lib/wine/wine ] ||
         echo "no /usr/lib/wine/wine (Debian package wine32:i386, after dpkg --add-architecture i386)" ;;
-    *)
-      echo "no such preset" ;;
   esac
 }
 
@@ -92,7 +121,7 @@ for preset in "${basarisiz[@]}"; do
   echo "FAILED  $preset"
 done
 # One line for all presets together, from ctest's summary of each.
-awk '/tests passed, .* tests failed out of/ { gecen += $NF - $4; kalan += $4 }
+awk '/tests passed, .* tests failed out of/ { gecen += $9 - $4; kalan += $4 }
      END { printf "Total: %d passed, %d failed\n", gecen, kalan }' "$gunluk"
 
 [ ${#basarisiz[@]} -eq 0 ] || exit 1
