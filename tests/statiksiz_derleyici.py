@@ -40,13 +40,18 @@ def yorumlayicili(yol):
     return any(struct.unpack_from("<I", elf, baslangic + i * boy)[0] == 3 for i in range(sayi))
 
 
+# The README's command that builds and runs the program on Linux.
+ILK_KOMUT = "cmake --preset default && cmake --build --preset default && build/rk4"
+
+
 def ilk_komut():
-    """The README's first command: the first indented line of its first screen."""
+    """The README's first command, found by its text among its first lines, where a new
+    user looks for it."""
     with open(os.path.join(KOK, "README.md"), encoding="utf-8") as f:
-        for satir in f:
-            if satir.startswith("    "):
-                return satir.strip()
-    raise AssertionError("the README has no command")
+        ilk_satirlar = [satir.strip() for satir in f.readlines()[:12]]
+    if ILK_KOMUT not in ilk_satirlar:
+        raise AssertionError("the README's first lines do not give: " + ILK_KOMUT)
+    return ILK_KOMUT
 
 
 @unittest.skipUnless(DERLEYICI, "usage: statiksiz_derleyici.py COMPILER")
