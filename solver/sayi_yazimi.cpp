@@ -1,17 +1,13 @@
 #include "solver/sayi_yazimi.h"
 
-#include <charconv>
-#include <cmath>
-#include <ostream>
+#include <algorithm>
+#include <sstream>
+#include <string>
 
-std::ostream& operator<<(std::ostream& akis, sayi s)
+char* akis_bicimiyle(char* yer, double x)
 {
-    if (!std::isfinite(s.deger))
-        return akis << s.deger;
-
-    // The longest is a sign, six digits, a point and a four-character exponent: 13.
-    char yazi[16];
-    const std::to_chars_result son =
-        std::to_chars(yazi, yazi + sizeof yazi, s.deger, std::chars_format::general, 6);
-    return akis.write(yazi, son.ptr - yazi);
+    std::ostringstream akis;
+    akis << x;
+    const std::string yazi = akis.str();
+    return std::copy_n(yazi.data(), std::min(yazi.size(), std::size_t{sayi_en_uzun}), yer);
 }

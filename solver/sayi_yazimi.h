@@ -2,19 +2,16 @@
 #ifndef RK4_SAYI_YAZIMI_H
 #define RK4_SAYI_YAZIMI_H
 
-#include <iosfwd>
+// The most characters a number takes: a sign, six digits, a point and an exponent such as
+// "e-308" (so 13), or the platform's spelling of an infinity or a NaN ("-nan(ind)", 9).
+const int sayi_en_uzun = 13;
 
-// A number as the output stream writes a double by default: printf's %g with 6 significant
-// digits, in the "C" locale. Written as std::cout << sayi{x}.
-struct sayi {
-    double deger;
-};
+// Writes x at yer as the output stream writes a double by default, which is printf's %g
+// with 6 significant digits in the "C" locale, and returns the end of what it wrote.
+char* sayi_yaz(char* yer, double x);
 
-// std::to_chars with chars_format::general and precision 6 is defined to give exactly the
-// characters of %.6g, without the locale and without the C library's printf, whose
-// multi-precision conversion costs more than the rest of a run. Infinities and NaNs, which
-// the program's own problem never reaches, are left to the stream, whose spelling of them
-// is the platform's.
-std::ostream& operator<<(std::ostream& akis, sayi s);
+// The output stream's own formatting of x, written at yer; the end of it is returned.
+// sayi_yaz gives the same characters, and uses this where the C++ library has nothing faster.
+char* akis_bicimiyle(char* yer, double x);
 
 #endif

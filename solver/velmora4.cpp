@@ -15,6 +15,7 @@
 // row 4's k1 would end in 7 instead of 8. With 53, 64 or 113 bits the table is the same.
 #include "solver/velmora4.h"
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -38,12 +39,38 @@ float tek(float x)
     return saklanan;
 }
 
+// A line of the table is formed in a buffer, field by field, and handed to the stream in one
+// write: through the stream, so that after a failed write it is in its error state and the
+// later lines are skipped; in one piece, because each piece costs a pass through the
+// stream's and the C library's layers.
+char* ekle(char* yer, const char* yazi)
+{
+    while (*yazi != '\0')
+        *yer++ = *yazi++;
+    return yer;
+}
+
+// The longest int, "-2147483648", is 11 characters.
+const int tamsayi_en_uzun = 11;
+
+char* tamsayi_ekle(char* yer, int n)
+{
+    return std::to_chars(yer, yer + tamsayi_en_uzun, n).ptr;
+}
+
+// Every line ends with a newline and a flush.
+void satiri_yaz(const char* bas, const char* son)
+{
+    std::cout.write(bas, son - bas);
+    std::cout.flush();
+}
+
 } // namespace
 
 void Velmora4(sag_taraf f, float x0, float y0)
 {
-    std::cout << "  ARANAN RK-4 NOKTALARI             k0        k1        k2        k3" << std::endl;
-    std::cout << "-------------------------       ----------------------------------------" << std::endl;
+    std::cout << "  ARANAN RK-4 NOKTALARI             k0        k1        k2        k3\n" << std::flush;
+    std::cout << "-------------------------       ----------------------------------------\n" << std::flush;
 
     float x[satir_sayisi];
     float y[satir_sayisi];
@@ -69,13 +96,38 @@ void Velmora4(sag_taraf f, float x0, float y0)
             y[i + 1] = tek(static_cast<float>(y[i] + (2.0L * k1 + k0 + 2.0L * k2 + k3) / 6.0L));
         }
 
-        std::cout << ' ' << i + 1 << ".\t( " << sayi{x[i]} << ",\t" << sayi{y[i]} << " )\t"
-                  << sayi{k0} << ' ' << sayi{k1} << ' ' << sayi{k2} << ' ' << sayi{k3} << std::endl;
+        // " n.\t( x_i,\ty_i )\tk0 k1 k2 k3": room for the row number, six numbers and the
+        // 14 other characters, each at its longest.
+        char satir[tamsayi_en_uzun + 6 * sayi_en_uzun + 14];
+        char* son = ekle(satir, " ");
+        son = tamsayi_ekle(son, i + 1);
+        son = ekle(son, ".\t( ");
+        son = sayi_yaz(son, x[i]);
+        son = ekle(son, ",\t");
+        son = sayi_yaz(son, y[i]);
+        son = ekle(son, " )\t");
+        son = sayi_yaz(son, k0);
+        son = ekle(son, " ");
+        son = sayi_yaz(son, k1);
+        son = ekle(son, " ");
+        son = sayi_yaz(son, k2);
+        son = ekle(son, " ");
+        son = sayi_yaz(son, k3);
+        son = ekle(son, "\n");
+        satiri_yaz(satir, son);
 
         if (gercek_degerler) {
             // The exact solution of dy/dx = -y, y(0) = 1, at the abscissa as it was stored.
             const double t = std::exp(-static_cast<double>(x[i]));
-            std::cout << "\t( " << sayi{x[i]} << ",\t" << sayi{t} << " )" << std::endl;
+
+            // "\t( x_i,\texp(-x_i) )": two numbers and 8 other characters.
+            char gercek[2 * sayi_en_uzun + 8];
+            son = ekle(gercek, "\t( ");
+            son = sayi_yaz(son, x[i]);
+            son = ekle(son, ",\t");
+            son = sayi_yaz(son, t);
+            son = ekle(son, " )\n");
+            satiri_yaz(gercek, son);
         }
     }
 
