@@ -1,8 +1,13 @@
-// The table's number writer against the output stream's own default formatting, which it
-// must equal character for character: every number the table prints, and a large sample of
-// single-precision values over the whole range, with those closest to a rounding boundary
-// of the sixth digit in the range the table uses. A plain program, so that it runs on every
-// platform the program is built for, under its emulator where there is one.
+// The table's number writer: every number the table prints against the characters the
+// independent model prints for it, and then against the output stream's own default
+// formatting, which it must equal character for character: the table's numbers, and a large
+// sample of single-precision values over the whole range, with those closest to a rounding
+// boundary of the sixth digit in the range the table uses. A plain program, so that it runs
+// on every platform the program is built for, under its emulator where there is one.
+//
+// Usage: sayi_yazimi_testi [akis]
+//   akis: this build's writer is the stream itself (its C++ library has no floating-point
+//   to_chars), so comparing the two would prove nothing; only the model checks it.
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -16,22 +21,37 @@
 
 namespace {
 
-// Every number of the table, from the independent model: x, y, k0..k3, exp(-x), by row.
-const double tablodakiler[] = {
+// Every number of the table, from the independent model: x, y, k0..k3, exp(-x), by row,
+// with the characters the model prints for it.
+struct Tablodaki {
+    double deger;
+    const char* yazi;
+};
+const Tablodaki tablodakiler[] = {
 #include "tablo_degerleri.inc"
 };
 
 int denenen = 0;
 int hatali = 0;
 
+std::string yazilan(double v)
+{
+    char yer[sayi_en_uzun];
+    return std::string(yer, sayi_yaz(yer, v));
+}
+
+void farki_bildir(double v, const char* kaynak, const std::string& beklenen, const std::string& bizim)
+{
+    if (beklenen != bizim && ++hatali <= 20)
+        std::printf("%a: %s \"%s\", sayi_yaz \"%s\"\n", v, kaynak, beklenen.c_str(), bizim.c_str());
+}
+
 void karsilastir(double v)
 {
-    std::ostringstream akis, bizim;
+    std::ostringstream akis;
     akis << v;
-    bizim << sayi{v};
     ++denenen;
-    if (akis.str() != bizim.str() && ++hatali <= 20)
-        std::printf("%a: stream \"%s\", sayi \"%s\"\n", v, akis.str().c_str(), bizim.str().c_str());
+    farki_bildir(v, "stream", akis.str(), yazilan(v));
 }
 
 // The float with this bit pattern, whatever the compiler keeps in registers.
@@ -56,11 +76,20 @@ std::uint32_t rastgele()
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    for (const double v : tablodakiler)
-        karsilastir(v);
-    const int tablo_sayisi = denenen;
+    for (const Tablodaki& t : tablodakiler)
+        farki_bildir(t.deger, "model", t.yazi, yazilan(t.deger));
+    const int tablo_sayisi = sizeof tablodakiler / sizeof tablodakiler[0];
+    if (argc > 1 && std::strcmp(argv[1], "akis") == 0) {
+        std::printf("%d values of the table checked against the model: %d different; the writer "
+                    "is the stream's own formatting in this build, so it is not compared with "
+                    "the stream\n", tablo_sayisi, hatali);
+        return hatali == 0 ? 0 : 1;
+    }
+
+    for (const Tablodaki& t : tablodakiler)
+        karsilastir(t.deger);
 
     // Special values, powers of two (whose decimal expansions end in 5, and some of them
     // exactly halfway at six digits, such as 2^-10 = 0.0009765625) and 7-digit integers
@@ -106,7 +135,8 @@ int main()
         }
     }
 
-    std::printf("%d values compared (%d of the table, %d within 0.001 ulp of a boundary): "
-                "%d different\n", denenen, tablo_sayisi, sinirda, hatali);
+    std::printf("%d values of the table checked against the model, %d values compared with the "
+                "stream (%d within 0.001 ulp of a boundary): %d different\n", tablo_sayisi,
+                denenen, sinirda, hatali);
     return hatali == 0 && sinirda > 1000 ? 0 : 1;
 }
