@@ -9,12 +9,19 @@ a file, so rk4 does not wait for a key. Prints, measured in this one run:
 - peak resident memory, /usr/bin/time -f %M, median of several runs, rk4 over cat;
 - whole-process wall time, runs of the two alternated, median of the per-pair ratios.
 
+Where Emscripten, node, Chromium and Selenium are installed, it also prints what the browser
+build costs, with no limit: the page's size, the time from navigation to the question and
+from the answer to the finished table in headless Chromium (medians of 11 loads), and a run
+of rk4.js under node beside node's own start (medians of 11).
+
 Usage: python3 bench/compare.py [--build-dir DIR] [--check]
   --build-dir DIR  where to build the release program and the floors (default build-bench)
   --check          exit 1 when rk4's instruction ratio to cat is above 0.90 (the one figure
                    that does not depend on the machine's load)
 """
 import argparse
+import gzip
+import json
 import os
 import re
 import shutil
@@ -28,6 +35,7 @@ KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KOMUT_SINIRI = 0.90
 BELLEK_OLCUMU = 21
 SURE_OLCUMU = 301
+SAYFA_OLCUMU = 11
 
 # What the measurements need, with the Debian package that brings each.
 ARACLAR = {"valgrind": "valgrind", "/usr/bin/time": "time", "cmake": "cmake", "cc": "gcc",
@@ -92,6 +100,53 @@ def tabanlar(dizin, cikti):
             raise SystemExit("the floor %s does not write rk4's bytes" % ad)
         komutlar.append((ad, [program]))
     return komutlar
+
+
+def selenium_python():
+    """A python that can import selenium: Debian's python3-selenium is /usr/bin/python3's."""
+    for aday in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([aday, "-c", "import selenium"], capture_output=True).returncode == 0:
+            return aday
+    return None
+
+
+def tarayici_olcumu(dizin, girdi):
+    """The browser build's figures, or why they cannot be measured here."""
+    python = selenium_python()
+    eksik = [ad for ad, var in (("em-config (emscripten)", shutil.which("em-config")),
+                                ("node (nodejs)", shutil.which("node")),
+                                ("chromium", shutil.which("chromium")),
+                                ("chromedriver (chromium-driver)", shutil.which("chromedriver")),
+                                ("selenium (python3-selenium)", python)) if not var]
+    if eksik:
+        return ["browser build: not measured, missing " + ", ".join(eksik)]
+    subprocess.run(["cmake", "--preset", "wasm", "-B", dizin, "-DBUILD_TESTING=OFF"], cwd=KOK,
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", dizin, "--target", "rk4", "rk4_html"], check=True,
+                   stdout=subprocess.DEVNULL)
+    sayfa = os.path.join(dizin, "rk4.html")
+    with open(sayfa, "rb") as f:
+        baytlar = f.read()
+    boyut, sikistirilmis = len(baytlar), len(gzip.compress(baytlar, 9, mtime=0))
+    olcum = json.loads(subprocess.run(
+        [python, os.path.join(KOK, "bench", "sayfa_olcumu.py"), sayfa, str(SAYFA_OLCUMU)],
+        check=True, capture_output=True, text=True).stdout)
+
+    bos = os.open(os.devnull, os.O_WRONLY)
+    node = shutil.which("node")
+    program = [node, os.path.join(dizin, "rk4.js")]
+    calisma = statistics.median(duvar_suresi(program, girdi, bos) for _ in range(SAYFA_OLCUMU))
+    baslangic = statistics.median(duvar_suresi([node, "-e", "0"], girdi, bos)
+                                  for _ in range(SAYFA_OLCUMU))
+    os.close(bos)
+    return [
+        "browser build (WebAssembly):",
+        "  rk4.html: %s bytes, %s gzipped" % (format(boyut, ","), format(sikistirilmis, ",")),
+        "  Chromium: question %.0f ms after navigation, table %.0f ms after the answer "
+        "(medians of %d)" % (olcum["soru"], olcum["tablo"], olcum["kac"]),
+        "  node rk4.js: %.0f ms a run, of which node's own start %.0f ms (medians of %d)" % (
+            calisma / 1e6, baslangic / 1e6, SAYFA_OLCUMU),
+    ]
 
 
 def komut_sayisi(komut, girdi):
@@ -162,6 +217,8 @@ def main():
             oranlar.append(t_rk4 / t_cat)
         os.close(bos)
 
+        tarayici = tarayici_olcumu(a.build_dir + "-wasm", girdi)
+
     oran = komut["rk4"] / komut["cat"]
     print("rk4 against cat of its own output (%d bytes), and the floors that write the same "
           "bytes line by line" % len(baytlar))
@@ -173,6 +230,8 @@ def main():
         *bellek, bellek[0] / bellek[1], BELLEK_OLCUMU))
     print("wall time:     median ratio %.2f  (%d alternated pairs)" % (
         statistics.median(oranlar), SURE_OLCUMU))
+    for satir in tarayici:
+        print(satir)
     if a.check and oran > KOMUT_SINIRI:
         print("instruction ratio above %.2f" % KOMUT_SINIRI)
         return 1

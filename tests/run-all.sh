@@ -4,7 +4,7 @@
 # a minute, then for every other platform and compiler whose tools are installed (32-bit x86
 # Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
 # qemu-i386; 64-bit Windows under wine64; 32-bit Windows under 32-bit wine, itself under
-# qemu-i386). A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
+# qemu-i386; WebAssembly under node and the page in headless Chromium). A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
 # skipped check is a failure. A preset that fails to configure or build counts as a failure,
 # and so does a name that is not a preset with tests: nothing is reported as passed that
 # did not run.
@@ -13,7 +13,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-TUMU=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32)
+TUMU=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32 wasm)
 PRESETS=("${TUMU[@]}")
 [ $# -gt 0 ] && PRESETS=("$@")
 
@@ -99,6 +99,14 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
       [ -x /usr/lib/wine/wine64 ] || { echo "no /usr/lib/wine/wine64 (Debian package wine64)"; return; }
       [ -x /usr/lib/wine/wine ] ||
         echo "no /usr/lib/wine/wine (Debian package wine32:i386, after dpkg --add-architecture i386)" ;;
+    wasm)
+      command -v em-config >/dev/null || { echo "no em-config (Debian package emscripten)"; return; }
+      command -v node >/dev/null || { echo "no node (Debian package nodejs)"; return; }
+      command -v chromium >/dev/null || { echo "no chromium (Debian package chromium)"; return; }
+      command -v chromedriver >/dev/null ||
+        { echo "no chromedriver (Debian package chromium-driver)"; return; }
+      python3 -c "import selenium" 2>/dev/null || /usr/bin/python3 -c "import selenium" 2>/dev/null ||
+        echo "no Selenium for Python (Debian package python3-selenium)" ;;
   esac
 }
 
