@@ -95,14 +95,18 @@ class TabloModeli(unittest.TestCase):
         self.assertEqual(m.tablo_metni(True, m.tablo(ordinat=cift_duyarlik)), m.tablo_metni(True))
 
 
-def readme_farklari():
-    """The README's table of the places where the program and an exact hand calculation
+def belgedeki_farklar(yol):
+    """A document's table of the places where the program and an exact hand calculation
     part: {(row, column): (by hand, in the table)}."""
-    yol = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "README.md")
-    with open(yol, encoding="utf-8") as f:
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", yol),
+              encoding="utf-8") as f:
         metin = f.read()
     return {(int(satir), sutun): (elle, tabloda) for satir, sutun, elle, tabloda in
             re.findall(r"^\| (\d+) \| (y|k[0-3]) \| (\S+) \| (\S+) \|$", metin, re.M)}
+
+
+# The English account of the digits and the students' Turkish guide.
+BELGELER = ("docs/digits.md", "OKUBENI.md")
 
 
 class RakamlarinKaynagi(unittest.TestCase):
@@ -119,14 +123,16 @@ class RakamlarinKaynagi(unittest.TestCase):
     def gercek(self, x):
         return m.sayi(m.gercek_deger(x))
 
-    def test_elle_hesapla_ayrilan_rakamlar_readmedeki_gibi(self):
+    def test_elle_hesapla_ayrilan_rakamlar_belgelerdeki_gibi(self):
         farklar = {}
         for i, (makine, tam) in enumerate(zip(self.tablo, self.tam)):
             for sutun, a, b in zip(self.SUTUNLAR, makine, tam):
                 if m.tam_sayi(b) != m.sayi(a):
                     farklar[(i + 1, sutun)] = (m.tam_sayi(b), m.sayi(a))
         self.assertEqual(len(farklar), 12)
-        self.assertEqual(readme_farklari(), farklar)
+        for belge in BELGELER:
+            with self.subTest(belge=belge):
+                self.assertEqual(belgedeki_farklar(belge), farklar)
         for elle, tabloda in farklar.values():
             self.assertEqual(son_basamak_farki(elle, tabloda), 1)
 
