@@ -1,42 +1,69 @@
 #!/usr/bin/env bash
-# Makes rk4's packages into dist/: from a Linux release build a .deb and a .tar.gz, and from
-# the 64-bit and 32-bit Windows builds a ZIP each, holding rk4.exe and the README. A Windows
-# package whose cross compiler is not installed is skipped and named.
+# Makes rk4's packages into dist/ (or OUTPUT_DIR), with SHA256SUMS:
+#   rk4_VERSION_ARCH.deb      linked the Debian way: dynamically, hardened with Debian's flags
+#   rk4-VERSION-Linux.tar.gz  linked statically, for any Linux
+#   rk4-VERSION-win64.zip, rk4-VERSION-win32.zip   Windows, linked statically (MinGW-w64)
+#   rk4-VERSION-web.zip       the page rk4.html (Emscripten)
+# each with the README, the students' guide and the licence. A package whose toolchain is not
+# installed is skipped and named. The packages are reproducible: made from the same commit,
+# they are the same bytes whatever the folder, the time, the time zone or the umask. Their
+# dates are the last commit's (or SOURCE_DATE_EPOCH's, when it is set).
 #
-# Usage: packaging/make-packages.sh
+# Usage: packaging/make-packages.sh [OUTPUT_DIR]
+#   RK4_PACKAGE_MAINTAINER="Name <address>" names the maintainer of the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-dist=$PWD/dist
-mkdir -p "$dist"
-skipped=()
+cikti=$(realpath -m "${1:-dist}")
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
+if [ -z "$SOURCE_DATE_EPOCH" ]; then
+  echo "make-packages.sh: not a git checkout; set SOURCE_DATE_EPOCH to the release's time" >&2
+  exit 2
+fi
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
+umask 022
 
-# make_packages PRESET BUILD_DIR: a release build of the program alone, then its packages.
-make_packages() {
-  echo "=== $1"
-  cmake --preset "$1" -B "$2" -DBUILD_TESTING=OFF >/dev/null
-  cmake --build "$2" --target rk4 -j "$(nproc)"
-  (cd "$2" && cpack -B "$dist/.cpack-$1" >/dev/null)
-  find "$dist/.cpack-$1" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.tar.gz' -o -name '*.zip' \) \
-    -exec mv {} "$dist/" \;
-  rm -rf "$dist/.cpack-$1"
+rm -rf "$cikti"
+mkdir -p "$cikti"
+atlanan=()
+ayarlar=()
+[ -n "${RK4_PACKAGE_MAINTAINER:-}" ] && ayarlar+=("-DRK4_PACKAGE_MAINTAINER=$RK4_PACKAGE_MAINTAINER")
+
+# paketle PRESET DIR KIND [CMAKE_ARGUMENT ...]: a fresh release build of the program alone,
+# then its package.
+paketle() {
+  local preset=$1 dizin=build-package-$2 tur=$3
+  shift 3
+  echo "=== $preset: $tur"
+  rm -rf "$dizin"
+  cmake --preset "$preset" -B "$dizin" -DBUILD_TESTING=OFF ${ayarlar[@]+"${ayarlar[@]}"} "$@" >/dev/null
+  cmake --build "$dizin" -j "$(nproc)" >/dev/null
+  python3 packaging/pack.py "$tur" "$dizin" "$cikti"
 }
 
-make_packages default build-package-linux
-for windows in win64 win32; do
-  case $windows in
-    win64) compiler=x86_64-w64-mingw32-g++ ;;
-    win32) compiler=i686-w64-mingw32-g++ ;;
-  esac
-  if command -v "$compiler" >/dev/null; then
-    make_packages "$windows" "build-package-$windows"
+# The Debian package as Debian builds its own: the distribution's hardening flags, linked
+# against the shared C and C++ runtimes, with no path of this folder left in the program.
+(
+  eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+  CXXFLAGS="$CPPFLAGS $CXXFLAGS -DNDEBUG" paketle default deb deb \
+    -DCMAKE_BUILD_TYPE=None -DRK4_STATIC=OFF
+)
+
+paketle default linux tgz
+
+for hedef in win64:x86_64-w64-mingw32-g++ win32:i686-w64-mingw32-g++ wasm:em++; do
+  preset=${hedef%%:*}
+  derleyici=${hedef#*:}
+  if command -v "$derleyici" >/dev/null; then
+    paketle "$preset" "$preset" zip
   else
-    skipped+=("$windows: no $compiler")
+    atlanan+=("$preset: no $derleyici")
   fi
 done
 
+(cd "$cikti" && sha256sum -- *.deb *.tar.gz *.zip > SHA256SUMS)
 echo "==="
-ls -1 "$dist"
-for line in "${skipped[@]}"; do
-  echo "SKIPPED $line"
+ls -1 "$cikti"
+for satir in ${atlanan[@]+"${atlanan[@]}"}; do
+  echo "SKIPPED $satir"
 done

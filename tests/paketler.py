@@ -1,11 +1,17 @@
-"""The packages made from a build, and an installation from it, as a user gets them: each is
-unpacked into a temporary folder, its files are where they should be, and the end-to-end
-cases run against the program found there.
+"""Every package, as a packager checks it and as a user gets it. packaging/make-packages.sh
+runs twice, in two fresh clones of the last commit at different paths, in different time
+zones, with different umasks, minutes apart; the two dist folders must be the same bytes.
+Then each package is checked: SHA256SUMS, the Debian package's fields and files and lintian,
+and every package unpacked into a temporary folder with its program run through the
+end-to-end cases (the Windows ones under wine, the page in headless Chromium).
 
-Usage: paketler.py BUILD_DIR VERSION SYSTEM [EMULATOR ...]
-  SYSTEM is the system named in the packages' file names (Linux, win64 or win32); EMULATOR
-  runs a program of that system here, as for the end-to-end tests."""
+Usage: paketler.py"""
+import filecmp
+import hashlib
 import os
+import re
+import shutil
+import struct
 import subprocess
 import sys
 import tarfile
@@ -15,104 +21,194 @@ import zipfile
 
 BURADA = os.path.dirname(os.path.abspath(__file__))
 KOK = os.path.dirname(BURADA)
-if len(sys.argv) >= 4:
-    DERLEME, SURUM, SISTEM = sys.argv[1:4]
-    EMULATOR = sys.argv[4:]
-else:
-    DERLEME = SURUM = SISTEM = ""
-    EMULATOR = []
-WINDOWS = SISTEM.startswith("win")
+SURUM = re.search(r"project\(rk4 VERSION (\S+)", open(os.path.join(KOK, "CMakeLists.txt")).read())[1]
+YER_TUTUCU = "rk4 developers <rk4@invalid>"  # the maintainer until a release names one
 
-with open(os.path.join(KOK, "README.md"), "rb") as f:
-    README = f.read()
+BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/costs.md", "docs/digits.md",
+            "docs/platforms.md", "docs/tests.md", "docs/words.md"]
 
 
-def uctan_uca(program):
-    """Runs the end-to-end cases against `program`; returns ctest-style output on failure."""
-    sonuc = subprocess.run([sys.executable, os.path.join(BURADA, "uctan_uca.py"), *EMULATOR,
-                            program], cwd=BURADA, capture_output=True, text=True, timeout=1200)
+def paketleri_yap(dizin, saat_dilimi, umask):
+    """Clones the project into `dizin` and makes its packages there, in the time zone and with
+    the umask given (the clone's files get it too); returns dist/."""
+    def hazirla():
+        os.umask(umask)
+
+    subprocess.run(["git", "clone", "-q", KOK, dizin], check=True, preexec_fn=hazirla)
+    subprocess.run(["bash", "packaging/make-packages.sh"], cwd=dizin, check=True,
+                   env=dict(os.environ, TZ=saat_dilimi), preexec_fn=hazirla,
+                   stdout=subprocess.DEVNULL)
+    return os.path.join(dizin, "dist")
+
+
+def dosyalar(kok):
+    return sorted(os.path.relpath(os.path.join(d, ad), kok)
+                  for d, _, adlar in os.walk(kok) for ad in adlar)
+
+
+def yorumlayicili(yol):
+    """Whether the 64-bit ELF program at `yol` asks for a dynamic loader (PT_INTERP)."""
+    with open(yol, "rb") as f:
+        elf = f.read()
+    (baslangic,) = struct.unpack_from("<Q", elf, 0x20)
+    boy, sayi = struct.unpack_from("<HH", elf, 0x36)
+    return any(struct.unpack_from("<I", elf, baslangic + i * boy)[0] == 3 for i in range(sayi))
+
+
+def uctan_uca(program, emulator=()):
+    sonuc = subprocess.run([sys.executable, os.path.join(BURADA, "uctan_uca.py"), *emulator,
+                            program], cwd=BURADA, capture_output=True, text=True, timeout=1800)
     return sonuc.returncode, sonuc.stdout + sonuc.stderr
 
 
-@unittest.skipUnless(DERLEME, "usage: paketler.py BUILD_DIR VERSION SYSTEM [EMULATOR ...]")
+def selenium_python():
+    for aday in (sys.executable, "/usr/bin/python3"):
+        if subprocess.run([aday, "-c", "import selenium"], capture_output=True).returncode == 0:
+            return aday
+    return None
+
+
 class Paketler(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.gecici = tempfile.TemporaryDirectory()
-        cls.paketler = os.path.join(cls.gecici.name, "paketler")
-        subprocess.run(["cpack", "--config", os.path.join(DERLEME, "CPackConfig.cmake"),
-                        "-B", cls.paketler], check=True, capture_output=True)
+        degisen = subprocess.run(["git", "status", "--porcelain", "--untracked-files=no"],
+                                 cwd=KOK, capture_output=True, text=True, check=True).stdout
+        if degisen:
+            print("paketler.py: the packages are made from the last commit; not from:\n"
+                  + degisen, file=sys.stderr)
+        cls.gecici = tempfile.TemporaryDirectory(prefix="rk4-paketler-")
+        g = cls.gecici.name
+        cls.dist = paketleri_yap(os.path.join(g, "bir", "rk4"), "UTC", 0o022)
+        cls.ikinci = paketleri_yap(os.path.join(g, "ikinci-yer", "derin", "rk4-kopya"),
+                                   "Pacific/Kiritimati", 0o077)
 
     @classmethod
     def tearDownClass(cls):
         cls.gecici.cleanup()
 
-    def yeni_dizin(self, ad):
-        dizin = os.path.join(self.gecici.name, ad)
-        os.mkdir(dizin)
-        return dizin
-
     def paket(self, ad):
-        yol = os.path.join(self.paketler, ad)
-        self.assertTrue(os.path.isfile(yol), "no package %s among %s" % (
-            ad, sorted(os.listdir(self.paketler))))
+        yol = os.path.join(self.dist, ad)
+        self.assertTrue(os.path.isfile(yol), "no %s among %s" % (ad, os.listdir(self.dist)))
         return yol
 
-    def program_ve_belgesi(self, kok, program, readme):
-        """The program at `program` under `kok` passes the end-to-end cases, and the README
-        at `readme` is the project's."""
-        program = os.path.join(kok, program)
-        self.assertTrue(os.access(program, os.X_OK) or WINDOWS, program)
-        with open(os.path.join(kok, readme), "rb") as f:
-            self.assertEqual(f.read(), README)
-        durum, cikti = uctan_uca(program)
+    def ac(self, ad):
+        dizin = tempfile.mkdtemp(dir=self.gecici.name, prefix="acilan-")
+        yol = self.paket(ad)
+        if ad.endswith(".zip"):
+            with zipfile.ZipFile(yol) as z:
+                z.extractall(dizin)
+        elif ad.endswith(".tar.gz"):
+            with tarfile.open(yol) as t:
+                t.extractall(dizin)
+        else:
+            subprocess.run(["dpkg-deb", "-x", yol, dizin], check=True)
+        return dizin
+
+    def belgeler_projeninki(self, kok, yer=""):
+        for belge in BELGELER:
+            if belge == "LICENSE" and yer.startswith("usr/"):
+                continue  # Debian's copyright file holds the licence
+            self.assertTrue(filecmp.cmp(os.path.join(kok, yer + belge), os.path.join(KOK, belge),
+                                        shallow=False), belge)
+
+    def test_iki_yapim_ayni_baytlar(self):
+        self.assertEqual(sorted(os.listdir(self.dist)), sorted(os.listdir(self.ikinci)))
+        for ad in sorted(os.listdir(self.dist)):
+            with self.subTest(paket=ad):
+                self.assertTrue(filecmp.cmp(os.path.join(self.dist, ad),
+                                            os.path.join(self.ikinci, ad), shallow=False))
+
+    def test_sha256sums(self):
+        with open(self.paket("SHA256SUMS")) as f:
+            satirlar = f.read().splitlines()
+        paketler = sorted(ad for ad in os.listdir(self.dist) if ad != "SHA256SUMS")
+        self.assertEqual(paketler, sorted([
+            "rk4_%s_amd64.deb" % SURUM, "rk4-%s-Linux.tar.gz" % SURUM, "rk4-%s-win64.zip" % SURUM,
+            "rk4-%s-win32.zip" % SURUM, "rk4-%s-web.zip" % SURUM]))
+        beklenen = []
+        for ad in sorted(paketler):
+            with open(self.paket(ad), "rb") as f:
+                beklenen.append("%s  %s" % (hashlib.sha256(f.read()).hexdigest(), ad))
+        self.assertEqual(sorted(satirlar), beklenen)
+
+    def test_deb(self):
+        deb = self.paket("rk4_%s_amd64.deb" % SURUM)
+        alan = {ad: subprocess.run(["dpkg-deb", "-f", deb, ad], capture_output=True, text=True,
+                                   check=True).stdout.rstrip("\n")
+                for ad in ("Package", "Version", "Architecture", "Maintainer", "Depends",
+                           "Section", "Description")}
+        self.assertEqual((alan["Package"], alan["Version"], alan["Architecture"]),
+                         ("rk4", SURUM, "amd64"))
+        self.assertEqual(alan["Maintainer"], YER_TUTUCU)
+        # Linked the Debian way: against the shared runtimes, which it depends on.
+        self.assertRegex(alan["Depends"], r"libc6 \(>= [\d.]+\).*libstdc\+\+6 \(>= [\d.]+\)")
+        ozet, _, uzun = alan["Description"].partition("\n")
+        self.assertRegex(ozet, r"^[a-z].*Runge-Kutta")
+        self.assertGreater(len(uzun.split()), 40)
+
+        kok = self.ac(os.path.basename(deb))
+        self.assertEqual(dosyalar(kok), sorted([
+            "usr/bin/rk4", "usr/share/doc/rk4/changelog.gz", "usr/share/doc/rk4/copyright",
+            "usr/share/lintian/overrides/rk4", "usr/share/man/man1/rk4.1.gz",
+            "usr/share/man/tr/man1/rk4.1.gz",
+            *("usr/share/doc/rk4/" + b for b in BELGELER if b != "LICENSE")]))
+        self.belgeler_projeninki(kok, "usr/share/doc/rk4/")
+        self.assertTrue(yorumlayicili(os.path.join(kok, "usr/bin/rk4")))
+        durum, cikti = uctan_uca(os.path.join(kok, "usr/bin/rk4"))
         self.assertEqual(durum, 0, cikti)
 
-    @unittest.skipIf(WINDOWS, "a Linux build makes the .deb")
-    def test_deb(self):
-        mimari = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
-                                text=True, check=True).stdout.strip()
-        deb = self.paket("rk4_%s_%s.deb" % (SURUM, mimari))
+    def test_lintian(self):
+        deb = self.paket("rk4_%s_amd64.deb" % SURUM)
+        sonuc = subprocess.run(["lintian", "--display-info", deb], capture_output=True, text=True)
+        etiketler = re.findall(r"^([EWI]): rk4: (\S+)", sonuc.stdout, re.M)
+        # The placeholder maintainer is no real address, in the control file and in the
+        # changelog's signature; nothing else may be reported.
+        self.assertEqual([e for e in etiketler if not e[1].startswith("bogus-mail-host")], [],
+                         sonuc.stdout)
 
-        alanlar = {}
-        for alan in ("Package", "Version", "Architecture", "Maintainer", "Description"):
-            alanlar[alan] = subprocess.run(["dpkg-deb", "-f", deb, alan], capture_output=True,
-                                           text=True, check=True).stdout.rstrip("\n")
-        self.assertEqual(alanlar["Package"], "rk4")
-        self.assertEqual(alanlar["Version"], SURUM)
-        self.assertEqual(alanlar["Architecture"], mimari)
-        self.assertRegex(alanlar["Maintainer"], r"^\S.* <\S+@\S+>$")
-        self.assertRegex(alanlar["Description"], r"^\S[^\n]*Runge-Kutta[^\n]*$")
-
-        dizin = self.yeni_dizin("deb")
-        subprocess.run(["dpkg-deb", "-x", deb, dizin], check=True)
-        self.program_ve_belgesi(dizin, "usr/bin/rk4", "usr/share/doc/rk4/README.md")
-
-    @unittest.skipIf(WINDOWS, "a Linux build makes the .tar.gz")
     def test_tar_gz(self):
-        ad = "rk4-%s-%s" % (SURUM, SISTEM)
-        dizin = self.yeni_dizin("tgz")
-        with tarfile.open(self.paket(ad + ".tar.gz")) as tar:
-            tar.extractall(dizin)
-        self.program_ve_belgesi(os.path.join(dizin, ad), "bin/rk4", "share/doc/rk4/README.md")
+        ad = "rk4-%s-Linux" % SURUM
+        kok = os.path.join(self.ac(ad + ".tar.gz"), ad)
+        self.assertEqual(dosyalar(kok), sorted([
+            "bin/rk4", "share/man/man1/rk4.1", "share/man/tr/man1/rk4.1",
+            *("share/doc/rk4/" + b for b in BELGELER)]))
+        self.belgeler_projeninki(kok, "share/doc/rk4/")
+        # For any Linux: linked statically.
+        self.assertFalse(yorumlayicili(os.path.join(kok, "bin/rk4")))
+        durum, cikti = uctan_uca(os.path.join(kok, "bin/rk4"))
+        self.assertEqual(durum, 0, cikti)
 
-    @unittest.skipUnless(WINDOWS, "a Windows build makes the ZIP")
-    def test_zip(self):
-        ad = "rk4-%s-%s" % (SURUM, SISTEM)
-        dizin = self.yeni_dizin("zip")
-        with zipfile.ZipFile(self.paket(ad + ".zip")) as z:
-            self.assertEqual(sorted(z.namelist()), [ad + "/README.md", ad + "/rk4.exe"])
-            z.extractall(dizin)
-        self.program_ve_belgesi(os.path.join(dizin, ad), "rk4.exe", "README.md")
+    def windows_zip(self, sistem, emulator):
+        ad = "rk4-%s-%s" % (SURUM, sistem)
+        kok = os.path.join(self.ac(ad + ".zip"), ad)
+        self.assertEqual(dosyalar(kok), sorted(["rk4.exe", *BELGELER]))
+        self.belgeler_projeninki(kok)
+        # A new wine prefix announces itself on standard error: made before the runs.
+        subprocess.run([*emulator, "wineboot", "-i"], capture_output=True, check=True,
+                       timeout=600)
+        durum, cikti = uctan_uca(os.path.join(kok, "rk4.exe"), emulator)
+        self.assertEqual(durum, 0, cikti)
 
-    def test_kurulum(self):
-        dizin = self.yeni_dizin("kurulum")
-        subprocess.run(["cmake", "--install", DERLEME, "--prefix", dizin], check=True,
-                       capture_output=True)
-        if WINDOWS:
-            self.program_ve_belgesi(dizin, "rk4.exe", "README.md")
-        else:
-            self.program_ve_belgesi(dizin, "bin/rk4", "share/doc/rk4/README.md")
+    def test_win64_zip(self):
+        onek = os.path.join(self.gecici.name, "wine64")
+        self.windows_zip("win64", ["env", "WINEDEBUG=-all", "WINEPREFIX=" + onek,
+                                   "/usr/lib/wine/wine64"])
+
+    def test_win32_zip(self):
+        self.windows_zip("win32", ["sh", os.path.join(KOK, "cmake", "wine32-under-qemu.sh"),
+                                   os.path.join(self.gecici.name, "wine32")])
+
+    def test_web_zip(self):
+        ad = "rk4-%s-web" % SURUM
+        kok = os.path.join(self.ac(ad + ".zip"), ad)
+        self.assertEqual(dosyalar(kok), sorted(["rk4.html", *BELGELER]))
+        self.belgeler_projeninki(kok)
+        python = selenium_python()
+        self.assertIsNotNone(python, "no Selenium for Python (Debian package python3-selenium)")
+        sonuc = subprocess.run([python, os.path.join(BURADA, "sayfa.py"),
+                                os.path.join(kok, "rk4.html"), self.gecici.name],
+                               cwd=BURADA, capture_output=True, text=True, timeout=1200)
+        self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
 
 
 if __name__ == "__main__":

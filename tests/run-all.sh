@@ -4,7 +4,8 @@
 # a minute, then for every other platform and compiler whose tools are installed (32-bit x86
 # Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
 # qemu-i386; 64-bit Windows under wine64; 32-bit Windows under 32-bit wine, itself under
-# qemu-i386; WebAssembly under node and the page in headless Chromium). A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
+# qemu-i386; WebAssembly under node and the page in headless Chromium), and every package,
+# made twice and compared, then unpacked and run. A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
 # skipped check is a failure. A preset that fails to configure or build counts as a failure,
 # and so does a name that is not a preset with tests: nothing is reported as passed that
 # did not run.
@@ -13,7 +14,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-TUMU=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32 wasm)
+TUMU=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32 wasm
+      packages)
 PRESETS=("${TUMU[@]}")
 [ $# -gt 0 ] && PRESETS=("$@")
 
@@ -107,6 +109,19 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
         { echo "no chromedriver (Debian package chromium-driver)"; return; }
       python3 -c "import selenium" 2>/dev/null || /usr/bin/python3 -c "import selenium" 2>/dev/null ||
         echo "no Selenium for Python (Debian package python3-selenium)" ;;
+    packages)
+      # Every package is made and run, so every platform's tools are needed.
+      local hedef neden
+      for hedef in win64 win32 wasm; do
+        neden=$(eksik $hedef)
+        [ -z "$neden" ] || { echo "$neden"; return; }
+      done
+      local arac paket
+      for arac in git:git dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev lintian:lintian; do
+        paket=${arac#*:}
+        command -v "${arac%%:*}" >/dev/null || { echo "no ${arac%%:*} (Debian package $paket)"; return; }
+      done
+      git rev-parse --git-dir >/dev/null 2>&1 || echo "not a git checkout: the packages are made from clones" ;;
   esac
 }
 

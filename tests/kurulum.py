@@ -1,0 +1,65 @@
+"""An installation of a build, as `cmake --install` makes it: every file where it belongs, the
+documents the project's own, and the program found there passing the end-to-end cases.
+
+Usage: kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]
+  SYSTEM is Linux, Windows or Emscripten; EMULATOR runs a program of that system here, as
+  for the end-to-end tests."""
+import filecmp
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BURADA = os.path.dirname(os.path.abspath(__file__))
+KOK = os.path.dirname(BURADA)
+DERLEME, SISTEM = sys.argv[1:3] if len(sys.argv) >= 3 else ("", "")
+EMULATOR = sys.argv[3:]
+
+BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/costs.md", "docs/digits.md",
+            "docs/platforms.md", "docs/tests.md", "docs/words.md"]
+
+
+def dosyalar(kok):
+    return sorted(os.path.relpath(os.path.join(d, ad), kok)
+                  for d, _, adlar in os.walk(kok) for ad in adlar)
+
+
+def uctan_uca(program):
+    """Runs the end-to-end cases against `program`; returns its status and output."""
+    sonuc = subprocess.run([sys.executable, os.path.join(BURADA, "uctan_uca.py"), *EMULATOR,
+                            program], cwd=BURADA, capture_output=True, text=True, timeout=1800)
+    return sonuc.returncode, sonuc.stdout + sonuc.stderr
+
+
+@unittest.skipUnless(DERLEME, "usage: kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]")
+class Kurulum(unittest.TestCase):
+    def test_kurulum(self):
+        with tempfile.TemporaryDirectory() as onek:
+            subprocess.run(["cmake", "--install", DERLEME, "--prefix", onek], check=True,
+                           capture_output=True)
+            if SISTEM == "Windows":
+                program, belgeler = "rk4.exe", ""
+                beklenen = [program, *BELGELER]
+            elif SISTEM == "Emscripten":
+                program, belgeler = None, ""
+                beklenen = ["rk4.html", *BELGELER]
+            else:
+                program, belgeler = "bin/rk4", "share/doc/rk4/"
+                beklenen = [program, "share/man/man1/rk4.1", "share/man/tr/man1/rk4.1",
+                            *(belgeler + b for b in BELGELER)]
+            self.assertEqual(dosyalar(onek), sorted(beklenen))
+
+            for belge in BELGELER:
+                self.assertTrue(filecmp.cmp(os.path.join(onek, belgeler + belge),
+                                            os.path.join(KOK, belge), shallow=False), belge)
+            if program is None:
+                self.assertTrue(filecmp.cmp(os.path.join(onek, "rk4.html"),
+                                            os.path.join(DERLEME, "rk4.html"), shallow=False))
+                return
+            durum, cikti = uctan_uca(os.path.join(onek, program))
+            self.assertEqual(durum, 0, cikti)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + ["-v"])
