@@ -125,11 +125,12 @@ class Paketler(unittest.TestCase):
         self.assertEqual(paketler, sorted([
             "rk4_%s_amd64.deb" % SURUM, "rk4-%s-Linux.tar.gz" % SURUM, "rk4-%s-win64.zip" % SURUM,
             "rk4-%s-win32.zip" % SURUM, "rk4-%s-web.zip" % SURUM]))
-        beklenen = []
-        for ad in sorted(paketler):
+        beklenen = {}
+        for ad in paketler:
             with open(self.paket(ad), "rb") as f:
-                beklenen.append("%s  %s" % (hashlib.sha256(f.read()).hexdigest(), ad))
-        self.assertEqual(sorted(satirlar), beklenen)
+                beklenen[ad] = hashlib.sha256(f.read()).hexdigest()
+        self.assertEqual(len(satirlar), len(paketler))
+        self.assertEqual({ad: ozet for ozet, ad in (s.split("  ") for s in satirlar)}, beklenen)
 
     def test_deb(self):
         deb = self.paket("rk4_%s_amd64.deb" % SURUM)
