@@ -1,5 +1,6 @@
 """What a run of rk4 costs, against the least a program that prints the same bytes can cost.
-The yardstick is cat of the program's own output; beside it stand two floors, static
+The yardstick is cat of the program's own output. Beside it stand the program linked
+dynamically, as in the Debian package (only printed), and two floors, static
 programs that hold the same bytes and write them one line at a time, as rk4 does: one
 through std::cout with a flush per line, one in C with write(2). All read the answer 1 from
 a file, so rk4 does not wait for a key. Prints, measured in this one run:
@@ -15,7 +16,8 @@ from the answer to the finished table in headless Chromium (medians of 11 loads)
 of rk4.js under node beside node's own start (medians of 11).
 
 Usage: python3 bench/compare.py [--build-dir DIR] [--check]
-  --build-dir DIR  where to build the release program and the floors (default build-bench)
+  --build-dir DIR  where to build the release programs and the floors (default build-bench;
+                   DIR-dynamic and DIR-wasm beside it)
   --check          exit 1 when rk4's instruction ratio to cat is above 0.90 (the one figure
                    that does not depend on the machine's load)
 """
@@ -42,9 +44,9 @@ ARACLAR = {"valgrind": "valgrind", "/usr/bin/time": "time", "cmake": "cmake", "c
            "c++": "g++"}
 
 
-def derle(dizin):
+def derle(dizin, *ayarlar):
     subprocess.run(["cmake", "-S", KOK, "-B", dizin, "-DCMAKE_BUILD_TYPE=Release",
-                    "-DBUILD_TESTING=OFF"], check=True, stdout=subprocess.DEVNULL)
+                    "-DBUILD_TESTING=OFF", *ayarlar], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", dizin, "--target", "rk4"], check=True,
                    stdout=subprocess.DEVNULL)
     return os.path.join(dizin, "rk4")
@@ -199,7 +201,10 @@ def main():
             baytlar = f.read()
         rk4 = [program]
         cat = ["/bin/cat", cikti]
-        olculenler = [("rk4", rk4), ("cat", cat), *tabanlar(a.build_dir, baytlar)]
+        # The Debian package's program is linked dynamically, as Debian links its own.
+        dinamik = [derle(a.build_dir + "-dynamic", "-DRK4_STATIC=OFF")]
+        olculenler = [("rk4", rk4), ("rk4, dynamic", dinamik), ("cat", cat),
+                      *tabanlar(a.build_dir, baytlar)]
 
         komut = {ad: komut_sayisi(k, girdi) for ad, k in olculenler}
 
