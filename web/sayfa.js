@@ -77,13 +77,13 @@
           FS.mkdev("/dev/yanit", 0o444, aygit);
           FS.open("/dev/yanit", 0);
         },
-        onExit(kod) {
+        onExit(cikis_durumu) {
           const baytlar = Uint8Array.from(cikti);
           bitti({
             cikti: baytlar,
             okumadan_once: okumadan_once === null ? baytlar.length : okumadan_once,
             fazlasini_istedi,
-            durum: kod,
+            durum: cikis_durumu,
           });
         },
         onAbort: hata,
@@ -105,7 +105,7 @@
   let son_satir;  // the end-of-line the program writes after PAUSE's key
   let bitis_durumu;  // the program's exit status
 
-  // The stage is shown on the transcript too, for the cursor's style and for the tests.
+  // The stage is also shown on the transcript, as its data-asama, where the tests read it.
   function asamaya_gec(yeni) {
     asama = yeni;
     dokum.dataset.asama = yeni;
@@ -258,8 +258,7 @@
     }
     const noktalar_ogesi = svg_ogesi("g", { class: "noktalar" });
     for (const [x, y] of noktalar) {
-      noktalar_ogesi.append(svg_ogesi("circle", { cx: px(x), cy: py(y), r: 3.5 },
-                                      undefined));
+      noktalar_ogesi.append(svg_ogesi("circle", { cx: px(x), cy: py(y), r: 3.5 }));
     }
     cizim.append(noktalar_ogesi);
     grafik.querySelector(".gercek-aciklama").hidden = gercekler.length === 0;
