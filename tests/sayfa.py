@@ -137,31 +137,21 @@ class Sayfa(unittest.TestCase):
         self.assertEqual(self.dokum(), SORU + "0")
 
     def test_yazilan_cevaplar(self):
-        # What is typed, the echo a terminal shows of it, and whether the exact values show.
-        durumlar = [
-            ("1" + Keys.ENTER, "1\n", True),
-            (Keys.ENTER + "1" + Keys.ENTER, "\n1\n", True),
-            (Keys.ENTER + Keys.ENTER + "  +1" + Keys.ENTER, "\n\n  +1\n", True),
-            ("001x" + Keys.ENTER, "001x\n", True),
-            ("1.5" + Keys.ENTER, "1.5\n", True),
-            ("0" + Keys.ENTER, "0\n", False),
-            ("-0" + Keys.ENTER, "-0\n", False),
-            ("0.5" + Keys.ENTER, "0.5\n", False),
-            ("0x1" + Keys.ENTER, "0x1\n", False),
-            ("2" + Keys.ENTER, "2\n", False),
-            ("-1" + Keys.ENTER, "-1\n", False),
-            ("4294967297" + Keys.ENTER, "4294967297\n", False),
-            ("evet" + Keys.ENTER, "evet\n", False),
-            (".5" + Keys.ENTER, ".5\n", False),
-            # A Turkish letter before the digits: bytes above 127, as on a console.
-            ("ş1" + Keys.ENTER, "ş1\n", False),
-            # Typing mistakes mended with Backspace reach the program mended.
-            ("2" + Keys.BACKSPACE + "1" + Keys.ENTER, "1\n", True),
-        ]
+        # What is typed (Enter for each newline), which is also the echo a terminal shows,
+        # and whether the exact values show.
+        durumlar = [("1\n", True), ("\n1\n", True), ("\n\n  +1\n", True), ("001x\n", True),
+                    ("1.5\n", True), ("0\n", False), ("-0\n", False), ("0.5\n", False),
+                    ("0x1\n", False), ("2\n", False), ("-1\n", False), ("4294967297\n", False),
+                    ("evet\n", False), (".5\n", False),
+                    # A Turkish letter before the digits: bytes above 127, as on a console.
+                    ("ş1\n", False)]
+        tuslar = [(yanki.replace("\n", Keys.ENTER), yanki, g) for yanki, g in durumlar]
+        # A typing mistake mended with Backspace reaches the program mended.
+        tuslar.append(("2" + Keys.BACKSPACE + "1" + Keys.ENTER, "1\n", True))
         self.ac()
-        for tuslar, yanki, gercek_degerler in durumlar:
-            with self.subTest(yanki=yanki):
-                self.yaz(tuslar)
+        for tus, yanki, gercek_degerler in tuslar:
+            with self.subTest(tuslar=tus):
+                self.yaz(tus)
                 self.tabloya_kadar(yanki, gercek_degerler)
                 self.bitir()
                 self.assertEqual(self.dokum(), beklenen(yanki, gercek_degerler))
