@@ -34,6 +34,8 @@ import tempfile
 import time
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(KOK, "tests"))
+from ortak import selenium_python  # noqa: E402
 KOMUT_SINIRI = 0.90
 BELLEK_OLCUMU = 21
 SURE_OLCUMU = 301
@@ -102,14 +104,6 @@ def tabanlar(dizin, cikti):
             raise SystemExit("the floor %s does not write rk4's bytes" % ad)
         komutlar.append((ad, [program]))
     return komutlar
-
-
-def selenium_python():
-    """A python that can import selenium: Debian's python3-selenium is /usr/bin/python3's."""
-    for aday in (sys.executable, "/usr/bin/python3"):
-        if subprocess.run([aday, "-c", "import selenium"], capture_output=True).returncode == 0:
-            return aday
-    return None
 
 
 def tarayici_olcumu(dizin, girdi):

@@ -11,26 +11,10 @@ import sys
 import tempfile
 import unittest
 
-BURADA = os.path.dirname(os.path.abspath(__file__))
-KOK = os.path.dirname(BURADA)
+from ortak import BELGELER, dosyalar, farkli_belgeler, uctan_uca
+
 DERLEME, SISTEM = sys.argv[1:3] if len(sys.argv) >= 3 else ("", "")
 EMULATOR = sys.argv[3:]
-
-BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/costs.md", "docs/digits.md",
-            "docs/platforms.md", "docs/tests.md", "docs/words.md"]
-
-
-def dosyalar(kok):
-    return sorted(os.path.relpath(os.path.join(d, ad), kok)
-                  for d, _, adlar in os.walk(kok) for ad in adlar)
-
-
-def uctan_uca(program):
-    """Runs the end-to-end cases against `program`; returns its status and output."""
-    sonuc = subprocess.run([sys.executable, os.path.join(BURADA, "uctan_uca.py"), *EMULATOR,
-                            program], cwd=BURADA, capture_output=True, text=True, timeout=1800)
-    return sonuc.returncode, sonuc.stdout + sonuc.stderr
-
 
 @unittest.skipUnless(DERLEME, "usage: kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]")
 class Kurulum(unittest.TestCase):
@@ -50,14 +34,12 @@ class Kurulum(unittest.TestCase):
                             *(belgeler + b for b in BELGELER)]
             self.assertEqual(dosyalar(onek), sorted(beklenen))
 
-            for belge in BELGELER:
-                self.assertTrue(filecmp.cmp(os.path.join(onek, belgeler + belge),
-                                            os.path.join(KOK, belge), shallow=False), belge)
+            self.assertEqual(farkli_belgeler(onek, belgeler), [])
             if program is None:
                 self.assertTrue(filecmp.cmp(os.path.join(onek, "rk4.html"),
                                             os.path.join(DERLEME, "rk4.html"), shallow=False))
                 return
-            durum, cikti = uctan_uca(os.path.join(onek, program))
+            durum, cikti = uctan_uca(os.path.join(onek, program), EMULATOR)
             self.assertEqual(durum, 0, cikti)
 
 

@@ -10,8 +10,6 @@ import filecmp
 import hashlib
 import os
 import re
-import shutil
-import struct
 import subprocess
 import sys
 import tarfile
@@ -19,13 +17,11 @@ import tempfile
 import unittest
 import zipfile
 
-BURADA = os.path.dirname(os.path.abspath(__file__))
-KOK = os.path.dirname(BURADA)
+from ortak import (BELGELER, BURADA, KOK, dosyalar, farkli_belgeler, selenium_python,
+                   uctan_uca, yorumlayicili)
+
 SURUM = re.search(r"project\(rk4 VERSION (\S+)", open(os.path.join(KOK, "CMakeLists.txt")).read())[1]
 YER_TUTUCU = "rk4 developers <rk4@invalid>"  # the maintainer until a release names one
-
-BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/costs.md", "docs/digits.md",
-            "docs/platforms.md", "docs/tests.md", "docs/words.md"]
 
 
 def paketleri_yap(dizin, saat_dilimi, umask):
@@ -39,33 +35,6 @@ def paketleri_yap(dizin, saat_dilimi, umask):
                    env=dict(os.environ, TZ=saat_dilimi), preexec_fn=hazirla,
                    stdout=subprocess.DEVNULL)
     return os.path.join(dizin, "dist")
-
-
-def dosyalar(kok):
-    return sorted(os.path.relpath(os.path.join(d, ad), kok)
-                  for d, _, adlar in os.walk(kok) for ad in adlar)
-
-
-def yorumlayicili(yol):
-    """Whether the 64-bit ELF program at `yol` asks for a dynamic loader (PT_INTERP)."""
-    with open(yol, "rb") as f:
-        elf = f.read()
-    (baslangic,) = struct.unpack_from("<Q", elf, 0x20)
-    boy, sayi = struct.unpack_from("<HH", elf, 0x36)
-    return any(struct.unpack_from("<I", elf, baslangic + i * boy)[0] == 3 for i in range(sayi))
-
-
-def uctan_uca(program, emulator=()):
-    sonuc = subprocess.run([sys.executable, os.path.join(BURADA, "uctan_uca.py"), *emulator,
-                            program], cwd=BURADA, capture_output=True, text=True, timeout=1800)
-    return sonuc.returncode, sonuc.stdout + sonuc.stderr
-
-
-def selenium_python():
-    for aday in (sys.executable, "/usr/bin/python3"):
-        if subprocess.run([aday, "-c", "import selenium"], capture_output=True).returncode == 0:
-            return aday
-    return None
 
 
 class Paketler(unittest.TestCase):
@@ -103,13 +72,6 @@ class Paketler(unittest.TestCase):
         else:
             subprocess.run(["dpkg-deb", "-x", yol, dizin], check=True)
         return dizin
-
-    def belgeler_projeninki(self, kok, yer=""):
-        for belge in BELGELER:
-            if belge == "LICENSE" and yer.startswith("usr/"):
-                continue  # Debian's copyright file holds the licence
-            self.assertTrue(filecmp.cmp(os.path.join(kok, yer + belge), os.path.join(KOK, belge),
-                                        shallow=False), belge)
 
     def test_iki_yapim_ayni_baytlar(self):
         self.assertEqual(sorted(os.listdir(self.dist)), sorted(os.listdir(self.ikinci)))
@@ -153,7 +115,8 @@ class Paketler(unittest.TestCase):
             "usr/share/lintian/overrides/rk4", "usr/share/man/man1/rk4.1.gz",
             "usr/share/man/tr/man1/rk4.1.gz",
             *("usr/share/doc/rk4/" + b for b in BELGELER if b != "LICENSE")]))
-        self.belgeler_projeninki(kok, "usr/share/doc/rk4/")
+        # Debian's copyright file holds the licence.
+        self.assertEqual(farkli_belgeler(kok, "usr/share/doc/rk4/", haric=["LICENSE"]), [])
         self.assertTrue(yorumlayicili(os.path.join(kok, "usr/bin/rk4")))
         durum, cikti = uctan_uca(os.path.join(kok, "usr/bin/rk4"))
         self.assertEqual(durum, 0, cikti)
@@ -173,7 +136,7 @@ class Paketler(unittest.TestCase):
         self.assertEqual(dosyalar(kok), sorted([
             "bin/rk4", "share/man/man1/rk4.1", "share/man/tr/man1/rk4.1",
             *("share/doc/rk4/" + b for b in BELGELER)]))
-        self.belgeler_projeninki(kok, "share/doc/rk4/")
+        self.assertEqual(farkli_belgeler(kok, "share/doc/rk4/"), [])
         # For any Linux: linked statically.
         self.assertFalse(yorumlayicili(os.path.join(kok, "bin/rk4")))
         durum, cikti = uctan_uca(os.path.join(kok, "bin/rk4"))
@@ -183,7 +146,7 @@ class Paketler(unittest.TestCase):
         ad = "rk4-%s-%s" % (SURUM, sistem)
         kok = os.path.join(self.ac(ad + ".zip"), ad)
         self.assertEqual(dosyalar(kok), sorted(["rk4.exe", *BELGELER]))
-        self.belgeler_projeninki(kok)
+        self.assertEqual(farkli_belgeler(kok), [])
         # A new wine prefix announces itself on standard error: made before the runs.
         subprocess.run([*emulator, "wineboot", "-i"], capture_output=True, check=True,
                        timeout=600)
@@ -203,7 +166,7 @@ class Paketler(unittest.TestCase):
         ad = "rk4-%s-web" % SURUM
         kok = os.path.join(self.ac(ad + ".zip"), ad)
         self.assertEqual(dosyalar(kok), sorted(["rk4.html", *BELGELER]))
-        self.belgeler_projeninki(kok)
+        self.assertEqual(farkli_belgeler(kok), [])
         python = selenium_python()
         self.assertIsNotNone(python, "no Selenium for Python (Debian package python3-selenium)")
         sonuc = subprocess.run([python, os.path.join(BURADA, "sayfa.py"),

@@ -7,16 +7,15 @@ Usage: statiksiz_derleyici.py COMPILER"""
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 
 import tablo_modeli as m
+from ortak import KOK, yorumlayicili
 
 DERLEYICI = sys.argv[1] if len(sys.argv) > 1 else ""
-KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 SARMALAYICI = """#!/bin/sh
 for a in "$@"; do
@@ -27,17 +26,6 @@ for a in "$@"; do
 done
 exec "%s" "$@"
 """
-
-
-def yorumlayicili(yol):
-    """Whether the 64-bit ELF program at `yol` has a PT_INTERP header (a dynamic loader)."""
-    with open(yol, "rb") as f:
-        elf = f.read()
-    if elf[:4] != b"\x7fELF" or elf[4] != 2:
-        raise AssertionError("not a 64-bit ELF program: " + yol)
-    (baslangic,) = struct.unpack_from("<Q", elf, 0x20)
-    boy, sayi = struct.unpack_from("<HH", elf, 0x36)
-    return any(struct.unpack_from("<I", elf, baslangic + i * boy)[0] == 3 for i in range(sayi))
 
 
 # The README's command that builds and runs the program on Linux.
