@@ -8,6 +8,9 @@
 
 int main()
 {
+    // Every write to standard output is watched, so that one that fails can be reported.
+    ciktiyi_izle(std::cout);
+
     // What the program does.
     std::cout << "-------------------------------------------------------------------" << std::endl;
     std::cout << " Bu program dy/dx = -y denkleminde y(0) = 1 noktasindan baslayarak" << std::endl;
@@ -25,6 +28,11 @@ int main()
 
     // Keep the console open until a key is pressed.
     komut_calistir("PAUSE");
+
+    // Output that never arrived (a full disk, a closed descriptor) is reported, and the run
+    // ends with 2: the normal end, 1, would tell a script that all went well.
+    if (!cikti_ulasti(std::cerr))
+        return 2;
 
     // The program has always ended with status 1, and scripts around it rely on that.
     return 1;

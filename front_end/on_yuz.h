@@ -18,4 +18,13 @@ float fonksiyon(float x, float y);
 // character after the last digit stays unread. The tied stream is flushed before reading.
 std::istream& cevabi_oku(std::istream& giris, bool& bayrak);
 
+// Watches every write to akis from now on, and keeps the reason the first one that failed
+// was given by the system.
+void ciktiyi_izle(std::ostream& akis);
+
+// Ends the watch. Returns whether everything written to the watched stream arrived; when it
+// did not, says so on hata in one line with the reason, as
+// "rk4: standart ciktiya yazilamadi: No space left on device".
+bool cikti_ulasti(std::ostream& hata);
+
 #endif

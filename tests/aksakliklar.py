@@ -1,5 +1,6 @@
-"""What the program meets when it is piped, redirected and closed: every case ends with
-status 1, no crash and no hang, and where there is output to read it is the right one.
+"""What the program meets when it is piped, redirected and closed: no crash and no hang; where
+there is output to read it is the right one and the run ends with status 1, its normal end;
+where its output cannot be written, it says so on standard error and ends with status 2.
 
 Usage: aksakliklar.py PROGRAM (RK4_SANITIZED=1: the program is built with sanitizers, whose
 shadow memory makes its resident size meaningless)."""
@@ -47,15 +48,19 @@ def buyuk_dosya(dizin, dolgu, kuyruk):
 
 @unittest.skipUnless(PROGRAM, "usage: aksakliklar.py PROGRAM")
 class BozukCikti(unittest.TestCase):
+    RAPOR = b"rk4: standart ciktiya yazilamadi: "
+
     def test_dolu_cikti(self):
         with open("/dev/full", "wb") as dolu, girdi_dosyasi(b"1\n") as giris:
             sonuc = calistir(stdin=giris, stdout=dolu)
-        self.assertEqual((sonuc.returncode, sonuc.stderr), (1, b""))
+        self.assertEqual((sonuc.returncode, sonuc.stderr),
+                         (2, self.RAPOR + b"No space left on device\n"))
 
     def test_kapali_cikti(self):
         with girdi_dosyasi(b"1\n") as giris:
             sonuc = calistir(stdin=giris, stdout=None, kapat=(1,))
-        self.assertEqual((sonuc.returncode, sonuc.stderr), (1, b""))
+        self.assertEqual((sonuc.returncode, sonuc.stderr),
+                         (2, self.RAPOR + b"Bad file descriptor\n"))
 
 
 @unittest.skipUnless(PROGRAM, "usage: aksakliklar.py PROGRAM")
