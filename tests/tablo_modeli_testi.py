@@ -4,7 +4,7 @@ import os
 import re
 import struct
 import unittest
-from decimal import Decimal
+from decimal import Decimal, getcontext
 from fractions import Fraction
 
 import tablo_modeli as m
@@ -95,23 +95,50 @@ class TabloModeli(unittest.TestCase):
         self.assertEqual(m.tablo_metni(True, m.tablo(ordinat=cift_duyarlik)), m.tablo_metni(True))
 
 
-def belgedeki_farklar(yol):
-    """A document's table of the places where the program and an exact hand calculation
-    part: {(row, column): (by hand, in the table)}."""
+def belge_metni(yol):
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", yol),
               encoding="utf-8") as f:
-        metin = f.read()
-    return {(int(satir), sutun): (elle, tabloda) for satir, sutun, elle, tabloda in
-            re.findall(r"^\| (\d+) \| (y|k[0-3]) \| (\S+) \| (\S+) \|$", metin, re.M)}
+        return f.read()
 
 
-# The English account of the digits and the students' Turkish guide.
-BELGELER = ("docs/digits.md", "OKUBENI.md")
+def belgedeki_farklar(yol):
+    """A document's table of the places where the program and exact RK-4 part:
+    {(row, column): (exact RK-4, in the table, cause)}."""
+    return {(int(satir), sutun): (tam, tabloda, neden) for satir, sutun, tam, tabloda, neden in
+            re.findall(r"^\| (\d+) \| (y|k[0-3]) \| (\S+) \| (\S+) \| ([^|]+?) \|$",
+                       belge_metni(yol), re.M)}
+
+
+# The English account of the digits and the students' Turkish guide, each with its words for
+# the two causes of a differing place and its decimal separator in prose.
+BELGELER = {
+    "docs/digits.md": ({"saklanan": "stored y", "adim": "rounding in the step"}, "."),
+    "OKUBENI.md": ({"saklanan": "saklanan y", "adim": "adımdaki yuvarlama"}, ","),
+}
+
+H = Fraction(1, 10)
+
+
+def tam_adim(y):
+    """k0..k3 of one step of RK-4 from y, for f(x, y) = -y, in exact arithmetic."""
+    k0 = H * -y
+    k1 = H * -(y + k0 / 2)
+    k2 = H * -(y + k1 / 2)
+    k3 = H * -(y + k2)
+    return [k0, k1, k2, k3]
+
+
+def sekiz_basamak(q, ayirici):
+    """q to 8 significant digits as prose writes it: a true minus sign, the document's
+    decimal separator."""
+    getcontext().prec = 60
+    metin = format(Decimal(q.numerator) / Decimal(q.denominator), ".8g")
+    return metin.replace("-", "\u2212").replace(".", ayirici)
 
 
 class RakamlarinKaynagi(unittest.TestCase):
     """Which printed digits come from RK-4 itself and which from the machine's arithmetic,
-    against RK-4 carried out exactly (h = 1/10, nothing rounded)."""
+    against exact RK-4 (h = 1/10, nothing rounded)."""
 
     SUTUNLAR = ("x", "y", "k0", "k1", "k2", "k3")
 
@@ -123,18 +150,70 @@ class RakamlarinKaynagi(unittest.TestCase):
     def gercek(self, x):
         return m.sayi(m.gercek_deger(x))
 
-    def test_elle_hesapla_ayrilan_rakamlar_belgelerdeki_gibi(self):
+    def neden(self, i, sutun):
+        """Why row i + 1 parts from exact RK-4 in `sutun`: the step worked once more in exact
+        arithmetic from the point the machine stored. If that gives the table's digit, the
+        difference was in the stored y already ("saklanan"); if not, the roundings within
+        the step decide it ("adim"). A y is the end of the step before it."""
+        if sutun == "y":
+            _, y, *k = self.tablo[i - 1]
+            k = tam_adim(y)
+            deger = y + (k[0] + 2 * k[1] + 2 * k[2] + k[3]) / 6
+        else:
+            deger = tam_adim(self.tablo[i][1])[int(sutun[1])]
+        return "saklanan" if m.tam_sayi(deger) == m.sayi(self.tablo[i][self.SUTUNLAR.index(sutun)]) \
+            else "adim"
+
+    def test_tam_rk4_ten_ayrilan_rakamlar_ve_nedenleri_belgelerdeki_gibi(self):
         farklar = {}
         for i, (makine, tam) in enumerate(zip(self.tablo, self.tam)):
             for sutun, a, b in zip(self.SUTUNLAR, makine, tam):
                 if m.tam_sayi(b) != m.sayi(a):
-                    farklar[(i + 1, sutun)] = (m.tam_sayi(b), m.sayi(a))
+                    farklar[(i + 1, sutun)] = (m.tam_sayi(b), m.sayi(a), self.neden(i, sutun))
         self.assertEqual(len(farklar), 12)
-        for belge in BELGELER:
-            with self.subTest(belge=belge):
-                self.assertEqual(belgedeki_farklar(belge), farklar)
-        for elle, tabloda in farklar.values():
+        for elle, tabloda, _ in farklar.values():
             self.assertEqual(son_basamak_farki(elle, tabloda), 1)
+        # Every k place but one comes from the stored y; row 28's k3 and row 2's y from the
+        # roundings of their own step.
+        self.assertEqual({yer for yer, (*_, neden) in farklar.items() if neden == "adim"},
+                         {(2, "y"), (28, "k3")})
+        for belge, (sozler, _) in BELGELER.items():
+            with self.subTest(belge=belge):
+                self.assertEqual(belgedeki_farklar(belge), {
+                    yer: (tam, tabloda, sozler[neden])
+                    for yer, (tam, tabloda, neden) in farklar.items()})
+
+    def test_belgelerdeki_ornek_sayilar(self):
+        # Row 10's k1: exact RK-4, the step worked exactly from the stored y_9, the machine;
+        # row 28's k3: the step from the stored y_27, exact RK-4, the machine.
+        ornekler = [self.tam[9][3], tam_adim(self.tablo[9][1])[1], self.tablo[9][3],
+                    tam_adim(self.tablo[27][1])[3], self.tam[27][5], self.tablo[27][5]]
+        for belge, (_, ayirici) in BELGELER.items():
+            metin = belge_metni(belge)
+            with self.subTest(belge=belge):
+                for q in ornekler:
+                    self.assertIn(sekiz_basamak(q, ayirici), metin)
+                self.assertIn(sekiz_basamak(self.tablo[1][1], ayirici), metin)
+                self.assertIn(sekiz_basamak(self.tablo[16][0], ayirici), metin)
+
+    def test_hatanin_buyuklugu(self):
+        # Exact RK-4's error grows to "about 3·10⁻⁷" over the 30 rows; rounding k to single
+        # moves it by "at most about 2·10⁻⁹" near row 10's k1 (half a unit in the last place).
+        hata = max(abs(satir[1] - m.gercek_deger(Fraction(i, 10)))
+                   for i, satir in enumerate(self.tam))
+        self.assertTrue(Fraction(3, 10 ** 7) <= hata < Fraction(35, 10 ** 8), float(hata))
+        k1 = abs(self.tablo[9][3])
+        ussu = k1.numerator.bit_length() - k1.denominator.bit_length()
+        while Fraction(2) ** ussu > k1:
+            ussu -= 1
+        yarim_birim = Fraction(2) ** (ussu - m.TEK)
+        self.assertTrue(Fraction(18, 10 ** 10) < yarim_birim <= Fraction(2, 10 ** 9),
+                        float(yarim_birim))
+        for belge in BELGELER:
+            metin = belge_metni(belge)
+            with self.subTest(belge=belge):
+                self.assertIn("3·10⁻⁷", metin)
+                self.assertIn("2·10⁻⁹", metin)
 
     def test_ikinci_satirin_ordinati_tam_yarida(self):
         # y_1 = 1 - h + h^2/2 - h^3/6 + h^4/24 = 0.9048375 exactly; the single below it.
