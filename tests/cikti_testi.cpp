@@ -65,6 +65,11 @@ struct Durum {
     const char* rapor;  // nullptr: everything arrived, nothing is said
 };
 
+void PrintTo(const Durum& d, std::ostream* akis)
+{
+    *akis << d.ad;
+}
+
 class Cikti : public testing::TestWithParam<Durum> {};
 
 TEST_P(Cikti, IlkHataNedeniyleBildirilir)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds rk4 with its tests and runs them all: on this machine with GCC and with Clang, again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the answer reader under libFuzzer for
+# Builds rk4 with its tests and runs them all: on this machine with GCC and with Clang, with
+# the oldest GCC here (11) and with Clang 13 on libc++ 13, again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the answer reader under libFuzzer for
 # a minute, then for every other platform and compiler whose tools are installed (32-bit x86
 # Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
 # qemu-i386; 64-bit Windows under wine64; 32-bit Windows under 32-bit wine, itself under
@@ -14,7 +15,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-TUMU=(gcc clang sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32 wasm
+TUMU=(gcc clang gcc-11 clang-13-libcxx sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32 wasm
       packages)
 PRESETS=("${TUMU[@]}")
 [ $# -gt 0 ] && PRESETS=("$@")
@@ -49,6 +50,9 @@ calistir() {
   durum=$?
   if grep -q "tests passed, .* tests failed out of" "$cikti"; then
     cat "$cikti" >> "$gunluk"
+    # Which of its two implementations the number writer has in this build.
+    grep -h "^number writer: " "build-$1/Testing/Temporary/LastTest.log" 2>/dev/null |
+      sed "s/^/$1: /"
   else
     echo "0% tests passed, 1 tests failed out of 1 ($1 did not build or its tests did not run)" >> "$gunluk"
   fi
@@ -74,6 +78,15 @@ eksik() {
       command -v g++ >/dev/null || echo "no g++ (Debian package g++)" ;;
     clang)
       command -v clang++ >/dev/null || echo "no clang++ (Debian package clang)" ;;
+    gcc-11)
+      command -v g++-11 >/dev/null || echo "no g++-11 (Debian package g++-11)" ;;
+    clang-13-libcxx)
+      command -v clang++-13 >/dev/null || { echo "no clang++-13 (Debian package clang-13)"; return; }
+      echo '#include <iostream>
+int main() { std::cout << 1.5; }' | derler clang++-13 -stdlib=libc++ ||
+        { echo "clang++-13 cannot link with libc++ (Debian packages libc++-13-dev, libc++abi-13-dev)"; return; }
+      [ -f /usr/src/googletest/CMakeLists.txt ] ||
+        echo "no GoogleTest sources in /usr/src/googletest (Debian package googletest)" ;;
     sanitize)
       echo 'int main() {}' | derler g++ -fsanitize=address,undefined ||
         echo "g++ cannot link with -fsanitize=address,undefined" ;;

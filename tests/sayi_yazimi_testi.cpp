@@ -78,10 +78,14 @@ std::uint32_t rastgele()
 
 int main(int argc, char** argv)
 {
+    const bool akis_yazar = argc > 1 && std::strcmp(argv[1], "akis") == 0;
+    std::printf("number writer: %s\n", akis_yazar ? "the output stream's own formatting (this C++ "
+                "library has no floating-point std::to_chars)" : "std::to_chars");
+
     for (const Tablodaki& t : tablodakiler)
         farki_bildir(t.deger, "model", t.yazi, yazilan(t.deger));
     const int tablo_sayisi = sizeof tablodakiler / sizeof tablodakiler[0];
-    if (argc > 1 && std::strcmp(argv[1], "akis") == 0) {
+    if (akis_yazar) {
         std::printf("%d values of the table checked against the model: %d different; the writer "
                     "is the stream's own formatting in this build, so it is not compared with "
                     "the stream\n", tablo_sayisi, hatali);
