@@ -1,21 +1,16 @@
-"""Makes one package from a build of rk4: its installation, put into a .deb, a .tar.gz or a
-ZIP, so that the same build gives the same bytes wherever, whenever and by whomever the
-package is made. Every entry has the time SOURCE_DATE_EPOCH, root as its owner and a mode
-set here, not the umask's; entries are in sorted order; compressed data carries no name or
-time of its own.
+"""Makes one archive from a build of rk4: its installation, put into a .tar.gz or a ZIP, so
+that the same build gives the same bytes wherever, whenever and by whomever the archive is
+made. Every entry has the time SOURCE_DATE_EPOCH, root as its owner and a mode set here,
+not the umask's; entries are in sorted order; compressed data carries no name or time of its
+own. (The Debian packages are Debian's tools' work: see debian/.)
 
-Usage: pack.py deb|tgz|zip BUILD_DIR OUTPUT_DIR
-  deb: the installation under /usr, with Debian's copyright file, changelog and gzipped
-       manual pages, and the dependencies dpkg-shlibdeps finds; rk4_VERSION_ARCH.deb.
-  tgz, zip: the installation in one folder rk4-VERSION-NAME, where NAME is Linux, win64,
-       win32 or web; rk4-VERSION-NAME.tar.gz or .zip.
-Prints the name of the package made."""
+Usage: pack.py tgz|zip BUILD_DIR OUTPUT_DIR
+  The installation in one folder rk4-VERSION-NAME, where NAME is Linux, win64, win32 or web;
+  rk4-VERSION-NAME.tar.gz or .zip. Prints the name of the archive made."""
 import gzip
-import hashlib
 import io
 import json
 import os
-import shutil
 import stat
 import subprocess
 import sys
@@ -23,8 +18,6 @@ import tarfile
 import tempfile
 import time
 import zipfile
-
-BURADA = os.path.dirname(os.path.abspath(__file__))
 
 
 def zaman():
@@ -34,12 +27,12 @@ def zaman():
         sys.exit("pack.py: SOURCE_DATE_EPOCH is not set")
 
 
-def kur(derleme, hedef, onek, ortam=None):
-    """Installs the build, stripped, into `hedef` (with `onek` as its prefix)."""
+def kur(derleme, onek):
+    """Installs the build, stripped, into `onek`."""
     subprocess.run(["cmake", "--install", derleme, "--prefix", onek, "--strip"], check=True,
-                   stdout=subprocess.DEVNULL, env=dict(os.environ, **(ortam or {})))
-    if not os.path.isdir(hedef):
-        sys.exit("pack.py: the installation made nothing in " + hedef)
+                   stdout=subprocess.DEVNULL)
+    if not os.path.isdir(onek):
+        sys.exit("pack.py: the installation made nothing in " + onek)
 
 
 def kipler(kok):
@@ -111,104 +104,19 @@ def zip_(kok, ad, cikti):
     return ad + ".zip"
 
 
-def doldur(sablon, degerler):
-    with open(os.path.join(BURADA, "debian", sablon), encoding="utf-8") as f:
-        metin = f.read()
-    for ad, deger in degerler.items():
-        metin = metin.replace("@%s@" % ad, deger)
-    return metin
-
-
-def deb(derleme, bilgi, cikti):
-    mimari = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
-                            check=True).stdout.strip()
-    with tempfile.TemporaryDirectory() as gecici:
-        kok = os.path.join(gecici, "kok")
-        kur(derleme, kok + "/usr", "/usr", {"DESTDIR": kok})
-        belge = os.path.join(kok, "usr/share/doc/rk4")
-
-        # Debian's own documents of a package: the licence as its copyright file, and the
-        # changelog; manual pages and the changelog gzipped.
-        os.remove(os.path.join(belge, "LICENSE"))
-        shutil.copyfile(os.path.join(BURADA, "debian", "copyright"),
-                        os.path.join(belge, "copyright"))
-        degisiklikler = doldur("changelog.in", {"MAINTAINER": bilgi["maintainer"]})
-        if not degisiklikler.startswith("rk4 (%s) " % bilgi["version"]):
-            sys.exit("pack.py: packaging/debian/changelog.in does not begin with version "
-                     + bilgi["version"])
-        gz_yaz(os.path.join(belge, "changelog.gz"), degisiklikler.encode("utf-8"))
-        ortme = os.path.join(kok, "usr/share/lintian/overrides")
-        os.makedirs(ortme)
-        shutil.copyfile(os.path.join(BURADA, "debian", "lintian-overrides"),
-                        os.path.join(ortme, "rk4"))
-        # As dh_strip does: no compiler's notes left in the program.
-        subprocess.run(["strip", "--remove-section=.comment", "--remove-section=.note",
-                        os.path.join(kok, "usr/bin/rk4")], check=True)
-        for dizin, _, dosyalar in os.walk(os.path.join(kok, "usr/share/man")):
-            for ad in dosyalar:
-                yol = os.path.join(dizin, ad)
-                with open(yol, "rb") as f:
-                    gz_yaz(yol + ".gz", f.read())
-                os.remove(yol)
-        kipler(kok)
-
-        # The shared libraries the program needs, as Debian names their packages.
-        kontrol_dizini = os.path.join(gecici, "shlibdeps", "debian")
-        os.makedirs(kontrol_dizini)
-        with open(os.path.join(kontrol_dizini, "control"), "w") as f:
-            f.write("Source: rk4\n\nPackage: rk4\nArchitecture: any\n")
-        satir = subprocess.run(["dpkg-shlibdeps", "-O", os.path.join(kok, "usr/bin/rk4")],
-                               cwd=os.path.dirname(kontrol_dizini), capture_output=True,
-                               text=True, check=True).stdout.strip()
-        bagimliliklar = satir.partition("shlibs:Depends=")[2]
-        if not bagimliliklar:
-            sys.exit("pack.py: dpkg-shlibdeps found no dependency: is the program static?")
-
-        toplam = 0
-        ozetler = []
-        for goreli in girdiler(kok):
-            yol = os.path.join(kok, goreli)
-            if os.path.isdir(yol):
-                toplam += 1
-                continue
-            with open(yol, "rb") as f:
-                veri = f.read()
-            toplam += (len(veri) + 1023) // 1024
-            ozetler.append("%s  %s\n" % (hashlib.md5(veri).hexdigest(), goreli))
-
-        debian = os.path.join(kok, "DEBIAN")
-        os.mkdir(debian, 0o755)
-        with open(os.path.join(debian, "control"), "w", encoding="utf-8") as f:
-            f.write(doldur("control.in", {
-                "VERSION": bilgi["version"], "ARCHITECTURE": mimari,
-                "MAINTAINER": bilgi["maintainer"], "INSTALLED_SIZE": str(toplam),
-                "DEPENDS": bagimliliklar}))
-        with open(os.path.join(debian, "md5sums"), "w", encoding="utf-8") as f:
-            f.writelines(ozetler)
-        kipler(debian)
-
-        ad = "rk4_%s_%s.deb" % (bilgi["version"], mimari)
-        subprocess.run(["dpkg-deb", "--root-owner-group", "-Zxz", "--threads-max=1", "--build",
-                        kok, os.path.join(cikti, ad)], check=True, stdout=subprocess.DEVNULL)
-    return ad
-
-
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("deb", "tgz", "zip"):
+    if len(sys.argv) != 4 or sys.argv[1] not in ("tgz", "zip"):
         sys.exit(__doc__)
     tur, derleme, cikti = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     with open(os.path.join(derleme, "rk4-paket.json"), encoding="utf-8") as f:
         bilgi = json.load(f)
     os.makedirs(cikti, exist_ok=True)
-    if tur == "deb":
-        print(deb(derleme, bilgi, cikti))
-        return
     sistem = {"Windows": "win64" if bilgi["processor"] == "x86_64" else "win32",
               "Emscripten": "web"}.get(bilgi["system"], bilgi["system"])
     ad = "rk4-%s-%s" % (bilgi["version"], sistem)
     with tempfile.TemporaryDirectory() as gecici:
         kok = os.path.join(gecici, ad)
-        kur(derleme, kok, kok)
+        kur(derleme, kok)
         kipler(kok)
         print((tar_gz if tur == "tgz" else zip_)(gecici, ad, cikti))
 

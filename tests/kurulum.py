@@ -3,7 +3,7 @@ documents the project's own, and the program found there passing the end-to-end 
 
 Usage: kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]
   SYSTEM is Linux, Windows or Emscripten; EMULATOR runs a program of that system here, as
-  for the end-to-end tests."""
+  for the end-to-end tests. RK4_INSTALL_LICENSE=0: the build installs no LICENSE."""
 import filecmp
 import os
 import subprocess
@@ -15,6 +15,9 @@ from ortak import BELGELER, dosyalar, farkli_belgeler, uctan_uca
 
 DERLEME, SISTEM = sys.argv[1:3] if len(sys.argv) >= 3 else ("", "")
 EMULATOR = sys.argv[3:]
+# A distribution build (RK4_INSTALL_LICENSE=0) leaves the licence to the distribution.
+BELGELER_BURADA = [b for b in BELGELER
+                   if b != "LICENSE" or os.environ.get("RK4_INSTALL_LICENSE", "1") == "1"]
 
 @unittest.skipUnless(DERLEME, "usage: kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]")
 class Kurulum(unittest.TestCase):
@@ -24,17 +27,18 @@ class Kurulum(unittest.TestCase):
                            capture_output=True)
             if SISTEM == "Windows":
                 program, belgeler = "rk4.exe", ""
-                beklenen = [program, *BELGELER]
+                beklenen = [program, *BELGELER_BURADA]
             elif SISTEM == "Emscripten":
                 program, belgeler = None, ""
-                beklenen = ["rk4.html", *BELGELER]
+                beklenen = ["rk4.html", *BELGELER_BURADA]
             else:
                 program, belgeler = "bin/rk4", "share/doc/rk4/"
                 beklenen = [program, "share/man/man1/rk4.1", "share/man/tr/man1/rk4.1",
-                            *(belgeler + b for b in BELGELER)]
+                            *(belgeler + b for b in BELGELER_BURADA)]
             self.assertEqual(dosyalar(onek), sorted(beklenen))
 
-            self.assertEqual(farkli_belgeler(onek, belgeler), [])
+            self.assertEqual(
+                farkli_belgeler(onek, belgeler, haric=set(BELGELER) - set(BELGELER_BURADA)), [])
             if program is None:
                 self.assertTrue(filecmp.cmp(os.path.join(onek, "rk4.html"),
                                             os.path.join(DERLEME, "rk4.html"), shallow=False))

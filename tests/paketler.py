@@ -1,8 +1,11 @@
 """Every package, as a packager checks it and as a user gets it. packaging/make-packages.sh
 runs twice, in two fresh clones of the last commit at different paths, in different time
 zones, with different umasks, minutes apart; the two dist folders must be the same bytes.
-Then each package is checked: SHA256SUMS, the Debian package's fields and files and lintian,
-and every package unpacked into a temporary folder with its program run through the
+Then each package is checked: SHA256SUMS; the Debian source package built again from its
+.dsc elsewhere, to the same .deb, and under reprotest's variations; the .deb's fields, files
+and releases; lintian on the .changes; autopkgtest on the installed package (with the null
+server, so on this machine itself, as root); make-packages.sh with Debian's tools out of
+reach; and every package unpacked into a temporary folder with its program run through the
 end-to-end cases (the Windows ones under wine, the page in headless Chromium).
 
 Usage: paketler.py"""
@@ -10,6 +13,7 @@ import filecmp
 import hashlib
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tarfile
@@ -17,11 +21,22 @@ import tempfile
 import unittest
 import zipfile
 
+import tablo_modeli as m
 from ortak import (BELGELER, BURADA, KOK, dosyalar, farkli_belgeler, selenium_python,
                    uctan_uca, yorumlayicili)
 
 SURUM = re.search(r"project\(rk4 VERSION (\S+)", open(os.path.join(KOK, "CMakeLists.txt")).read())[1]
+MIMARI = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
+                        check=True).stdout.strip()
+DEB = "rk4_%s_%s.deb" % (SURUM, MIMARI)
 YER_TUTUCU = "rk4 developers <rk4@invalid>"  # the maintainer until a release names one
+
+# The C and C++ runtimes of Debian's and Ubuntu's releases (libc6, libstdc++6), against
+# which the releases the documents name for the .deb are checked: those named, and no older.
+SURUMLER = {"Debian 11": ("2.31", "10.2.1"), "Debian 12": ("2.36", "12.2.0"),
+            "Ubuntu 20.04": ("2.31", "10.5.0"), "Ubuntu 22.04": ("2.35", "12.3.0")}
+ADLANAN = ("Debian 12", "Ubuntu 22.04")
+ONCEKI = ("Debian 11", "Ubuntu 20.04")
 
 
 def paketleri_yap(dizin, saat_dilimi, umask):
@@ -85,8 +100,8 @@ class Paketler(unittest.TestCase):
             satirlar = f.read().splitlines()
         paketler = sorted(ad for ad in os.listdir(self.dist) if ad != "SHA256SUMS")
         self.assertEqual(paketler, sorted([
-            "rk4_%s_amd64.deb" % SURUM, "rk4-%s-Linux.tar.gz" % SURUM, "rk4-%s-win64.zip" % SURUM,
-            "rk4-%s-win32.zip" % SURUM, "rk4-%s-web.zip" % SURUM]))
+            "rk4_%s.dsc" % SURUM, "rk4_%s.tar.xz" % SURUM, DEB, "rk4-%s-Linux.tar.gz" % SURUM,
+            "rk4-%s-win64.zip" % SURUM, "rk4-%s-win32.zip" % SURUM, "rk4-%s-web.zip" % SURUM]))
         beklenen = {}
         for ad in paketler:
             with open(self.paket(ad), "rb") as f:
@@ -94,41 +109,150 @@ class Paketler(unittest.TestCase):
         self.assertEqual(len(satirlar), len(paketler))
         self.assertEqual({ad: ozet for ozet, ad in (s.split("  ") for s in satirlar)}, beklenen)
 
+    def kaynaktan_derle(self, dizin, komut):
+        """Unpacks the source package into `dizin` and runs `komut` in it, in another time
+        zone and with another umask than make-packages.sh used."""
+        os.makedirs(dizin)
+        subprocess.run(["dpkg-source", "-x", self.paket("rk4_%s.dsc" % SURUM)], cwd=dizin,
+                       check=True, capture_output=True)
+        kaynak = os.path.join(dizin, "rk4-" + SURUM)
+        sonuc = subprocess.run(komut, cwd=kaynak, capture_output=True, text=True,
+                               env=dict(os.environ, TZ="America/St_Johns"),
+                               preexec_fn=lambda: os.umask(0o027))
+        self.assertEqual(sonuc.returncode, 0, (sonuc.stdout + sonuc.stderr)[-3000:])
+        return kaynak, sonuc.stdout + sonuc.stderr
+
+    def test_kaynak_paketinden_ayni_deb(self):
+        dizin = os.path.join(self.gecici.name, "kaynaktan", "baska-bir-yer")
+        self.kaynaktan_derle(dizin, ["dpkg-buildpackage", "-us", "-uc", "-b"])
+        self.assertTrue(filecmp.cmp(os.path.join(dizin, DEB), self.paket(DEB), shallow=False))
+
+    def test_readme_deki_dpkg_buildpackage(self):
+        # The packager's commands from the README, in a fresh clone: the same .deb as
+        # make-packages.sh made, with the tests run inside the build.
+        with open(os.path.join(KOK, "README.md"), encoding="utf-8") as f:
+            metin = f.read()
+        blok = re.search(r"\*\*For a packager\*\*[\s\S]*?\n\n((?:    [^\n]*\n)+)", metin)[1]
+        komutlar = [satir[4:] for satir in blok.splitlines()]
+        self.assertEqual(len(komutlar), 2, blok)
+        kaynak = os.path.join(self.gecici.name, "paketci", "rk4")
+        subprocess.run(["git", "clone", "-q", KOK, kaynak], check=True)
+        sonuc = subprocess.run(["sh", "-ec", "\n".join(komutlar)], cwd=kaynak,
+                               capture_output=True, text=True)
+        self.assertEqual(sonuc.returncode, 0, (sonuc.stdout + sonuc.stderr)[-3000:])
+        self.assertRegex(sonuc.stdout, r"100% tests passed, 0 tests failed out of \d+")
+        self.assertTrue(filecmp.cmp(os.path.join(os.path.dirname(kaynak), DEB), self.paket(DEB),
+                                    shallow=False))
+
+    def test_reprotest(self):
+        # Every variation reprotest has here but user_group: it runs the second build as
+        # another user through `sudo -h`, which Debian 12's sudo refuses.
+        _, cikti = self.kaynaktan_derle(
+            os.path.join(self.gecici.name, "reprotest"),
+            ["reprotest", "--verbosity", "0", "--vary=-user_group",
+             "--store-dir", os.path.join(self.gecici.name, "reprotest-sonuc"), ".", "../*.deb"])
+        self.assertIn("No differences in ./../*.deb", cikti)
+
     def test_deb(self):
-        deb = self.paket("rk4_%s_amd64.deb" % SURUM)
+        deb = self.paket(DEB)
         alan = {ad: subprocess.run(["dpkg-deb", "-f", deb, ad], capture_output=True, text=True,
                                    check=True).stdout.rstrip("\n")
                 for ad in ("Package", "Version", "Architecture", "Maintainer", "Depends",
                            "Section", "Description")}
         self.assertEqual((alan["Package"], alan["Version"], alan["Architecture"]),
-                         ("rk4", SURUM, "amd64"))
+                         ("rk4", SURUM, MIMARI))
         self.assertEqual(alan["Maintainer"], YER_TUTUCU)
-        # Linked the Debian way: against the shared runtimes, which it depends on.
-        self.assertRegex(alan["Depends"], r"libc6 \(>= [\d.]+\).*libstdc\+\+6 \(>= [\d.]+\)")
         ozet, _, uzun = alan["Description"].partition("\n")
         self.assertRegex(ozet, r"^[a-z].*Runge-Kutta")
         self.assertGreater(len(uzun.split()), 40)
 
+        # Linked the Debian way, against the shared runtimes, whose versions name the
+        # releases it installs on: the ones the documents name, and none older.
+        asgari = [re.search(r"\b%s \(>= ([^)]+)\)" % re.escape(kutuphane), alan["Depends"])[1]
+                  for kutuphane in ("libc6", "libstdc++6")]
+
+        def kurulur(surum):
+            return all(subprocess.run(["dpkg", "--compare-versions", var, "ge", gerek]).returncode
+                       == 0 for var, gerek in zip(SURUMLER[surum], asgari))
+
+        self.assertEqual([s for s in ADLANAN + ONCEKI if kurulur(s)], list(ADLANAN))
+        for belge, soz in (("README.md", "**Debian 12, Ubuntu 22.04 and later**"),
+                           ("OKUBENI.md", "**Debian 12 ve Ubuntu 22.04 ya da daha yenileri:**")):
+            with open(os.path.join(KOK, belge), encoding="utf-8") as f:
+                self.assertIn(soz, f.read())
+
         kok = self.ac(os.path.basename(deb))
+        belgeler = "usr/share/doc/rk4/"
+        # Debian gzips documents over 4 kB; the licence is its copyright file.
+        sikistirilan = {b: os.path.getsize(os.path.join(KOK, b)) > 4096 for b in BELGELER}
         self.assertEqual(dosyalar(kok), sorted([
-            "usr/bin/rk4", "usr/share/doc/rk4/changelog.gz", "usr/share/doc/rk4/copyright",
+            "usr/bin/rk4", belgeler + "changelog.gz", belgeler + "copyright",
             "usr/share/lintian/overrides/rk4", "usr/share/man/man1/rk4.1.gz",
             "usr/share/man/tr/man1/rk4.1.gz",
-            *("usr/share/doc/rk4/" + b for b in BELGELER if b != "LICENSE")]))
-        # Debian's copyright file holds the licence.
-        self.assertEqual(farkli_belgeler(kok, "usr/share/doc/rk4/", haric=["LICENSE"]), [])
+            *(belgeler + b + (".gz" if sikistirilan[b] else "")
+              for b in BELGELER if b != "LICENSE")]))
+        for b in BELGELER:
+            if sikistirilan[b]:
+                subprocess.run(["gunzip", os.path.join(kok, belgeler + b + ".gz")], check=True)
+        self.assertEqual(farkli_belgeler(kok, belgeler, haric=["LICENSE"]), [])
         self.assertTrue(yorumlayicili(os.path.join(kok, "usr/bin/rk4")))
         durum, cikti = uctan_uca(os.path.join(kok, "usr/bin/rk4"))
         self.assertEqual(durum, 0, cikti)
 
     def test_lintian(self):
-        deb = self.paket("rk4_%s_amd64.deb" % SURUM)
-        sonuc = subprocess.run(["lintian", "--display-info", deb], capture_output=True, text=True)
-        etiketler = re.findall(r"^([EWI]): rk4: (\S+)", sonuc.stdout, re.M)
+        # On the .changes: the source package, the .deb and its debug symbols.
+        degisiklikler = os.path.join(os.path.dirname(self.dist), "build-package-debian",
+                                     "rk4_%s_%s.changes" % (SURUM, MIMARI))
+        sonuc = subprocess.run(["lintian", "--info", degisiklikler], capture_output=True,
+                               text=True)
+        etiketler = re.findall(r"^([EWIXP]): (\S+): (\S+)", sonuc.stdout, re.M)
+        self.assertTrue(sonuc.stdout, sonuc.stderr)
         # The placeholder maintainer is no real address, in the control file and in the
         # changelog's signature; nothing else may be reported.
-        self.assertEqual([e for e in etiketler if not e[1].startswith("bogus-mail-host")], [],
+        self.assertEqual([e for e in etiketler if not e[2].startswith("bogus-mail-host")], [],
                          sonuc.stdout)
+
+    def test_autopkgtest(self):
+        # The null server: the tests' dependencies and the package are installed on this
+        # machine itself, and stay installed.
+        cikti = os.path.join(self.gecici.name, "autopkgtest")
+        sonuc = subprocess.run(["autopkgtest", "-o", cikti, self.paket(DEB),
+                                self.paket("rk4_%s.dsc" % SURUM), "--", "null"],
+                               capture_output=True, text=True)
+        self.assertEqual(sonuc.returncode, 0, (sonuc.stdout + sonuc.stderr)[-3000:])
+        with open(os.path.join(cikti, "summary")) as f:
+            ozet = dict(satir.split()[:2] for satir in f.read().splitlines())
+        self.assertEqual(ozet, {"uctan-uca": "PASS", "el-kitabi": "PASS"})
+
+    def test_debian_araclari_olmadan(self):
+        # A Linux that is not Debian: no dpkg tools and no debhelper, and here no other
+        # toolchain either; make-packages.sh makes what it can and names the rest.
+        yollar = os.path.join(self.gecici.name, "yol")
+        os.makedirs(yollar)
+        gizli = re.compile(r"^(dpkg-.*|dh|dh_.*|debuild|.*mingw32-.*|em\+\+|emcc)$")
+        for dizin in os.environ["PATH"].split(os.pathsep):
+            if not os.path.isdir(dizin):
+                continue
+            for ad in os.listdir(dizin):
+                hedef = os.path.join(yollar, ad)
+                if not gizli.match(ad) and not os.path.lexists(hedef):
+                    os.symlink(os.path.join(dizin, ad), hedef)
+        kaynak = os.path.join(self.gecici.name, "debiansiz", "rk4")
+        subprocess.run(["git", "clone", "-q", KOK, kaynak], check=True)
+        sonuc = subprocess.run(["bash", "packaging/make-packages.sh"], cwd=kaynak,
+                               capture_output=True, text=True,
+                               env=dict(os.environ, PATH=yollar))
+        self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
+        atlanan = re.findall(r"^SKIPPED (.*)$", sonuc.stdout, re.M)
+        self.assertEqual(atlanan, [
+            "Debian source package and .deb: no dpkg-buildpackage (Debian package dpkg-dev)",
+            "win64: no x86_64-w64-mingw32-g++", "win32: no i686-w64-mingw32-g++",
+            "wasm: no em++"])
+        dist = os.path.join(kaynak, "dist")
+        self.assertEqual(sorted(os.listdir(dist)), ["SHA256SUMS", "rk4-%s-Linux.tar.gz" % SURUM])
+        # The same archive as where every tool is at hand.
+        ad = "rk4-%s-Linux.tar.gz" % SURUM
+        self.assertTrue(filecmp.cmp(os.path.join(dist, ad), self.paket(ad), shallow=False))
 
     def test_tar_gz(self):
         ad = "rk4-%s-Linux" % SURUM
@@ -141,6 +265,17 @@ class Paketler(unittest.TestCase):
         self.assertFalse(yorumlayicili(os.path.join(kok, "bin/rk4")))
         durum, cikti = uctan_uca(os.path.join(kok, "bin/rk4"))
         self.assertEqual(durum, 0, cikti)
+
+        # The command the README and the guide give, typed where the archive was saved.
+        komut = "tar xzf %s.tar.gz && %s/bin/rk4" % (ad, ad)
+        for belge in ("README.md", "OKUBENI.md"):
+            with open(os.path.join(KOK, belge), encoding="utf-8") as f:
+                self.assertIn("\n      " + komut + "\n", f.read(), belge)
+        indirilen = tempfile.mkdtemp(dir=self.gecici.name, prefix="indirilen-")
+        shutil.copy(self.paket(ad + ".tar.gz"), indirilen)
+        sonuc = subprocess.run(["sh", "-c", komut], cwd=indirilen, input=b"1\n",
+                               capture_output=True)
+        self.assertEqual((sonuc.returncode, sonuc.stdout.decode()), (1, m.cikti(True)))
 
     def windows_zip(self, sistem, emulator):
         ad = "rk4-%s-%s" % (SURUM, sistem)

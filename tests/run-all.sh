@@ -6,7 +6,8 @@
 # Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
 # qemu-i386; 64-bit Windows under wine64; 32-bit Windows under 32-bit wine, itself under
 # qemu-i386; WebAssembly under node and the page in headless Chromium), and every package,
-# made twice and compared, then unpacked and run. A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
+# made twice and compared, built again from its Debian source package, then installed or
+# unpacked and run. A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
 # skipped check is a failure. A preset that fails to configure or build counts as a failure,
 # and so does a name that is not a preset with tests: nothing is reported as passed that
 # did not run.
@@ -130,11 +131,16 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
         [ -z "$neden" ] || { echo "$neden"; return; }
       done
       local arac paket
-      for arac in git:git dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev lintian:lintian; do
+      for arac in git:git dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian \
+                  autopkgtest:autopkgtest reprotest:reprotest faketime:faketime \
+                  disorderfs:disorderfs; do
         paket=${arac#*:}
         command -v "${arac%%:*}" >/dev/null || { echo "no ${arac%%:*} (Debian package $paket)"; return; }
       done
-      git rev-parse --git-dir >/dev/null 2>&1 || echo "not a git checkout: the packages are made from clones" ;;
+      git rev-parse --git-dir >/dev/null 2>&1 ||
+        { echo "not a git checkout: the packages are made from clones"; return; }
+      # autopkgtest's null server installs the package on this machine.
+      [ "$(id -u)" = 0 ] || echo "not root: autopkgtest installs the package on this machine" ;;
   esac
 }
 
