@@ -109,22 +109,28 @@ class Paketler(unittest.TestCase):
         self.assertEqual(len(satirlar), len(paketler))
         self.assertEqual({ad: ozet for ozet, ad in (s.split("  ") for s in satirlar)}, beklenen)
 
-    def kaynaktan_derle(self, dizin, komut):
+    def kaynaktan_derle(self, dizin, komut, ortam=None):
         """Unpacks the source package into `dizin` and runs `komut` in it, in another time
-        zone and with another umask than make-packages.sh used."""
+        zone and with another umask than make-packages.sh used; returns what it printed."""
         os.makedirs(dizin)
         subprocess.run(["dpkg-source", "-x", self.paket("rk4_%s.dsc" % SURUM)], cwd=dizin,
                        check=True, capture_output=True)
-        kaynak = os.path.join(dizin, "rk4-" + SURUM)
-        sonuc = subprocess.run(komut, cwd=kaynak, capture_output=True, text=True,
-                               env=dict(os.environ, TZ="America/St_Johns"),
+        sonuc = subprocess.run(komut, cwd=os.path.join(dizin, "rk4-" + SURUM),
+                               capture_output=True, text=True,
+                               env=dict(os.environ, TZ="America/St_Johns", **(ortam or {})),
                                preexec_fn=lambda: os.umask(0o027))
         self.assertEqual(sonuc.returncode, 0, (sonuc.stdout + sonuc.stderr)[-3000:])
-        return kaynak, sonuc.stdout + sonuc.stderr
+        return sonuc.stdout + sonuc.stderr
 
     def test_kaynak_paketinden_ayni_deb(self):
+        # Built again from the .dsc elsewhere, and with nocheck, which leaves the tests out
+        # of the build and changes nothing in the package.
         dizin = os.path.join(self.gecici.name, "kaynaktan", "baska-bir-yer")
-        self.kaynaktan_derle(dizin, ["dpkg-buildpackage", "-us", "-uc", "-b"])
+        cikti = self.kaynaktan_derle(dizin, ["dpkg-buildpackage", "-us", "-uc", "-b"],
+                                     {"DEB_BUILD_OPTIONS": "nocheck",
+                                      "DEB_BUILD_PROFILES": "nocheck"})
+        self.assertIn("-DBUILD_TESTING=OFF", cikti)
+        self.assertNotIn("tests passed", cikti)
         self.assertTrue(filecmp.cmp(os.path.join(dizin, DEB), self.paket(DEB), shallow=False))
 
     def test_readme_deki_dpkg_buildpackage(self):
@@ -147,7 +153,7 @@ class Paketler(unittest.TestCase):
     def test_reprotest(self):
         # Every variation reprotest has here but user_group: it runs the second build as
         # another user through `sudo -h`, which Debian 12's sudo refuses.
-        _, cikti = self.kaynaktan_derle(
+        cikti = self.kaynaktan_derle(
             os.path.join(self.gecici.name, "reprotest"),
             ["reprotest", "--verbosity", "0", "--vary=-user_group",
              "--store-dir", os.path.join(self.gecici.name, "reprotest-sonuc"), ".", "../*.deb"])
