@@ -13,7 +13,10 @@ a file, so rk4 does not wait for a key. Prints, measured in this one run:
 Where Emscripten, node, Chromium and Selenium are installed, it also prints what the browser
 build costs, with no limit: the page's size, the time from navigation to the question and
 from the answer to the finished table in headless Chromium (medians of 11 loads), and a run
-of rk4.js under node beside node's own start (medians of 11).
+of rk4.js under node beside node's own start (medians of 11). Where Lighthouse is installed
+(`npm ci --prefix bench`), it runs it on the page as a static host serves it, gzipped, from
+a server on this machine, with its mobile settings and Debian's Chromium, and prints the
+medians of 5 runs of its four scores and of the total blocking time.
 
 Usage: python3 bench/compare.py [--build-dir DIR] [--check]
   --build-dir DIR  where to build the release programs and the floors (default build-bench;
@@ -23,6 +26,7 @@ Usage: python3 bench/compare.py [--build-dir DIR] [--check]
 """
 import argparse
 import gzip
+import http.server
 import json
 import os
 import re
@@ -31,6 +35,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -142,7 +147,74 @@ def tarayici_olcumu(dizin, girdi):
         "(medians of %d)" % (olcum["soru"], olcum["tablo"], olcum["kac"]),
         "  node rk4.js: %.0f ms a run, of which node's own start %.0f ms (medians of %d)" % (
             calisma / 1e6, baslangic / 1e6, SAYFA_OLCUMU),
-    ]
+    ] + lighthouse_olcumu(sayfa)
+
+
+LIGHTHOUSE = os.path.join(KOK, "bench", "node_modules", "lighthouse", "cli", "index.js")
+LIGHTHOUSE_OLCUMU = 5
+KATEGORILER = ("performance", "accessibility", "best-practices", "seo")
+
+
+def gzipli_sunucu(sayfa):
+    """A static host on this machine: the page, gzipped as such hosts serve it, and nothing
+    else (so no robots.txt: that is the host's file). Returns its address and the server."""
+    with open(sayfa, "rb") as f:
+        govde = gzip.compress(f.read(), 9, mtime=0)
+
+    class Isleyici(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            if self.path.split("?")[0] != "/rk4.html":
+                self.send_error(404)
+                return
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(len(govde)))
+            self.end_headers()
+            self.wfile.write(govde)
+
+        def log_message(self, *_):
+            pass
+
+    sunucu = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Isleyici)
+    threading.Thread(target=sunucu.serve_forever, daemon=True).start()
+    return "http://127.0.0.1:%d/rk4.html" % sunucu.server_address[1], sunucu
+
+
+def lighthouse_olcumu(sayfa):
+    """Lighthouse's four scores and the total blocking time, medians of several runs."""
+    if not os.path.exists(LIGHTHOUSE):
+        return ["Lighthouse: not measured, not installed (npm ci --prefix bench)"]
+    adres, sunucu = gzipli_sunucu(sayfa)
+    bayraklar = ("--headless=new --no-sandbox --disable-gpu --disable-dev-shm-usage "
+                 "--no-first-run --disable-background-networking --disable-component-update "
+                 "--disable-sync --disable-quic")
+    puanlar = {k: [] for k in KATEGORILER}
+    engelleme = []
+    eksikler = set()  # the pass-or-fail audits that failed, in any run
+    try:
+        for _ in range(LIGHTHOUSE_OLCUMU):
+            with tempfile.TemporaryDirectory() as gecici:
+                rapor = os.path.join(gecici, "rapor.json")
+                subprocess.run(["node", LIGHTHOUSE, adres, "--quiet", "--output=json",
+                                "--output-path=" + rapor, "--chrome-flags=" + bayraklar,
+                                "--chrome-path=" + (shutil.which("chromium") or "/usr/bin/chromium")],
+                               check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                with open(rapor, encoding="utf-8") as f:
+                    sonuc = json.load(f)
+            for k in KATEGORILER:
+                puanlar[k].append(sonuc["categories"][k]["score"] * 100)
+                eksikler.update(r["id"] for r in sonuc["categories"][k]["auditRefs"]
+                                if sonuc["audits"][r["id"]]["scoreDisplayMode"] == "binary"
+                                and sonuc["audits"][r["id"]]["score"] == 0)
+            engelleme.append(sonuc["audits"]["total-blocking-time"]["numericValue"])
+    finally:
+        sunucu.shutdown()
+    return ["Lighthouse 12 (mobile, served gzipped from this machine; medians of %d):"
+            % LIGHTHOUSE_OLCUMU,
+            "  " + ", ".join("%s %.0f" % (k, statistics.median(v)) for k, v in puanlar.items()),
+            "  total blocking time %.0f ms" % statistics.median(engelleme),
+            "  audits failed: " + (", ".join(sorted(eksikler)) or "none")]
 
 
 def komut_sayisi(komut, girdi):

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds rk4 with its tests and runs them all: on this machine with GCC and with Clang, with
 # the oldest GCC here (11) and with Clang 13 on libc++ 13, again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the answer reader under libFuzzer for
-# a minute, then for every other platform and compiler whose tools are installed (32-bit x86
-# Linux with GCC and Clang at -O0 and -O2 and Visual Studio's arithmetic modelled, all under
-# qemu-i386; 64-bit Windows under wine64; 32-bit Windows under 32-bit wine, itself under
-# qemu-i386; WebAssembly under node and the page in headless Chromium), and every package,
-# made twice and compared, built again from its Debian source package, then installed or
-# unpacked and run. A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a
-# skipped check is a failure. A preset that fails to configure or build counts as a failure,
-# and so does a name that is not a preset with tests: nothing is reported as passed that
-# did not run.
+# UndefinedBehaviorSanitizer, the answer reader under libFuzzer for a minute, then for every
+# other platform and compiler whose tools are installed (32-bit x86 Linux with GCC and Clang
+# at -O0 and -O2 and Visual Studio's arithmetic modelled, all under qemu-i386; 64-bit Windows
+# under wine64; 32-bit Windows under 32-bit wine, itself under qemu-i386; WebAssembly under
+# node and the page in Chromium, WebKit and Firefox), and every package, made twice and
+# compared, built again from its Debian source package, then installed or unpacked and run.
+# A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a skipped
+# check is a failure. A preset that fails to configure or build counts as a failure, and so
+# does a name that is not a preset with tests: nothing is reported as passed that did not
+# run.
 #
 # Usage: tests/run-all.sh [PRESET ...]   (default: all of them)
 set -uo pipefail
@@ -122,7 +122,15 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
       command -v chromedriver >/dev/null ||
         { echo "no chromedriver (Debian package chromium-driver)"; return; }
       python3 -c "import selenium" 2>/dev/null || /usr/bin/python3 -c "import selenium" 2>/dev/null ||
-        echo "no Selenium for Python (Debian package python3-selenium)" ;;
+        { echo "no Selenium for Python (Debian package python3-selenium)"; return; }
+      command -v pdftotext >/dev/null || { echo "no pdftotext (Debian package poppler-utils)"; return; }
+      [ -f tests/node_modules/axe-core/axe.min.js ] ||
+        { echo "no axe-core (npm ci --prefix tests)"; return; }
+      command -v WebKitWebDriver >/dev/null ||
+        { echo "no WebKitWebDriver (Debian package webkit2gtk-driver)"; return; }
+      command -v xvfb-run >/dev/null || { echo "no xvfb-run (Debian package xvfb)"; return; }
+      command -v firefox-esr >/dev/null || command -v firefox >/dev/null ||
+        echo "no Firefox (Debian package firefox-esr)" ;;
     packages)
       # Every package is made and run, so every platform's tools are needed.
       local hedef neden

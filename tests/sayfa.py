@@ -1,17 +1,30 @@
-"""The page rk4.html in a real browser, headless Chromium driven by Selenium, opened from
-file:// as a student opens it: answers typed at the question, the transcript read back and
-compared byte for byte with the independent model, the key that ends the run, a new run, a
-phone's width, the plot, the console and the network. Screenshots of a finished run, at a
-desktop's and a phone's width, are kept in the output folder.
+"""The page rk4.html in a real browser, driven by Selenium, opened from file:// as a student
+opens it: answers typed at the question, the transcript read back and compared byte for byte
+with the independent model, the keys of the final wait, a new run, a phone's width, the
+table view with each step worked out, the copied and downloaded table, the printed page,
+the plot, axe-core in every state, the console and the network. Screenshots (a finished run
+at a desktop's and a phone's width, a worked step, the printed page's first page) are kept
+in the output folder.
 
-Usage: sayfa.py PAGE OUTPUT_DIR
-Needs Debian's chromium, chromium-driver and python3-selenium (importable by /usr/bin/python3)."""
+The same tests run in each engine: Chromium (headless, through chromedriver) and WebKit
+(WebKitGTK's MiniBrowser through WebKitWebDriver, under Xvfb). Where an engine's driver
+cannot do what a person does, the test does the nearest thing and says so in its output.
+
+Usage: sayfa.py PAGE OUTPUT_DIR [chromium|webkit] [TEST ...]
+Needs Debian's python3-selenium (importable by /usr/bin/python3), chromium and
+chromium-driver, or webkit2gtk-driver run under xvfb-run, poppler-utils for the printed
+page, and axe-core from `npm ci --prefix tests`."""
 import base64
+import csv
+import io
 import json
 import os
+import re
 import shutil
+import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import tablo_modeli as m
@@ -19,8 +32,8 @@ import tablo_modeli as m
 try:
     from selenium import webdriver
     from selenium.common.exceptions import TimeoutException
-    from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
@@ -28,11 +41,17 @@ except ImportError:
 
 SAYFA = os.path.abspath(sys.argv[1]) if len(sys.argv) > 2 else ""
 CIKTI_DIZINI = sys.argv[2] if len(sys.argv) > 2 else ""
+MOTOR = sys.argv[3] if len(sys.argv) > 3 and sys.argv[3] in ("chromium", "webkit") else "chromium"
+# Any further arguments name the tests to run, as unittest takes them.
+TESTLER = sys.argv[4 if len(sys.argv) > 3 and sys.argv[3] == MOTOR else 3:]
 SURE = 30  # seconds to wait for any one thing
 EN_BUYUK_BOYUT = 300 * 1000
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
+                   "axe.min.js")
 
 SORU = m.BASLIK[:-1]      # the banner and the question, up to the answer
-DURUM = "Program 1 çıkış durumuyla sona erdi."
+DURUM = "Program 1 çıkış durumuyla sona erdi: 1, bu programın olağan sonudur."
+SUTUNLAR = ["n", "x", "y", "k0", "k1", "k2", "k3"]
 
 
 def beklenen(yanki, gercek_degerler):
@@ -41,7 +60,28 @@ def beklenen(yanki, gercek_degerler):
     return SORU + yanki + "\n" + m.tablo_metni(gercek_degerler) + m.BEKLEME + "\n"
 
 
-def tarayici():
+def model_satirlari(gercek_degerler):
+    """The table as the model prints it: one list of strings per row, as the table view and
+    the exports hold it."""
+    satirlar = []
+    for i, (x, y, k0, k1, k2, k3) in enumerate(m.tablo()):
+        satir = [str(i + 1)] + [m.sayi(v) for v in (x, y, k0, k1, k2, k3)]
+        if gercek_degerler:
+            satir.append(m.sayi(m.gercek_deger(x)))
+        satirlar.append(satir)
+    return satirlar
+
+
+def basliklar(gercek_degerler):
+    return SUTUNLAR + (["exp(-x)"] if gercek_degerler else [])
+
+
+def ciktiyi_soyle(metin):
+    print("[%s] %s" % (MOTOR, metin), file=sys.stderr, flush=True)
+
+
+def tarayici(indirme_dizini=None):
+    """Headless Chromium, as the probe of this machine starts it."""
     secenekler = webdriver.ChromeOptions()
     secenekler.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
@@ -49,27 +89,275 @@ def tarayici():
               "--disable-sync", "--disable-quic", "--window-size=1280,900",
               "--user-data-dir=" + tempfile.mkdtemp(prefix="rk4-chromium-")):
         secenekler.add_argument(a)
+    if indirme_dizini:
+        secenekler.add_experimental_option("prefs", {
+            "download.default_directory": indirme_dizini, "download.prompt_for_download": False})
     secenekler.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    from selenium.webdriver.chrome.service import Service
     surucu = shutil.which("chromedriver") or "/usr/bin/chromedriver"
     return webdriver.Chrome(service=Service(surucu), options=secenekler)
 
 
-@unittest.skipUnless(SAYFA, "usage: sayfa.py PAGE OUTPUT_DIR")
+class Chromium:
+    """What the tests do through Chromium's DevTools protocol, which its driver offers."""
+
+    ad = "chromium"
+
+    def __init__(self, indirme_dizini):
+        self.t = tarayici(indirme_dizini)
+        self.indirme_dizini = indirme_dizini
+
+    def git(self, adres):
+        self.t.get(adres)
+
+    def yapistir(self, metin):
+        """Text put in at once, as a paste or a phone's keyboard does."""
+        self.t.execute_cdp_cmd("Input.insertText", {"text": metin})
+
+    def telefon(self, genislik):
+        self.t.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": genislik, "height": 740, "deviceScaleFactor": 2, "mobile": True})
+        self.t.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 5})
+
+    def masaustu(self):
+        self.t.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.t.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def dokun(self, oge):
+        """A finger's tap on the element, as a touch screen sends it."""
+        # The middle of the part of it in view.
+        kutu = self.t.execute_script(
+            "const k = arguments[0].getBoundingClientRect();"
+            "const ust = Math.max(k.top, 0), alt = Math.min(k.bottom, innerHeight);"
+            "return [k.left + k.width / 2, (ust + alt) / 2];", oge)
+        nokta = [{"x": kutu[0], "y": kutu[1]}]
+        self.t.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
+                                                             "touchPoints": nokta})
+        self.t.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd",
+                                                             "touchPoints": []})
+
+    def ekran_goruntusu(self, yol):
+        goruntu = self.t.execute_cdp_cmd("Page.captureScreenshot",
+                                         {"format": "png", "captureBeyondViewport": True})
+        with open(yol, "wb") as f:
+            f.write(base64.b64decode(goruntu["data"]))
+
+    def yazdirma_ortami(self, acik):
+        self.t.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print" if acik else ""})
+
+    def pdf(self):
+        """The page printed to PDF on A4 portrait, as Chromium's print to PDF makes it."""
+        pdf = self.t.execute_cdp_cmd("Page.printToPDF", {
+            "paperWidth": 8.27, "paperHeight": 11.69, "preferCSSPageSize": False})
+        return base64.b64decode(pdf["data"])
+
+    def indirilen(self, tiklat):
+        """What the page saves when `tiklat` clicks: the file it put in the download folder."""
+        for ad in os.listdir(self.indirme_dizini):
+            os.remove(os.path.join(self.indirme_dizini, ad))
+        tiklat()
+        yol = os.path.join(self.indirme_dizini, "rk4-tablo.csv")
+        son = time.monotonic() + SURE
+        while time.monotonic() < son:
+            # Chromium writes a .crdownload first and renames it when it is whole.
+            if os.path.exists(yol):
+                with open(yol, "rb") as f:
+                    return f.read()
+            time.sleep(0.05)
+        raise AssertionError("never saved: %s; the folder holds %s"
+                             % (yol, os.listdir(self.indirme_dizini)))
+
+    def gunlukleri_bosalt(self):
+        self.t.get_log("browser")
+        self.t.get_log("performance")
+
+    def sayfayi_izle(self):
+        """Chromium's own logs see everything from the page's first byte on."""
+
+    def uyarilar_ve_istekler(self):
+        """The console's warnings and errors, and every request the page made."""
+        kayitlar = [k for k in self.t.get_log("browser") if k["level"] in ("SEVERE", "WARNING")]
+        istekler = []
+        for k in self.t.get_log("performance"):
+            ileti = json.loads(k["message"])["message"]
+            if ileti["method"] in ("Network.requestWillBeSent", "Network.webSocketCreated"):
+                istekler.append(ileti["params"].get("request", ileti["params"])["url"])
+        return kayitlar, istekler
+
+    def kapat(self):
+        self.t.quit()
+
+
+class WebKit:
+    """WebKitGTK's MiniBrowser through WebKitWebDriver: Safari's engine. Its driver speaks
+    plain WebDriver only, so where a step needs more, the nearest thing a person would do is
+    done instead, and said once in the test's output."""
+
+    ad = "webkit"
+    CERCEVE = """<!DOCTYPE html><meta charset="utf-8"><title>rk4, %d px</title>
+<style>body { margin: 0 } iframe { border: 0; width: %dpx; height: 740px }</style>
+<iframe src="%s"></iframe>"""
+
+    def __init__(self, indirme_dizini):
+        from selenium.webdriver import WebKitGTKOptions
+        secenekler = WebKitGTKOptions()
+        secenekler.binary_location = minibrowser()
+        secenekler.add_argument("--automation")
+        self.t = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver"),
+                                     options=secenekler)
+        self.t.set_window_size(1280, 900)
+        self.gecici = indirme_dizini
+        self.cerceve = None
+        self.soylenen = set()
+
+    def soyle(self, metin):
+        if metin not in self.soylenen:
+            self.soylenen.add(metin)
+            ciktiyi_soyle(metin)
+
+    def git(self, adres):
+        if self.cerceve is None:
+            self.t.get(adres)
+            return
+        yol = os.path.join(self.gecici, "cerceve.html")
+        with open(yol, "w", encoding="utf-8") as f:
+            f.write(self.CERCEVE % (self.cerceve, self.cerceve, adres))
+        self.t.get("file://" + yol)
+        self.t.switch_to.frame(0)
+        # A page in a frame gets the keyboard once it is clicked, as a person would.
+        WebDriverWait(self.t, SURE).until(
+            lambda _: self.t.execute_script("return document.getElementById('dokum').dataset.asama")
+            == "bekliyor")
+        self.t.find_element(By.ID, "ekran").click()
+
+    def yapistir(self, metin):
+        self.soyle("a paste: WebKitWebDriver has no way to insert text at once; the text goes "
+                   "in by the editing command a paste uses, insertText")
+        self.t.execute_script("document.execCommand('insertText', false, arguments[0])", metin)
+
+    def telefon(self, genislik):
+        self.soyle("a phone's width: MiniBrowser's window is never narrower than about 450 px, "
+                   "and its driver emulates no device; the page is opened in a frame %d px wide, "
+                   "and clicked to give it the keyboard" % genislik)
+        self.cerceve = genislik
+
+    def masaustu(self):
+        self.cerceve = None
+        self.t.switch_to.default_content()
+
+    def dokun(self, oge):
+        self.soyle("a tap: WebKitWebDriver has no touch input; a click stands for the tap")
+        oge.click()
+
+    def ekran_goruntusu(self, yol):
+        self.soyle("screenshots: WebKitWebDriver takes the window only")
+        kok, uzanti = os.path.splitext(yol)
+        with open(kok + "-webkit" + uzanti, "wb") as f:
+            f.write(self.t.get_screenshot_as_png())
+
+    def yazdirma_ortami(self, acik):
+        self.soyle("print media: WebKitWebDriver cannot emulate it; the page's print rules are "
+                   "applied to the screen instead")
+        self.t.execute_script("""
+            for (const sayfa of document.styleSheets)
+                for (const kural of sayfa.cssRules)
+                    if (kural instanceof CSSMediaRule && /\\bprint\\b/.test(kural.conditionText)) {
+                        if (arguments[0]) kural.media.appendMedium('screen');
+                        else kural.media.deleteMedium('screen');
+                    }""", acik)
+
+    def pdf(self):
+        raise unittest.SkipTest("WebKitWebDriver has no print command; the PDF is checked in "
+                                "Chromium, and the print rules by the test of the print's look")
+
+    def indirilen(self, tiklat):
+        self.soyle("a download: WebKitWebDriver sets no download folder; the file's bytes are "
+                   "read from the Blob the page hands to the download")
+        self.t.execute_script("""
+            window.rk4_indirilen = [];
+            const asil = URL.createObjectURL;
+            URL.createObjectURL = nesne => { window.rk4_indirilen.push(nesne); return asil(nesne); };""")
+        tiklat()
+        veri = self.t.execute_async_script("""
+            const bitti = arguments[arguments.length - 1];
+            const beklet = () => {
+                if (window.rk4_indirilen.length === 0) { setTimeout(beklet, 20); return; }
+                window.rk4_indirilen[0].arrayBuffer().then(
+                    b => bitti(Array.from(new Uint8Array(b))));
+            };
+            beklet();""")
+        return bytes(veri)
+
+    def gunlukleri_bosalt(self):
+        pass
+
+    def sayfayi_izle(self):
+        self.soyle("the console and the network: WebKitWebDriver reads no browser log; from here "
+                   "on the page's errors, warnings and blocked loads are caught in the page, and "
+                   "its requests are read from its Performance timeline")
+        self.t.execute_script("""
+            window.rk4_uyarilar = [];
+            const kaydet = tur => (...a) => window.rk4_uyarilar.push(tur + ': ' + a.join(' '));
+            console.error = kaydet('error');
+            console.warn = kaydet('warning');
+            addEventListener('error', e => window.rk4_uyarilar.push('error: ' + e.message));
+            addEventListener('unhandledrejection', e => window.rk4_uyarilar.push('rejection: ' + e.reason));
+            document.addEventListener('securitypolicyviolation',
+                                      e => window.rk4_uyarilar.push('blocked: ' + e.blockedURI));""")
+
+    def uyarilar_ve_istekler(self):
+        return self.t.execute_script("""
+            return [window.rk4_uyarilar,
+                    performance.getEntries().filter(e => e.entryType === 'navigation' ||
+                                                        e.entryType === 'resource')
+                                            .map(e => e.name)];""")
+
+    def kapat(self):
+        self.t.quit()
+
+
+def minibrowser():
+    """WebKitGTK's MiniBrowser, which Debian keeps beside the engine's own processes."""
+    import glob
+    for yol in sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")):
+        return yol
+    sys.exit("sayfa.py: no MiniBrowser (Debian package webkit2gtk-driver)")
+
+
+MOTORLAR = {"chromium": Chromium, "webkit": WebKit}
+
+
+def kontrast(on, arka):
+    """The contrast ratio of two CSS colours "rgb(r, g, b)", as WCAG defines it."""
+    def isik(renk):
+        kanallar = [int(v) / 255 for v in re.findall(r"\d+", renk)[:3]]
+        d = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in kanallar]
+        return 0.2126 * d[0] + 0.7152 * d[1] + 0.0722 * d[2]
+    a, b = sorted((isik(on), isik(arka)), reverse=True)
+    return (a + 0.05) / (b + 0.05)
+
+
+@unittest.skipUnless(SAYFA, "usage: sayfa.py PAGE OUTPUT_DIR [chromium|webkit]")
 class Sayfa(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.t = tarayici()
+        cls.indirme = tempfile.mkdtemp(prefix="rk4-indirilen-")
+        cls.motor = MOTORLAR[MOTOR](cls.indirme)
+        cls.t = cls.motor.t
         cls.adres = "file://" + SAYFA
 
     @classmethod
     def tearDownClass(cls):
-        cls.t.quit()
+        cls.motor.kapat()
+        shutil.rmtree(cls.indirme, ignore_errors=True)
 
     # --- helpers
 
     def ac(self):
-        self.t.get(self.adres)
+        self.motor.git(self.adres)
         self.bekle(lambda: self.dokum() == SORU, "the banner and the question")
+        self.bekle(lambda: self.asama() == "bekliyor", "the wait for the answer")
 
     def bekle(self, kosul, ne):
         try:
@@ -91,19 +379,24 @@ class Sayfa(unittest.TestCase):
     def durum(self):
         return self.js("return document.getElementById('durum').textContent")
 
+    def odakta(self):
+        return self.js("const o = document.activeElement; return o.id || o.tagName")
+
     def yaz(self, tuslar):
         """Keys as the keyboard sends them, to whatever has the focus."""
         ActionChains(self.t).send_keys(tuslar).perform()
-
-    def yapistir(self, metin):
-        """Text put in at once, as a paste or a phone's keyboard does."""
-        self.t.execute_cdp_cmd("Input.insertText", {"text": metin})
 
     def tabloya_kadar(self, yanki, gercek_degerler):
         """Waits for the table and PAUSE's message; the run then waits for a key."""
         tam = beklenen(yanki, gercek_degerler)
         self.bekle(lambda: self.dokum() == tam[:-1], "the table and the pause message")
         self.assertEqual((self.asama(), self.durum()), ("duraklatildi", ""))
+
+    def cevapla(self, cevap):
+        """Opens the page and answers the question; returns when the table is there."""
+        self.ac()
+        self.yaz(cevap + Keys.ENTER)
+        self.tabloya_kadar(cevap + "\n", cevap == "1")
 
     def bitir(self):
         self.yaz("x")
@@ -113,7 +406,59 @@ class Sayfa(unittest.TestCase):
         self.yaz(Keys.ENTER)  # the new-run button has the focus
         self.bekle(lambda: self.dokum() == SORU, "a new run")
 
-    # --- tests
+    def ekran_goruntusu(self, ad):
+        self.motor.ekran_goruntusu(os.path.join(CIKTI_DIZINI, ad))
+
+    def tablo_gorunumu(self):
+        return self.js("""
+            const t = document.getElementById('tablo');
+            return {gorunur: !document.getElementById('tablo-bolumu').hidden,
+                    baslik: t.caption.textContent,
+                    sutunlar: Array.from(t.tHead.rows[0].cells, h => [h.textContent, h.scope]),
+                    satirlar: Array.from(t.tBodies[0].rows,
+                                         r => Array.from(r.cells, h => h.textContent)),
+                    satir_basliklari: Array.from(t.tBodies[0].rows,
+                                                 r => r.cells[0].tagName + ' ' + r.cells[0].scope)};""")
+
+    def adim(self):
+        """The worked step shown: its heading, and each formula's three cells."""
+        return self.js("""
+            const a = document.getElementById('adim');
+            return {gorunur: !a.hidden, canli: a.getAttribute('aria-live'),
+                    baslik: document.getElementById('adim-basligi').textContent,
+                    satirlar: Array.from(a.querySelectorAll('.hesap li'),
+                        r => ['.formul', '.yerine', '.deger'].map(
+                            c => r.querySelector(c).textContent))};""")
+
+    def satir(self, n):
+        """Row n of the table view, by its first cell, where a finger or a mouse takes it."""
+        return self.t.find_element(By.CSS_SELECTOR, "#tablo tbody tr:nth-child(%d) th" % n)
+
+    def telefonda(self, genislik=360):
+        motor = self.motor
+
+        class Baglam:
+            def __enter__(self_):
+                motor.telefon(genislik)
+
+            def __exit__(self_, *_):
+                motor.masaustu()
+        return Baglam()
+
+    def axe(self, durum):
+        """axe-core's violations in the page as it is now, `durum` naming the state."""
+        if not os.path.exists(AXE):
+            self.fail("no axe-core: npm ci --prefix tests")
+        with open(AXE, encoding="utf-8") as f:
+            self.js(f.read() + "\nreturn true;")
+        ihlaller = self.t.execute_async_script("""
+            const bitti = arguments[arguments.length - 1];
+            axe.run(document, {resultTypes: ['violations']}).then(
+                r => bitti(r.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))])),
+                e => bitti([['axe', [String(e)]]]));""")
+        self.assertEqual(ihlaller, [], "axe in state " + durum)
+
+    # --- the console, as before the table view
 
     def test_boyut(self):
         self.assertLessEqual(os.path.getsize(SAYFA), EN_BUYUK_BOYUT)
@@ -122,15 +467,14 @@ class Sayfa(unittest.TestCase):
         self.ac()
         # The keyboard goes to the answer without a click, and the cursor is on the
         # question's line, after it.
-        self.assertEqual(self.js("return document.activeElement.id"), "klavye")
+        self.assertEqual(self.odakta(), "klavye")
         ayni_satirda = self.js("""
-            const dokum = document.getElementById('dokum');
-            const metin = dokum.firstChild;
+            const metin = document.querySelector('#dokum .sarilir').firstChild;
             const aralik = document.createRange();
             aralik.setStart(metin, metin.length - 1);
             aralik.setEnd(metin, metin.length);
             const soru = aralik.getBoundingClientRect();
-            const imlec = dokum.querySelector('.imlec').getBoundingClientRect();
+            const imlec = document.querySelector('#dokum .imlec').getBoundingClientRect();
             return Math.abs(soru.top - imlec.top) < 4 && imlec.left >= soru.right - 1;""")
         self.assertTrue(ayni_satirda)
         self.yaz("0")
@@ -138,7 +482,7 @@ class Sayfa(unittest.TestCase):
 
     def test_yazilan_cevaplar(self):
         # What is typed (Enter for each newline), which is also the echo a terminal shows,
-        # and whether the exact values show.
+        # and whether the true values show.
         durumlar = [("1\n", True), ("\n1\n", True), ("\n\n  +1\n", True), ("001x\n", True),
                     ("1.5\n", True), ("0\n", False), ("-0\n", False), ("0.5\n", False),
                     ("0x1\n", False), ("2\n", False), ("-1\n", False), ("4294967297\n", False),
@@ -182,7 +526,7 @@ class Sayfa(unittest.TestCase):
         for metin, gercek_degerler in (("\n\n  \t+1\n", True), (" " * 1000000 + "1\n", True),
                                        ("9" * 1000000 + "\n", False)):
             with self.subTest(uzunluk=len(metin), bas=metin[:8]):
-                self.yapistir(metin)
+                self.motor.yapistir(metin)
                 self.tabloya_kadar(metin, gercek_degerler)
                 self.bitir()
                 self.yeni_calistir()
@@ -197,9 +541,7 @@ class Sayfa(unittest.TestCase):
         self.tabloya_kadar("\n   \n1\n", True)
 
     def test_tus_biter_ve_yeni_calistirma(self):
-        self.ac()
-        self.yaz("1" + Keys.ENTER)
-        self.tabloya_kadar("1\n", True)
+        self.cevapla("1")
         # Shift alone is no key press at a console's PAUSE.
         self.yaz(Keys.SHIFT)
         self.assertEqual((self.asama(), self.durum()), ("duraklatildi", ""))
@@ -217,11 +559,13 @@ class Sayfa(unittest.TestCase):
             const metin = secim.toString();
             secim.removeAllRanges();
             return metin;""")
-        # (A selection ends with the last character shown, before the final end-of-line.)
-        self.assertEqual(secilen + "\n", beklenen("1\n", True))
+        # (Chromium's selection ends with the last character shown, before the final
+        # end-of-line; WebKit's takes that end-of-line too.)
+        tam = beklenen("1\n", True)
+        self.assertIn(secilen, (tam[:-1], tam))
         self.ekran_goruntusu("sayfa-masaustu.png")
         self.yeni_calistir()
-        self.assertEqual(self.js("return document.activeElement.id"), "klavye")
+        self.assertEqual(self.odakta(), "klavye")
         self.yaz("0" + Keys.ENTER)
         self.tabloya_kadar("0\n", False)
 
@@ -248,50 +592,315 @@ class Sayfa(unittest.TestCase):
                 self.yeni_calistir()
 
     def test_telefon_genisligi(self):
-        self.t.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 360, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-        try:
-            self.ac()
-            self.yaz("1" + Keys.ENTER)
-            self.tabloya_kadar("1\n", True)
+        with self.telefonda():
+            self.cevapla("1")
             self.bitir()
             genislik = self.js("""
                 const e = document.getElementById('ekran');
+                const t = document.querySelector('.tablo-kutusu');
+                const yazi = Array.from(document.querySelectorAll('#grafik .eksen text'),
+                                        m => m.getBoundingClientRect().height);
                 return {sayfa: document.documentElement.scrollWidth,
                         pencere: document.documentElement.clientWidth,
-                        kutu: e.clientWidth, tablo: e.scrollWidth};""")
-            # The page itself does not scroll sideways; the table scrolls in its own box.
+                        kutu: e.clientWidth, tablo: e.scrollWidth,
+                        gorunum_kutusu: t.clientWidth, gorunum: t.scrollWidth,
+                        ipucu: !document.getElementById('kaydirma-ipucu').hidden,
+                        eksen_yazisi: Math.min(...yazi)};""")
+            # The page itself does not scroll sideways; the console and the table view scroll
+            # in their own boxes, and a line says the console does.
             self.assertEqual(genislik["pencere"], 360)
             self.assertLessEqual(genislik["sayfa"], genislik["pencere"])
             self.assertGreater(genislik["tablo"], genislik["kutu"])
+            self.assertGreater(genislik["gorunum"], genislik["gorunum_kutusu"])
+            self.assertTrue(genislik["ipucu"])
+            # The plot's axis numbers keep a readable size.
+            self.assertGreaterEqual(genislik["eksen_yazisi"], 11)
+            # The n column stays in view when the table view is scrolled to its end.
+            n_sutunu = self.js("""
+                const t = document.querySelector('.tablo-kutusu');
+                t.scrollLeft = t.scrollWidth;
+                const kutu = t.getBoundingClientRect();
+                const n = document.querySelector('#tablo tbody tr:nth-child(5) th')
+                              .getBoundingClientRect();
+                const y = document.querySelector('#tablo tbody tr:nth-child(5) td')
+                              .getBoundingClientRect();
+                return [t.scrollLeft > 0, n.left >= kutu.left - 1 && n.right <= kutu.right,
+                        y.right <= n.right + 1];""")
+            self.assertEqual(n_sutunu, [True, True, True])
+            self.js("document.querySelector('.tablo-kutusu').scrollLeft = 0")
+            self.satir(2).click()
             self.ekran_goruntusu("sayfa-telefon.png")
-        finally:
-            self.t.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.axe("the phone's width, the table and a step open")
 
     def test_konsol_ve_ag(self):
-        self.t.get_log("browser")
-        self.t.get_log("performance")
+        self.motor.gunlukleri_bosalt()
         self.ac()
+        self.motor.sayfayi_izle()
         self.yaz("1" + Keys.ENTER)
         self.tabloya_kadar("1\n", True)
         self.bitir()
         self.yeni_calistir()
-        kayitlar = [k for k in self.t.get_log("browser") if k["level"] in ("SEVERE", "WARNING")]
+        kayitlar, istekler = self.motor.uyarilar_ve_istekler()
         self.assertEqual(kayitlar, [])
-        istekler = []
-        for k in self.t.get_log("performance"):
-            ileti = json.loads(k["message"])["message"]
-            if ileti["method"] in ("Network.requestWillBeSent", "Network.webSocketCreated"):
-                istekler.append(ileti["params"].get("request", ileti["params"])["url"])
-        self.assertTrue(istekler, "the performance log shows no request at all")
+        self.assertTrue(istekler, "no request at all was seen")
         self.assertEqual(set(istekler), {self.adres})
 
-    def ekran_goruntusu(self, ad):
-        goruntu = self.t.execute_cdp_cmd("Page.captureScreenshot",
-                                         {"format": "png", "captureBeyondViewport": True})
-        with open(os.path.join(CIKTI_DIZINI, ad), "wb") as f:
-            f.write(base64.b64decode(goruntu["data"]))
+    # --- the console on a phone and by keyboard
+
+    def test_soru_telefonda_butun_okunur(self):
+        for genislik in (360, 412):
+            with self.subTest(genislik=genislik), self.telefonda(genislik):
+                self.ac()
+                # Every character of the banner and the question lies inside the console's
+                # box as it is shown, unscrolled.
+                disarida = self.js("""
+                    const e = document.getElementById('ekran');
+                    const kutu = e.getBoundingClientRect();
+                    const metin = document.querySelector('#dokum .sarilir').firstChild;
+                    const aralik = document.createRange();
+                    aralik.selectNodeContents(metin);
+                    const disarida = Array.from(aralik.getClientRects()).filter(
+                        r => r.width > 0 && (r.left < kutu.left || r.right > kutu.right + 0.5));
+                    return [e.scrollLeft, disarida.length,
+                            document.documentElement.scrollWidth <= innerWidth];""")
+                self.assertEqual(disarida, [0, 0, True])
+
+    def test_dokunma_beklemeyi_bitirir(self):
+        with self.telefonda():
+            self.cevapla("1")
+            ekran = self.t.find_element(By.ID, "ekran")
+            self.motor.dokun(ekran)
+            self.bekle(lambda: self.durum() == DURUM, "the end of the run after a tap")
+            self.assertEqual(self.dokum(), beklenen("1\n", True))
+
+    def test_kaydirma_tuslari_beklemeyi_bitirmez(self):
+        self.cevapla("1")
+        # The waiting line is in view after the answer, as a terminal keeps its last line.
+        gorunur = self.js("""
+            const e = document.getElementById('ekran').getBoundingClientRect();
+            return e.bottom <= innerHeight + 1 && e.bottom > 0;""")
+        self.assertTrue(gorunur)
+        once = self.js("return scrollY")
+        for ad, tus, yon in (("PageDown", Keys.PAGE_DOWN, 1), ("PageUp", Keys.PAGE_UP, -1),
+                             ("End", Keys.END, 1), ("Home", Keys.HOME, -1),
+                             ("ArrowDown", Keys.ARROW_DOWN, 1), ("ArrowUp", Keys.ARROW_UP, -1)):
+            with self.subTest(tus=ad):
+                self.yaz(tus)
+                self.assertEqual((self.asama(), self.durum()), ("duraklatildi", ""))
+                sonra = self.js("return scrollY")
+                self.assertTrue((sonra - once) * yon > 0, (once, sonra))
+                once = sonra
+        self.yaz(Keys.ARROW_RIGHT)
+        self.assertEqual(self.asama(), "duraklatildi")
+        # Tab is a key too, and the focus goes on to the button for a new run.
+        self.yaz(Keys.TAB)
+        self.bekle(lambda: self.durum() == DURUM, "the end of the run after Tab")
+        self.assertEqual(self.odakta(), "yeniden")
+        self.assertEqual(self.dokum(), beklenen("1\n", True))
+
+    def test_klavye_alani_ve_odak(self):
+        self.ac()
+        # iOS zooms in on a text box whose font is under 16px; the console shows that it has
+        # the keyboard.
+        alan = self.js("""
+            const k = document.getElementById('klavye');
+            const e = getComputedStyle(document.getElementById('ekran'));
+            return [parseFloat(getComputedStyle(k).fontSize), e.outlineStyle, e.outlineWidth];""")
+        self.assertGreaterEqual(alan[0], 16)
+        self.assertNotEqual(alan[1], "none")
+        self.assertNotEqual(alan[2], "0px")
+
+    # --- the table view
+
+    def test_tablo_gorunumu(self):
+        for cevap, gercek_degerler in (("1", True), ("0", False)):
+            with self.subTest(cevap=cevap):
+                self.cevapla(cevap)
+                tablo = self.tablo_gorunumu()
+                self.assertTrue(tablo["gorunur"])
+                self.assertEqual(tablo["sutunlar"],
+                                 [[b, "col"] for b in basliklar(gercek_degerler)])
+                self.assertEqual(tablo["satirlar"], model_satirlari(gercek_degerler))
+                self.assertEqual(set(tablo["satir_basliklari"]), {"TH row"})
+                self.assertIn("30", tablo["baslik"])
+                self.assertEqual("exp(−x)" in tablo["baslik"], gercek_degerler)
+                # Numbers right-aligned in a monospace font; below the console, above the plot.
+                yerlesim = self.js("""
+                    const h = getComputedStyle(document.querySelector('#tablo tbody td'));
+                    const y = id => document.getElementById(id).getBoundingClientRect().top;
+                    return [h.textAlign, /mono/i.test(h.fontFamily),
+                            y('ekran') < y('tablo-bolumu') && y('tablo-bolumu') < y('grafik')];""")
+                self.assertEqual(yerlesim, ["right", True, True])
+                self.bitir()
+                # A new run takes the table view away until its own table is printed.
+                self.yeni_calistir()
+                self.assertFalse(self.tablo_gorunumu()["gorunur"])
+
+    def beklenen_adim(self, n):
+        """The step of row n with the model's numbers: each formula, the row's numbers in
+        place, and the table's value."""
+        satirlar = model_satirlari(False)
+        n_, x, y, k0, k1, k2, k3 = satirlar[n - 1]
+
+        def t(v):
+            return "(" + v + ")" if v.startswith("-") else v
+        sonraki = satirlar[n][2] if n < len(satirlar) else "—"
+        return {
+            "baslik": "%d. satırın adımı (i = %d): xᵢ = %s, yᵢ = %s" % (n, n - 1, x, y),
+            "satirlar": [
+                ["k0 = h·f(xᵢ, yᵢ)", "0.1·f(%s, %s)" % (x, y), k0],
+                ["k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k0)), k1],
+                ["k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k1)), k2],
+                ["k3 = h·f(xᵢ + h, yᵢ + k2)", "0.1·f(%s + 0.1, %s + %s)" % (x, y, t(k2)), k3],
+                ["yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6",
+                 "%s + (%s + 2·%s + 2·%s + %s)/6" % (y, k0, t(k1), t(k2), t(k3)), sonraki],
+            ]}
+
+    def test_adim_adim(self):
+        self.cevapla("0")
+        self.assertFalse(self.adim()["gorunur"])
+        # Row 1 by a click, row 2 by Enter on the focused row, row 30 by Space after End.
+        self.satir(1).click()
+        self.assertEqual(self.odakta(), "TR")
+        acilan = self.adim()
+        self.assertTrue(acilan["gorunur"])
+        self.assertEqual(acilan["canli"], "polite")
+        self.assertEqual({k: acilan[k] for k in ("baslik", "satirlar")}, self.beklenen_adim(1))
+        self.yaz(Keys.ARROW_DOWN + Keys.ENTER)
+        self.assertEqual({k: v for k, v in self.adim().items() if k in ("baslik", "satirlar")},
+                         self.beklenen_adim(2))
+        self.ekran_goruntusu("sayfa-adim.png")
+        self.axe("a worked step")
+        self.yaz(Keys.END + " ")
+        son = self.adim()
+        self.assertEqual({k: son[k] for k in ("baslik", "satirlar")}, self.beklenen_adim(30))
+        self.assertIn("son satır", self.js(
+            "return document.querySelector('#adim .hesap li:last-child .not').textContent"))
+        # The rows were worked through while the program waited for its key.
+        self.assertEqual(self.asama(), "duraklatildi")
+
+    # --- the table to take away
+
+    def kopyalanani_yakala(self):
+        """Catches what the page hands the clipboard, as the clipboard would get it."""
+        self.js("""
+            window.rk4_panoya = [];
+            const pano = navigator.clipboard;
+            if (pano) pano.writeText = metin => { window.rk4_panoya.push(metin); return Promise.resolve(); };""")
+
+    def ayirici_sec(self, deger):
+        self.t.find_element(By.CSS_SELECTOR, "input[name=ayirici][value=%s]" % deger).click()
+
+    def test_kopyala_ve_csv(self):
+        self.cevapla("1")
+        satirlar = model_satirlari(True)
+        for ayirici, ondalik, csv_ayirici in (("nokta", ".", ","), ("virgul", ",", ";")):
+            with self.subTest(ayirici=ayirici):
+                self.ayirici_sec(ayirici)
+                # Copied: tab-separated lines, one number to a cell when pasted.
+                self.kopyalanani_yakala()
+                self.t.find_element(By.ID, "kopyala").click()
+                self.bekle(lambda: self.js("return window.rk4_panoya.length") == 1,
+                           "the copy to the clipboard")
+                kopya = self.js("return window.rk4_panoya[0]")
+                okunan = list(csv.reader(io.StringIO(kopya), delimiter="\t"))
+                self.assertEqual(okunan[0], basliklar(True))
+                self.assertEqual(okunan[1:], [[h.replace(".", ondalik) for h in s] for s in satirlar])
+                self.assertIn("kopyalandı", self.js(
+                    "return document.getElementById('disa-aktarma-durumu').textContent"))
+                # Saved: rk4-tablo.csv, UTF-8, read back as a spreadsheet or Python reads it.
+                baytlar = self.motor.indirilen(self.t.find_element(By.ID, "csv-indir").click)
+                okunan = list(csv.reader(io.StringIO(baytlar.decode("utf-8"), newline=""),
+                                         delimiter=csv_ayirici))
+                self.assertEqual(okunan[0], basliklar(True))
+                self.assertEqual(okunan[1:], [[h.replace(".", ondalik) for h in s] for s in satirlar])
+
+    # --- a page to print
+
+    def test_yazdirma_gorunumu(self):
+        self.cevapla("1")
+        self.satir(2).click()
+        self.motor.yazdirma_ortami(True)
+        try:
+            gorunum = self.js("""
+                const s = e => getComputedStyle(document.querySelector(e));
+                const gorunmez = Array.from(document.querySelectorAll(
+                    'button, .imlec, .disa-aktarma, .klavye, #tablo-ipucu, #kaydirma-ipucu'))
+                    .filter(o => o.getClientRects().length > 0).map(o => o.id || o.className);
+                return {yazi: s('#ekran').color, zemin: s('#ekran').backgroundColor,
+                        sayfa: s('body').backgroundColor, tablo: s('#tablo td').color,
+                        gorunen: gorunmez};""")
+        finally:
+            self.motor.yazdirma_ortami(False)
+        self.assertGreaterEqual(kontrast(gorunum["yazi"], gorunum["zemin"]), 7)
+        self.assertGreaterEqual(kontrast(gorunum["tablo"], gorunum["sayfa"]), 7)
+        self.assertEqual(gorunum["gorunen"], [])
+
+    def test_yazdirma_pdf(self):
+        self.cevapla("1")
+        self.satir(2).click()
+        pdf = os.path.join(CIKTI_DIZINI, "sayfa-yazdirma.pdf")
+        with open(pdf, "wb") as f:
+            f.write(self.motor.pdf())
+        metin = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                               text=True, check=True).stdout
+        # Every row of the transcript whole, its k3 included, on one line of the page.
+        for n, x, y, k0, k1, k2, k3, _ in model_satirlari(True):
+            with self.subTest(satir=n):
+                self.assertRegex(metin, r"(?m)^\s*%s\.\s+\(\s*%s,\s+%s\s+\)\s+%s\s+%s\s+%s\s+%s\s*$"
+                                 % tuple(re.escape(v) for v in (n, x, y, k0, k1, k2, k3)))
+        # The words of the step opened, and no button.
+        self.assertIn("2. satırın adımı", metin)
+        for dugme in ("Tabloyu kopyala", "CSV indir", "Yeniden"):
+            self.assertNotIn(dugme, metin)
+        # No k3 of the transcript reaches past the printable width.
+        kutular = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "2", pdf, "-"],
+                                 capture_output=True, text=True, check=True).stdout
+        genislik = float(re.search(r'<page width="([\d.]+)"', kutular)[1])
+        sag = [float(e) for e in re.findall(r'xMax="([\d.]+)"', kutular)]
+        self.assertLessEqual(max(sag), genislik - 20)
+        subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                        os.path.join(CIKTI_DIZINI, "sayfa-yazdirma")], check=True)
+
+    # --- accessible in every state
+
+    def test_erisilebilirlik(self):
+        self.ac()
+        self.axe("the question")
+        self.yaz("1" + Keys.ENTER)
+        self.tabloya_kadar("1\n", True)
+        self.axe("the table, at the final wait")
+        self.bitir()
+        self.axe("finished")
+
+    def test_klavyeyle_her_denetim(self):
+        self.cevapla("1")
+        self.yaz(Keys.TAB)
+        self.bekle(lambda: self.odakta() == "yeniden", "the new-run button")
+        # Tab on from the button: the separator's choices, the two buttons, the table's row.
+        sira = []
+        for _ in range(4):
+            self.yaz(Keys.TAB)
+            sira.append(self.js("const o = document.activeElement;"
+                                "return o.id || o.value || o.tagName"))
+        self.assertEqual(sira, ["nokta", "kopyala", "csv-indir", "TR"])
+        # The separator by arrow keys, a row's step by Enter.
+        for _ in range(3):
+            ActionChains(self.t).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.js("return document.activeElement.value"), "nokta")
+        self.yaz(Keys.ARROW_RIGHT)
+        self.assertEqual(self.js(
+            "return document.querySelector('input[name=ayirici]:checked').value"), "virgul")
+        self.yaz(Keys.TAB)
+        self.kopyalanani_yakala()
+        self.yaz(Keys.ENTER)
+        self.bekle(lambda: self.js("return window.rk4_panoya.length") == 1, "the copy by Enter")
+        self.assertIn("\t-0,0904837\t", self.js("return window.rk4_panoya[0]"))
+        self.yaz(Keys.TAB + Keys.TAB + Keys.ENTER)
+        self.assertTrue(self.adim()["gorunur"])
+        # The console's box, which scrolls sideways, can be reached too.
+        self.assertEqual(self.js("return document.getElementById('ekran').tabIndex"), 0)
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    unittest.main(argv=sys.argv[:1] + ["-v"] + TESTLER)

@@ -1,8 +1,10 @@
 """Makes rk4.html, the page that holds the whole program: the page's own text, styles and
-script, the compiled program's JavaScript and its WebAssembly code in base64, in one file,
-with a Content-Security-Policy that allows only the script and the styles it holds.
+scripts (one for each of its parts: the plot, the table view, the console, which starts the
+program and so comes last), the compiled program's JavaScript and its WebAssembly code in
+base64, in one file, with a Content-Security-Policy that allows only the script and the
+styles it holds.
 
-Usage: make-page.py TEMPLATE STYLE PAGE_SCRIPT PROGRAM_JS PROGRAM_WASM OUTPUT"""
+Usage: make-page.py TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_SCRIPT..."""
 import base64
 import hashlib
 import re
@@ -10,7 +12,8 @@ import sys
 
 
 def main():
-    sablon, stil, sayfa, program_js, program_wasm, cikti = sys.argv[1:7]
+    sablon, stil, program_js, program_wasm, cikti = sys.argv[1:6]
+    sayfa_betikleri = sys.argv[6:]
 
     def oku(yol):
         with open(yol, encoding="utf-8") as f:
@@ -20,7 +23,7 @@ def main():
     betik = "\n".join([
         oku(program_js),
         'var PROGRAM_KODU = "%s";' % base64.b64encode(kod).decode("ascii"),
-        oku(sayfa),
+        *(oku(betik) for betik in sayfa_betikleri),
     ])
     stil = oku(stil)
     for ad, icerik, kapanis in (("script", betik, "</script"), ("style", stil, "</style")):

@@ -1,4 +1,4 @@
-// The page around rk4 compiled to WebAssembly: it shows the program as a console shows it.
+// The console: rk4 compiled to WebAssembly, shown as a console shows it.
 //
 // A run of the program cannot stop halfway to wait for the keyboard here, so it is run whole
 // each time, with what has been typed so far as its standard input. The first run, with
@@ -9,8 +9,10 @@
 // console would show, and the page shows the rest of what it wrote. Its final wait is PAUSE,
 // carried out by the page: the message is the program's, the key is the page's to wait for.
 //
-// Globals from the rest of the page's script: rk4_programi (the compiled program's module
-// factory) and PROGRAM_KODU (its WebAssembly code, in base64).
+// Once the table is printed, the table view (rk4_tablo) and the plot (rk4_grafik) show its
+// numbers, read from the printed lines. Globals from the rest of the page's script:
+// rk4_programi (the compiled program's module factory), PROGRAM_KODU (its WebAssembly code,
+// in base64), rk4_tablo and rk4_grafik.
 "use strict";
 
 (function () {
@@ -19,10 +21,13 @@
   const klavye = document.getElementById("klavye");
   const durum = document.getElementById("durum");
   const yeniden = document.getElementById("yeniden");
-  const grafik = document.getElementById("grafik");
+  const ipucu = document.getElementById("kaydirma-ipucu");
 
-  // Compiled once, instantiated afresh for every run.
-  const kod = Uint8Array.from(atob(PROGRAM_KODU), (c) => c.charCodeAt(0));
+  // Compiled once, off the main thread, instantiated afresh for every run. The base64 is
+  // decoded in one plain loop: a callback per character would hold the page up.
+  const ikili = atob(PROGRAM_KODU);
+  const kod = new Uint8Array(ikili.length);
+  for (let i = 0; i < ikili.length; i++) kod[i] = ikili.charCodeAt(i);
   const derlenmis = WebAssembly.compile(kod);
 
   const kodlayici = new TextEncoder();
@@ -93,7 +98,9 @@
   }
 
   // The transcript: what the program wrote before reading, the echo of what is typed with
-  // the cursor after it, then the rest of what the program wrote.
+  // the cursor after it, then the rest of what the program wrote. The first two wrap where
+  // the console is narrower than their lines, so that the question reads whole on a phone;
+  // the table keeps its lines and scrolls sideways.
   let once;
   let yanki;
   let imlec;
@@ -113,13 +120,16 @@
 
   function yeni_dokum() {
     dokum.textContent = "";
+    const soru = document.createElement("span");
+    soru.className = "sarilir";
     once = document.createTextNode("");
     yanki = document.createElement("span");
     yanki.className = "yanki";
     imlec = document.createElement("span");
     imlec.className = "imlec";
+    soru.append(once, yanki, imlec);
     sonra = document.createTextNode("");
-    dokum.append(once, yanki, imlec, sonra);
+    dokum.append(soru, sonra);
   }
 
   function yankiyi_goster() {
@@ -134,12 +144,15 @@
     asamaya_gec("calisiyor");
     durum.textContent = "";
     yeniden.hidden = true;
-    grafik.hidden = true;
+    ipucu.hidden = true;
+    rk4_tablo.gizle();
+    rk4_grafik.gizle();
+    ekran.scrollLeft = 0;
     calistir(new Uint8Array(0)).then((sonuc) => {
       once.data = metin(sonuc.cikti.subarray(0, sonuc.okumadan_once));
       performance.mark("rk4-soru");
       asamaya_gec("bekliyor");
-      klavye.focus();
+      klavye.focus({ preventScroll: true });
       satirlari_ver();
     }, hatayi_goster);
   }
@@ -174,27 +187,38 @@
   }
 
   // The program has written its table and PAUSE's message: the page holds back the
-  // end-of-line that follows the key, and waits for one.
+  // end-of-line that follows the key, and waits for one. The table view and the plot show
+  // the printed numbers; the waiting line stays in view, as a terminal keeps its last line.
   function duraklat(sonuc) {
     const geri = metin(sonuc.cikti.subarray(sonuc.okumadan_once));
     son_satir = geri.endsWith("\n") ? "\n" : "";
     sonra.data = geri.slice(0, geri.length - son_satir.length);
     imlec.remove();
     yanki.textContent = girilen;
-    ekran.scrollLeft = 0;
     bitis_durumu = sonuc.durum;
     asamaya_gec("duraklatildi");
-    cizdir(metin(sonuc.cikti));
+    const satirlar = rk4_tablo.coz(metin(sonuc.cikti));
+    rk4_tablo.goster(satirlar);
+    rk4_grafik.ciz(satirlar);
+    ekran.scrollLeft = 0;
+    ipucu.hidden = ekran.scrollWidth <= ekran.clientWidth;
+    son_satiri_goster();
     performance.mark("rk4-tablo");
     // What was typed beyond the answer's line is, as on a console, the key PAUSE waits for.
     if (klavye.value !== "") bitir();
+  }
+
+  function son_satiri_goster() {
+    const kutu = ekran.getBoundingClientRect();
+    if (kutu.bottom > window.innerHeight) window.scrollBy(0, kutu.bottom - window.innerHeight + 8);
   }
 
   function bitir() {
     asamaya_gec("bitti");
     klavye.value = "";
     sonra.data += son_satir;
-    durum.textContent = "Program " + bitis_durumu + " çıkış durumuyla sona erdi.";
+    durum.textContent = "Program " + bitis_durumu + " çıkış durumuyla sona erdi" +
+      (bitis_durumu === 1 ? ": 1, bu programın olağan sonudur." : ".");
     yeniden.hidden = false;
     yeniden.focus();
   }
@@ -205,66 +229,6 @@
     yeniden.hidden = false;
   }
 
-  // The plot, from the printed numbers only: the rows' points (x_i, y_i), and the exact
-  // values' line when they were printed.
-  const SVG = "http://www.w3.org/2000/svg";
-  function svg_ogesi(ad, nitelikler, metni) {
-    const oge = document.createElementNS(SVG, ad);
-    for (const [n, d] of Object.entries(nitelikler)) oge.setAttribute(n, String(d));
-    if (metni !== undefined) oge.textContent = metni;
-    return oge;
-  }
-
-  function cizdir(cikti) {
-    const noktalar = [];
-    const gercekler = [];
-    for (const satir of cikti.split("\n")) {
-      let e = /^ \d+\.\t\( (\S+),\t(\S+) \)\t/.exec(satir);
-      if (e) noktalar.push([Number(e[1]), Number(e[2])]);
-      e = /^\t\( (\S+),\t(\S+) \)$/.exec(satir);
-      if (e) gercekler.push([Number(e[1]), Number(e[2])]);
-    }
-    const cizim = grafik.querySelector("svg");
-    cizim.textContent = "";
-    const G = 600, Y = 360, sol = 56, alt = 44, ust = 16, sag = 16;
-    const px = (x) => sol + (x / 3) * (G - sol - sag);
-    const py = (y) => Y - alt - y * (Y - alt - ust);
-    cizim.setAttribute("viewBox", "0 0 " + G + " " + Y);
-
-    const eksenler = svg_ogesi("g", { class: "eksen" });
-    eksenler.append(svg_ogesi("line", { x1: px(0), y1: py(0), x2: px(3), y2: py(0) }));
-    eksenler.append(svg_ogesi("line", { x1: px(0), y1: py(0), x2: px(0), y2: py(1) }));
-    for (let i = 0; i <= 6; i++) {
-      const x = i / 2;
-      eksenler.append(svg_ogesi("line", { x1: px(x), y1: py(0), x2: px(x), y2: py(0) + 5 }));
-      eksenler.append(svg_ogesi("text", { x: px(x), y: py(0) + 20, "text-anchor": "middle" },
-                                String(x).replace(".", ",")));
-    }
-    for (let i = 0; i <= 5; i++) {
-      const y = i / 5;
-      eksenler.append(svg_ogesi("line", { x1: px(0) - 5, y1: py(y), x2: px(0), y2: py(y) }));
-      eksenler.append(svg_ogesi("text", { x: px(0) - 9, y: py(y) + 5, "text-anchor": "end" },
-                                String(y).replace(".", ",")));
-    }
-    eksenler.append(svg_ogesi("text", { x: px(3), y: Y - 6, "text-anchor": "end" }, "x"));
-    eksenler.append(svg_ogesi("text", { x: 14, y: py(1) + 5, "text-anchor": "start" }, "y"));
-    cizim.append(eksenler);
-
-    if (gercekler.length > 0) {
-      cizim.append(svg_ogesi("polyline", {
-        class: "gercek",
-        points: gercekler.map(([x, y]) => px(x) + "," + py(y)).join(" "),
-      }));
-    }
-    const noktalar_ogesi = svg_ogesi("g", { class: "noktalar" });
-    for (const [x, y] of noktalar) {
-      noktalar_ogesi.append(svg_ogesi("circle", { cx: px(x), cy: py(y), r: 3.5 }));
-    }
-    cizim.append(noktalar_ogesi);
-    grafik.querySelector(".gercek-aciklama").hidden = gercekler.length === 0;
-    grafik.hidden = false;
-  }
-
   // The keyboard. Every key goes to the hidden text box, which holds the line being typed;
   // the transcript shows it as the console's echo.
   klavye.addEventListener("input", () => {
@@ -273,13 +237,34 @@
     else if (asama === "duraklatildi" && klavye.value !== "") bitir();
     else if (asama === "bitti") klavye.value = "";
   });
+
+  // Keys that only move the view: at the final wait they scroll the page, or the console
+  // sideways, as they would a terminal's window, and are not the key it waits for.
+  const KAYDIRMA = {
+    PageDown: () => window.scrollBy(0, window.innerHeight * 0.9),
+    PageUp: () => window.scrollBy(0, -window.innerHeight * 0.9),
+    Home: () => window.scrollTo(0, 0),
+    End: () => window.scrollTo(0, document.documentElement.scrollHeight),
+    ArrowDown: () => window.scrollBy(0, 40),
+    ArrowUp: () => window.scrollBy(0, -40),
+    ArrowRight: () => { ekran.scrollLeft += 40; },
+    ArrowLeft: () => { ekran.scrollLeft -= 40; },
+  };
+  const DEGISTIRICILER = ["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock"];
+
+  // At the final wait any other key but a modifier held alone ends it, as at a console's
+  // PAUSE; Tab too, and the focus goes on to the button for a new run.
+  function beklemede(olay) {
+    if (DEGISTIRICILER.includes(olay.key)) return;
+    olay.preventDefault();
+    const kaydir = KAYDIRMA[olay.key];
+    if (kaydir) kaydir();
+    else bitir();
+  }
+
   klavye.addEventListener("keydown", (olay) => {
     if (asama === "duraklatildi") {
-      // Any key but a modifier held alone ends the wait, as at a console's PAUSE.
-      if (!["Shift", "Control", "Alt", "Meta", "AltGraph", "CapsLock"].includes(olay.key)) {
-        if (olay.key !== "Tab") olay.preventDefault();
-        bitir();
-      }
+      beklemede(olay);
     } else if (asama === "bekliyor" && olay.key === "Enter") {
       olay.preventDefault();
       klavye.value += "\n";
@@ -295,13 +280,27 @@
     }
   });
 
-  // A click or tap on the console gives it the keyboard (on a phone, brings the keyboard up),
-  // unless it selects text to copy.
-  ekran.addEventListener("click", () => {
-    if (String(window.getSelection()) === "" && asama !== "bitti") klavye.focus();
+  // The console's box itself can have the focus, for a keyboard to scroll it. There the
+  // final wait's keys work as above, and typing goes on in the hidden text box.
+  ekran.addEventListener("keydown", (olay) => {
+    if (asama === "duraklatildi") {
+      beklemede(olay);
+    } else if (asama === "bekliyor" && olay.key.length === 1 && !olay.ctrlKey && !olay.metaKey &&
+               !olay.altKey) {
+      klavye.focus({ preventScroll: true });
+    }
   });
-  klavye.addEventListener("focus", () => dokum.classList.add("odakta"));
-  klavye.addEventListener("blur", () => dokum.classList.remove("odakta"));
+
+  // A click or tap on the console is the key at the final wait (a phone may have no keyboard
+  // up); before it, it gives the console the keyboard (on a phone, brings the keyboard up).
+  // Not when it selects text to copy.
+  ekran.addEventListener("click", () => {
+    if (String(window.getSelection()) !== "") return;
+    if (asama === "duraklatildi") bitir();
+    else if (asama !== "bitti") klavye.focus({ preventScroll: true });
+  });
+  klavye.addEventListener("focus", () => ekran.classList.add("odakta"));
+  klavye.addEventListener("blur", () => ekran.classList.remove("odakta"));
   yeniden.addEventListener("click", basla);
 
   basla();

@@ -1,0 +1,125 @@
+"""The page rk4.html in Firefox ESR, headless, opened from file://: the program reaches its
+question, and the answer 1 typed at it gives the table byte for byte, as the model prints
+it. Debian has no driver for Firefox, so the test speaks WebDriver BiDi, which Firefox
+itself serves with --remote-debugging-port, over a WebSocket (trio-websocket, which Debian's
+Selenium brings).
+
+Usage: sayfa_firefox.py PAGE"""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import tablo_modeli as m
+
+try:
+    import trio
+    from trio_websocket import open_websocket_url
+except ImportError:
+    sys.exit("sayfa_firefox.py needs trio-websocket: Debian package python3-trio-websocket, "
+             "run by /usr/bin/python3")
+
+SAYFA = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ""
+SURE = 60  # seconds for Firefox to start, and for the page to get anywhere
+ENTER = "\ue007"
+
+
+def bos_kapi():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Oturum:
+    """A WebDriver BiDi session over the WebSocket: commands, one at a time."""
+
+    def __init__(self, ws):
+        self.ws = ws
+        self.sira = 0
+
+    async def komut(self, yontem, **degistirgenler):
+        self.sira += 1
+        await self.ws.send_message(json.dumps({"id": self.sira, "method": yontem,
+                                               "params": degistirgenler}))
+        while True:
+            ileti = json.loads(await self.ws.get_message())
+            if ileti.get("id") == self.sira:
+                if ileti.get("type") == "error":
+                    raise AssertionError("%s: %s" % (yontem, ileti))
+                return ileti["result"]
+
+    async def deger(self, baglam, ifade):
+        sonuc = await self.komut("script.evaluate", expression=ifade, awaitPromise=False,
+                                 target={"context": baglam})
+        return sonuc["result"].get("value")
+
+    async def bekle(self, baglam, ifade, beklenen, ne):
+        with trio.move_on_after(SURE):
+            while True:
+                deger = await self.deger(baglam, ifade)
+                if deger == beklenen:
+                    return
+                await trio.sleep(0.05)
+        raise AssertionError("never came in Firefox: %s; last %r" % (ne, deger))
+
+
+def dinleyene_kadar(kapi, firefox):
+    """Waits until Firefox listens on its port."""
+    for _ in range(SURE * 10):
+        if firefox.poll() is not None:
+            raise AssertionError("Firefox ended with status %d" % firefox.returncode)
+        try:
+            socket.create_connection(("127.0.0.1", kapi), timeout=1).close()
+            return
+        except OSError:
+            trio.run(trio.sleep, 0.1)
+    raise AssertionError("Firefox never listened on port %d" % kapi)
+
+
+async def calistir(kapi):
+    async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
+        o = Oturum(ws)
+        await o.komut("session.new", capabilities={})
+        baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
+        await o.komut("browsingContext.navigate", context=baglam, url="file://" + SAYFA,
+                      wait="complete")
+        dokum = "document.getElementById('dokum')"
+        await o.bekle(baglam, dokum + ".dataset.asama", "bekliyor", "the question")
+        soru = await o.deger(baglam, dokum + ".textContent")
+        tuslar = [{"type": tur, "value": t} for t in ("1", ENTER) for tur in ("keyDown", "keyUp")]
+        await o.komut("input.performActions", context=baglam,
+                      actions=[{"type": "key", "id": "klavye", "actions": tuslar}])
+        await o.bekle(baglam, dokum + ".dataset.asama", "duraklatildi", "the table")
+        tablo = await o.deger(baglam, dokum + ".textContent")
+        await o.komut("session.end")
+        return soru, tablo
+
+
+@unittest.skipUnless(SAYFA, "usage: sayfa_firefox.py PAGE")
+class SayfaFirefox(unittest.TestCase):
+    def test_soru_ve_tablo(self):
+        kapi = bos_kapi()
+        profil = tempfile.mkdtemp(prefix="rk4-firefox-")
+        firefox = subprocess.Popen(
+            [shutil.which("firefox-esr") or shutil.which("firefox"), "--headless", "--no-remote",
+             "--profile", profil, "--remote-debugging-port", str(kapi), "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            dinleyene_kadar(kapi, firefox)
+            soru, tablo = trio.run(calistir, kapi)
+        finally:
+            firefox.terminate()
+            firefox.wait(timeout=SURE)
+            shutil.rmtree(profil, ignore_errors=True)
+        self.assertEqual(soru, m.BASLIK[:-1])
+        # The echo of the answer, the program's end-of-line after it, the table, and PAUSE's
+        # message, whose end-of-line waits for a key.
+        self.assertEqual(tablo, m.BASLIK[:-1] + "1\n" + "\n" + m.tablo_metni(True) + m.BEKLEME)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + ["-v"])
