@@ -769,6 +769,7 @@ class Sayfa(unittest.TestCase):
         self.yaz(Keys.ARROW_DOWN + Keys.ENTER)
         self.assertEqual({k: v for k, v in self.adim().items() if k in ("baslik", "satirlar")},
                          self.beklenen_adim(2))
+        self.js("document.getElementById('adim').scrollIntoView()")
         self.ekran_goruntusu("sayfa-adim.png")
         self.axe("a worked step")
         self.yaz(Keys.END + " ")
