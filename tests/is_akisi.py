@@ -11,7 +11,7 @@ import subprocess
 import sys
 import unittest
 
-from ortak import BURADA, KOK
+from ortak import BURADA, KOK, eksik_arac
 
 IS_AKISI = os.path.join(KOK, ".github", "workflows", "ci.yml")
 DOGRULAYICI = os.path.join(BURADA, "node_modules", ".bin", "action-validator")
@@ -45,6 +45,5 @@ class IsAkisi(unittest.TestCase):
 
 if __name__ == "__main__":
     if not os.access(DOGRULAYICI, os.X_OK):
-        print("action-validator is not installed: npm ci --prefix tests")
-        sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else 77)
+        eksik_arac("action-validator is not installed: npm ci --prefix tests")
     unittest.main(argv=sys.argv[:1] + ["-v"])

@@ -1,6 +1,7 @@
 """What several tests of the installed and packaged program share: the documents that go
-with it and whether they are the project's, its files as a list, the end-to-end cases run against a program found somewhere,
-the ELF loader check, and a python that can drive Chromium."""
+with it and whether they are the project's, its files as a list, the end-to-end cases run
+against a program found somewhere, the ELF loader check, a python that can drive Chromium,
+and the way a test says that a tool it needs is missing."""
 import filecmp
 import os
 import struct
@@ -52,3 +53,10 @@ def selenium_python():
         if subprocess.run([aday, "-c", "import selenium"], capture_output=True).returncode == 0:
             return aday
     return None
+
+
+def eksik_arac(neden):
+    """Ends a test whose tool is not installed: a skip (exit status 77, as CTest's
+    SKIP_RETURN_CODE takes it), or a failure when RK4_REQUIRE_ALL=1 asks for every check."""
+    print(neden)
+    sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else 77)

@@ -32,6 +32,7 @@ import tablo_modeli as m
 try:
     from selenium import webdriver
     from selenium.common.exceptions import TimeoutException
+    from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
@@ -93,15 +94,12 @@ def tarayici(indirme_dizini=None):
         secenekler.add_experimental_option("prefs", {
             "download.default_directory": indirme_dizini, "download.prompt_for_download": False})
     secenekler.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    from selenium.webdriver.chrome.service import Service
     surucu = shutil.which("chromedriver") or "/usr/bin/chromedriver"
     return webdriver.Chrome(service=Service(surucu), options=secenekler)
 
 
 class Chromium:
     """What the tests do through Chromium's DevTools protocol, which its driver offers."""
-
-    ad = "chromium"
 
     def __init__(self, indirme_dizini):
         self.t = tarayici(indirme_dizini)
@@ -194,7 +192,6 @@ class WebKit:
     plain WebDriver only, so where a step needs more, the nearest thing a person would do is
     done instead, and said once in the test's output."""
 
-    ad = "webkit"
     CERCEVE = """<!DOCTYPE html><meta charset="utf-8"><title>rk4, %d px</title>
 <style>body { margin: 0 } iframe { border: 0; width: %dpx; height: 740px }</style>
 <iframe src="%s"></iframe>"""

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import unittest
 
-from ortak import KOK
+from ortak import KOK, eksik_arac
 
 # The presets of this machine's own compilers, and the README's name for each kind.
 PRESETLER = {"gcc": "GCC", "clang": "Clang", "gcc-11": "GCC", "clang-13-libcxx": "Clang"}
@@ -62,6 +62,5 @@ class Surumler(unittest.TestCase):
 if __name__ == "__main__":
     eksik = [d for d in derleyiciler().values() if not shutil.which(d)]
     if eksik:
-        print("not installed: " + ", ".join(eksik))
-        sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else 77)
+        eksik_arac("not installed: " + ", ".join(eksik))
     unittest.main(argv=sys.argv[:1] + ["-v"])
