@@ -72,17 +72,27 @@ derler() {
   return $durum
 }
 
+# Names the first of the commands, given as COMMAND:DEBIAN_PACKAGE, that is not on the path,
+# and succeeds when one is missing.
+komut_yok() {
+  local arac
+  for arac in "$@"; do
+    command -v "${arac%%:*}" >/dev/null || { echo "no ${arac%%:*} (Debian package ${arac#*:})"; return 0; }
+  done
+  return 1
+}
+
 # Says why a check cannot be made on this machine; says nothing when it can.
 eksik() {
   case $1 in
     gcc)
-      command -v g++ >/dev/null || echo "no g++ (Debian package g++)" ;;
+      komut_yok g++:g++ ;;
     clang)
-      command -v clang++ >/dev/null || echo "no clang++ (Debian package clang)" ;;
+      komut_yok clang++:clang ;;
     gcc-11)
-      command -v g++-11 >/dev/null || echo "no g++-11 (Debian package g++-11)" ;;
+      komut_yok g++-11:g++-11 ;;
     clang-13-libcxx)
-      command -v clang++-13 >/dev/null || { echo "no clang++-13 (Debian package clang-13)"; return; }
+      komut_yok clang++-13:clang-13 && return
       echo '#include <iostream>
 int main() { std::cout << 1.5; }' | derler clang++-13 -stdlib=libc++ ||
         { echo "clang++-13 cannot link with libc++ (Debian packages libc++-13-dev, libc++abi-13-dev)"; return; }
@@ -92,43 +102,35 @@ int main() { std::cout << 1.5; }' | derler clang++-13 -stdlib=libc++ ||
       echo 'int main() {}' | derler g++ -fsanitize=address,undefined ||
         echo "g++ cannot link with -fsanitize=address,undefined" ;;
     fuzz)
-      command -v clang++ >/dev/null || { echo "no clang++ (Debian package clang)"; return; }
+      komut_yok clang++:clang && return
       echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
         derler clang++ -fsanitize=fuzzer ||
         echo "clang++ has no libFuzzer (Debian package libclang-rt-dev)" ;;
     i386*)
       local derleyici=g++
       [[ $1 == i386-clang* ]] && derleyici=clang++
-      command -v qemu-i386 >/dev/null || { echo "no qemu-i386 (Debian package qemu-user)"; return; }
+      komut_yok qemu-i386:qemu-user && return
       command -v $derleyici >/dev/null || { echo "no $derleyici"; return; }
       echo '#include <iostream>
 int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
         echo "$derleyici -m32 cannot link a static program (Debian package g++-multilib)" ;;
     win64)
-      command -v x86_64-w64-mingw32-g++ >/dev/null ||
-        { echo "no x86_64-w64-mingw32-g++ (Debian package g++-mingw-w64-x86-64)"; return; }
+      komut_yok x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 && return
       [ -x /usr/lib/wine/wine64 ] || echo "no /usr/lib/wine/wine64 (Debian package wine64)" ;;
     win32)
-      command -v i686-w64-mingw32-g++ >/dev/null ||
-        { echo "no i686-w64-mingw32-g++ (Debian package g++-mingw-w64-i686)"; return; }
-      command -v qemu-i386 >/dev/null || { echo "no qemu-i386 (Debian package qemu-user)"; return; }
+      komut_yok i686-w64-mingw32-g++:g++-mingw-w64-i686 qemu-i386:qemu-user && return
       [ -x /usr/lib/wine/wine64 ] || { echo "no /usr/lib/wine/wine64 (Debian package wine64)"; return; }
       [ -x /usr/lib/wine/wine ] ||
         echo "no /usr/lib/wine/wine (Debian package wine32:i386, after dpkg --add-architecture i386)" ;;
     wasm)
-      command -v em-config >/dev/null || { echo "no em-config (Debian package emscripten)"; return; }
-      command -v node >/dev/null || { echo "no node (Debian package nodejs)"; return; }
-      command -v chromium >/dev/null || { echo "no chromium (Debian package chromium)"; return; }
-      command -v chromedriver >/dev/null ||
-        { echo "no chromedriver (Debian package chromium-driver)"; return; }
+      komut_yok em-config:emscripten node:nodejs chromium:chromium chromedriver:chromium-driver &&
+        return
       python3 -c "import selenium" 2>/dev/null || /usr/bin/python3 -c "import selenium" 2>/dev/null ||
         { echo "no Selenium for Python (Debian package python3-selenium)"; return; }
-      command -v pdftotext >/dev/null || { echo "no pdftotext (Debian package poppler-utils)"; return; }
+      komut_yok pdftotext:poppler-utils && return
       [ -f tests/node_modules/axe-core/axe.min.js ] ||
         { echo "no axe-core (npm ci --prefix tests)"; return; }
-      command -v WebKitWebDriver >/dev/null ||
-        { echo "no WebKitWebDriver (Debian package webkit2gtk-driver)"; return; }
-      command -v xvfb-run >/dev/null || { echo "no xvfb-run (Debian package xvfb)"; return; }
+      komut_yok WebKitWebDriver:webkit2gtk-driver xvfb-run:xvfb && return
       command -v firefox-esr >/dev/null || command -v firefox >/dev/null ||
         echo "no Firefox (Debian package firefox-esr)" ;;
     packages)
@@ -138,13 +140,9 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
         neden=$(eksik $hedef)
         [ -z "$neden" ] || { echo "$neden"; return; }
       done
-      local arac paket
-      for arac in git:git dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian \
-                  autopkgtest:autopkgtest reprotest:reprotest faketime:faketime \
-                  disorderfs:disorderfs; do
-        paket=${arac#*:}
-        command -v "${arac%%:*}" >/dev/null || { echo "no ${arac%%:*} (Debian package $paket)"; return; }
-      done
+      komut_yok git:git dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian \
+        autopkgtest:autopkgtest reprotest:reprotest faketime:faketime disorderfs:disorderfs &&
+        return
       git rev-parse --git-dir >/dev/null 2>&1 ||
         { echo "not a git checkout: the packages are made from clones"; return; }
       # autopkgtest's null server installs the package on this machine.
