@@ -40,7 +40,7 @@ import time
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(KOK, "tests"))
-from ortak import selenium_python  # noqa: E402
+from ortak import CHROMIUM_BAYRAKLARI, selenium_python  # noqa: E402
 KOMUT_SINIRI = 0.90
 BELLEK_OLCUMU = 21
 SURE_OLCUMU = 301
@@ -186,9 +186,6 @@ def lighthouse_olcumu(sayfa):
     if not os.path.exists(LIGHTHOUSE):
         return ["Lighthouse: not measured, not installed (npm ci --prefix bench)"]
     adres, sunucu = gzipli_sunucu(sayfa)
-    bayraklar = ("--headless=new --no-sandbox --disable-gpu --disable-dev-shm-usage "
-                 "--no-first-run --disable-background-networking --disable-component-update "
-                 "--disable-sync --disable-quic")
     puanlar = {k: [] for k in KATEGORILER}
     engelleme = []
     eksikler = set()  # the pass-or-fail audits that failed, in any run
@@ -197,7 +194,8 @@ def lighthouse_olcumu(sayfa):
             with tempfile.TemporaryDirectory() as gecici:
                 rapor = os.path.join(gecici, "rapor.json")
                 subprocess.run(["node", LIGHTHOUSE, adres, "--quiet", "--output=json",
-                                "--output-path=" + rapor, "--chrome-flags=" + bayraklar,
+                                "--output-path=" + rapor,
+                                "--chrome-flags=" + " ".join(CHROMIUM_BAYRAKLARI),
                                 "--chrome-path=" + (shutil.which("chromium") or "/usr/bin/chromium")],
                                check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 with open(rapor, encoding="utf-8") as f:

@@ -1,7 +1,8 @@
 """What several tests of the installed and packaged program share: the documents that go
 with it and whether they are the project's, its files as a list, the end-to-end cases run
-against a program found somewhere, the ELF loader check, a python that can drive Chromium,
-and the way a test says that a tool it needs is missing."""
+against a program found somewhere, the ELF loader check, a python that can drive Chromium
+and the flags Chromium is started with, and the way a test says that a tool it needs is
+missing."""
 import filecmp
 import os
 import struct
@@ -14,6 +15,13 @@ KOK = os.path.dirname(BURADA)
 # The documents installed and packaged with the program, relative to where they go.
 BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/costs.md", "docs/digits.md",
             "docs/platforms.md", "docs/tests.md", "docs/words.md"]
+
+# Debian's Chromium as the page's tests and the benchmark start it: headless, without the
+# sandbox (CI runs as root) or a GPU, and with none of its own traffic to the network.
+CHROMIUM_BAYRAKLARI = ("--headless=new", "--no-sandbox", "--disable-gpu",
+                       "--disable-dev-shm-usage", "--no-first-run",
+                       "--disable-background-networking", "--disable-component-update",
+                       "--disable-sync", "--disable-quic")
 
 
 def dosyalar(kok):

@@ -15,7 +15,9 @@ Needs Debian's python3-selenium (importable by /usr/bin/python3), chromium and
 chromium-driver, or webkit2gtk-driver run under xvfb-run, poppler-utils for the printed
 page, and axe-core from `npm ci --prefix tests`."""
 import base64
+import contextlib
 import csv
+import glob
 import io
 import json
 import os
@@ -28,6 +30,7 @@ import time
 import unittest
 
 import tablo_modeli as m
+from ortak import CHROMIUM_BAYRAKLARI
 
 try:
     from selenium import webdriver
@@ -85,9 +88,7 @@ def tarayici(indirme_dizini=None):
     """Headless Chromium, as the probe of this machine starts it."""
     secenekler = webdriver.ChromeOptions()
     secenekler.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-              "--no-first-run", "--disable-background-networking", "--disable-component-update",
-              "--disable-sync", "--disable-quic", "--window-size=1280,900",
+    for a in (*CHROMIUM_BAYRAKLARI, "--window-size=1280,900",
               "--user-data-dir=" + tempfile.mkdtemp(prefix="rk4-chromium-")):
         secenekler.add_argument(a)
     if indirme_dizini:
@@ -316,9 +317,9 @@ class WebKit:
 
 def minibrowser():
     """WebKitGTK's MiniBrowser, which Debian keeps beside the engine's own processes."""
-    import glob
-    for yol in sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")):
-        return yol
+    yollar = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
+    if yollar:
+        return yollar[0]
     sys.exit("sayfa.py: no MiniBrowser (Debian package webkit2gtk-driver)")
 
 
@@ -418,7 +419,8 @@ class Sayfa(unittest.TestCase):
                                                  r => r.cells[0].tagName + ' ' + r.cells[0].scope)};""")
 
     def adim(self):
-        """The worked step shown: its heading, and each formula's three cells."""
+        """The worked step: whether it is shown, its aria-live, its heading, and each
+        formula's three cells."""
         return self.js("""
             const a = document.getElementById('adim');
             return {gorunur: !a.hidden, canli: a.getAttribute('aria-live'),
@@ -431,16 +433,13 @@ class Sayfa(unittest.TestCase):
         """Row n of the table view, by its first cell, where a finger or a mouse takes it."""
         return self.t.find_element(By.CSS_SELECTOR, "#tablo tbody tr:nth-child(%d) th" % n)
 
+    @contextlib.contextmanager
     def telefonda(self, genislik=360):
-        motor = self.motor
-
-        class Baglam:
-            def __enter__(self_):
-                motor.telefon(genislik)
-
-            def __exit__(self_, *_):
-                motor.masaustu()
-        return Baglam()
+        self.motor.telefon(genislik)
+        try:
+            yield
+        finally:
+            self.motor.masaustu()
 
     def axe(self, durum):
         """axe-core's violations in the page as it is now, `durum` naming the state."""
@@ -762,16 +761,17 @@ class Sayfa(unittest.TestCase):
         acilan = self.adim()
         self.assertTrue(acilan["gorunur"])
         self.assertEqual(acilan["canli"], "polite")
-        self.assertEqual({k: acilan[k] for k in ("baslik", "satirlar")}, self.beklenen_adim(1))
+
+        def hesap(adim):
+            return {k: adim[k] for k in ("baslik", "satirlar")}
+        self.assertEqual(hesap(acilan), self.beklenen_adim(1))
         self.yaz(Keys.ARROW_DOWN + Keys.ENTER)
-        self.assertEqual({k: v for k, v in self.adim().items() if k in ("baslik", "satirlar")},
-                         self.beklenen_adim(2))
+        self.assertEqual(hesap(self.adim()), self.beklenen_adim(2))
         self.js("document.getElementById('adim').scrollIntoView()")
         self.ekran_goruntusu("sayfa-adim.png")
         self.axe("a worked step")
         self.yaz(Keys.END + " ")
-        son = self.adim()
-        self.assertEqual({k: son[k] for k in ("baslik", "satirlar")}, self.beklenen_adim(30))
+        self.assertEqual(hesap(self.adim()), self.beklenen_adim(30))
         self.assertIn("son satır", self.js(
             "return document.querySelector('#adim .hesap li:last-child .not').textContent"))
         # The rows were worked through while the program waited for its key.
@@ -791,9 +791,10 @@ class Sayfa(unittest.TestCase):
 
     def test_kopyala_ve_csv(self):
         self.cevapla("1")
-        satirlar = model_satirlari(True)
         for ayirici, ondalik, csv_ayirici in (("nokta", ".", ","), ("virgul", ",", ";")):
             with self.subTest(ayirici=ayirici):
+                # The same number strings, with only the decimal separator changed.
+                satirlar = [[h.replace(".", ondalik) for h in s] for s in model_satirlari(True)]
                 self.ayirici_sec(ayirici)
                 # Copied: tab-separated lines, one number to a cell when pasted.
                 self.kopyalanani_yakala()
@@ -803,7 +804,7 @@ class Sayfa(unittest.TestCase):
                 kopya = self.js("return window.rk4_panoya[0]")
                 okunan = list(csv.reader(io.StringIO(kopya), delimiter="\t"))
                 self.assertEqual(okunan[0], basliklar(True))
-                self.assertEqual(okunan[1:], [[h.replace(".", ondalik) for h in s] for s in satirlar])
+                self.assertEqual(okunan[1:], satirlar)
                 self.assertIn("kopyalandı", self.js(
                     "return document.getElementById('disa-aktarma-durumu').textContent"))
                 # Saved: rk4-tablo.csv, UTF-8, read back as a spreadsheet or Python reads it.
@@ -811,7 +812,7 @@ class Sayfa(unittest.TestCase):
                 okunan = list(csv.reader(io.StringIO(baytlar.decode("utf-8"), newline=""),
                                          delimiter=csv_ayirici))
                 self.assertEqual(okunan[0], basliklar(True))
-                self.assertEqual(okunan[1:], [[h.replace(".", ondalik) for h in s] for s in satirlar])
+                self.assertEqual(okunan[1:], satirlar)
 
     # --- a page to print
 
