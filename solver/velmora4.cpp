@@ -67,6 +67,26 @@ void satiri_yaz(const char* bas, const char* son)
 
 } // namespace
 
+adim adim_at(sag_taraf f, float x, float y)
+{
+    adim a;
+    // k0 = h f(x_i, y_i)
+    a.k0 = tek(h * f(x, y));
+    // k1 = h f(x_i + h/2, y_i + k0/2)
+    a.k1 = tek(h * f(tek(x + h / 2), tek(y + a.k0 / 2)));
+    // k2 = h f(x_i + h/2, y_i + k1/2)
+    a.k2 = tek(h * f(tek(x + h / 2), tek(y + a.k1 / 2)));
+    // k3 = h f(x_i + h, y_i + k2)
+    a.k3 = tek(h * f(tek(x + h), tek(y + a.k2)));
+
+    // x_{i+1} = x_i + h: a running sum of single-precision steps, not (i + 1) h.
+    a.x_sonraki = tek(x + h);
+    // y_{i+1} = y_i + (2 k1 + k0 + 2 k2 + k3) / 6, summed in exactly this order in long
+    // double and rounded to single once, when it is stored.
+    a.y_sonraki = tek(static_cast<float>(y + (2.0L * a.k1 + a.k0 + 2.0L * a.k2 + a.k3) / 6.0L));
+    return a;
+}
+
 void Velmora4(sag_taraf f, float x0, float y0)
 {
     std::cout << "  ARANAN RK-4 NOKTALARI             k0        k1        k2        k3\n" << std::flush;
@@ -78,22 +98,12 @@ void Velmora4(sag_taraf f, float x0, float y0)
     y[0] = y0;
 
     for (int i = 0; i < satir_sayisi; ++i) {
-        // k0 = h f(x_i, y_i)
-        const float k0 = tek(h * f(x[i], y[i]));
-        // k1 = h f(x_i + h/2, y_i + k0/2)
-        const float k1 = tek(h * f(tek(x[i] + h / 2), tek(y[i] + k0 / 2)));
-        // k2 = h f(x_i + h/2, y_i + k1/2)
-        const float k2 = tek(h * f(tek(x[i] + h / 2), tek(y[i] + k1 / 2)));
-        // k3 = h f(x_i + h, y_i + k2)
-        const float k3 = tek(h * f(tek(x[i] + h), tek(y[i] + k2)));
+        const adim a = adim_at(f, x[i], y[i]);
 
         // The last row's slopes are shown, but no point follows it.
         if (i + 1 < satir_sayisi) {
-            // x_{i+1} = x_i + h: a running sum of single-precision steps, not (i + 1) h.
-            x[i + 1] = tek(x[i] + h);
-            // y_{i+1} = y_i + (2 k1 + k0 + 2 k2 + k3) / 6, summed in exactly this order in
-            // long double and rounded to single once, when it is stored.
-            y[i + 1] = tek(static_cast<float>(y[i] + (2.0L * k1 + k0 + 2.0L * k2 + k3) / 6.0L));
+            x[i + 1] = a.x_sonraki;
+            y[i + 1] = a.y_sonraki;
         }
 
         // " n.\t( x_i,\ty_i )\tk0 k1 k2 k3": room for the row number, six numbers and the
@@ -106,13 +116,13 @@ void Velmora4(sag_taraf f, float x0, float y0)
         son = ekle(son, ",\t");
         son = sayi_yaz(son, y[i]);
         son = ekle(son, " )\t");
-        son = sayi_yaz(son, k0);
+        son = sayi_yaz(son, a.k0);
         son = ekle(son, " ");
-        son = sayi_yaz(son, k1);
+        son = sayi_yaz(son, a.k1);
         son = ekle(son, " ");
-        son = sayi_yaz(son, k2);
+        son = sayi_yaz(son, a.k2);
         son = ekle(son, " ");
-        son = sayi_yaz(son, k3);
+        son = sayi_yaz(son, a.k3);
         son = ekle(son, "\n");
         satiri_yaz(satir, son);
 

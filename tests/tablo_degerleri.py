@@ -1,9 +1,12 @@
-"""Writes every number the table prints, as the model computes them, with the characters the
-model prints for it: one C++ initialiser {value, "text"} per line, the value as a
-hexadecimal floating literal, the text from Python's own %g, which shares no code with the C
-or C++ library under test.
+"""Writes what the model computes for the table, as C++ initialisers, one per line, each value
+as a hexadecimal floating literal:
 
-Usage: tablo_degerleri.py OUTPUT"""
+- OUTPUT: every number the table prints, {value, "text"}, the text from Python's own %g,
+  which shares no code with the C or C++ library under test;
+- STEPS (when given): each row's step, {x, y, k0, k1, k2, k3, next x, next y}, the last
+  row's successor included, which the table does not print.
+
+Usage: tablo_degerleri.py OUTPUT [STEPS]"""
 import sys
 
 import tablo_modeli as m
@@ -17,6 +20,11 @@ def main():
     with open(sys.argv[1], "w") as f:
         for q in degerler:
             f.write('{%s, "%s"},\n' % (float(q).hex(), m.sayi(q)))
+    if len(sys.argv) > 2:
+        with open(sys.argv[2], "w") as f:
+            for x, y, k0, k1, k2, k3 in m.tablo():
+                adim = (x, y, k0, k1, k2, k3, m.tek(x + m.H), m.ordinat_adimi(y, k0, k1, k2, k3))
+                f.write("{%s},\n" % ", ".join(float(q).hex() + "f" for q in adim))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
-// The RK-4 table: its shape for any right-hand side, and its numbers for dy/dx = -y.
+// One RK-4 step, as the program holds its values, and the table printed from the steps: its
+// shape for any right-hand side, and its numbers for dy/dx = -y.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -123,19 +125,58 @@ TEST_F(Tablo, HerSagTarafIcinOtuzSatirVeYuzYirmiCagri)
     }
 }
 
-TEST_F(Tablo, AsamalarDogruNoktalardaCagrilir)
+TEST(Adim, AsamalarDogruNoktalardaCagrilir)
 {
     cagrilar.clear();
-    calistir(sayan, 0.0f, 1.0f, false);
-    ASSERT_EQ(cagrilar.size(), 120u);
+    const adim a = adim_at(sayan, 0.0f, 1.0f);
+    ASSERT_EQ(cagrilar.size(), 4u);
     // The first step from (0, 1): k0 = -0.1, k1 = -0.095, k2 = -0.09525.
     const std::pair<float, float> beklenen[] = {{0.0f, 1.0f}, {0.05f, 0.95f}, {0.05f, 0.9525f}, {0.1f, 0.90475f}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(cagrilar[i].first, beklenen[i].first) << "cagri " << i;
         EXPECT_FLOAT_EQ(cagrilar[i].second, beklenen[i].second) << "cagri " << i;
     }
+    EXPECT_FLOAT_EQ(a.x_sonraki, 0.1f);
+}
+
+TEST_F(Tablo, SonCagriOtuzuncuSatirinK3u)
+{
+    cagrilar.clear();
+    calistir(sayan, 0.0f, 1.0f, false);
+    ASSERT_EQ(cagrilar.size(), 120u);
     // The last call of the table is k3 of row 30, at x_29 + h.
     EXPECT_FLOAT_EQ(cagrilar.back().first, 3.0f);
+}
+
+unsigned bitleri(float v)
+{
+    unsigned b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// Each row's step as the independent model holds it: x, y, k0..k3, the next x and y.
+const float model_adimlari[][8] = {
+#include "adim_degerleri.inc"
+};
+
+// Every step of dy/dx = -y from the model's own stored point gives the model's k0..k3 and
+// next point, bit for bit: the step on its own, without the table around it.
+TEST(Adim, ModelinOtuzAdimiBitBit)
+{
+    ASSERT_EQ(sizeof model_adimlari / sizeof model_adimlari[0], 30u);
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE("satir " + std::to_string(i + 1));
+        const float* m = model_adimlari[i];
+        const adim a = adim_at(fonksiyon, m[0], m[1]);
+        const float bulunan[6] = {a.k0, a.k1, a.k2, a.k3, a.x_sonraki, a.y_sonraki};
+        for (int j = 0; j < 6; ++j)
+            EXPECT_EQ(bitleri(bulunan[j]), bitleri(m[2 + j])) << "alan " << j << ": " << bulunan[j];
+        if (i + 1 < 30) {
+            EXPECT_EQ(bitleri(a.x_sonraki), bitleri(model_adimlari[i + 1][0]));
+            EXPECT_EQ(bitleri(a.y_sonraki), bitleri(model_adimlari[i + 1][1]));
+        }
+    }
 }
 
 TEST_F(Tablo, BayrakHerSatiraBirGercekDegerSatiriEkler)
