@@ -1,22 +1,34 @@
 # WebAssembly with Emscripten: the program as rk4.js for node and as the page rk4.html. Runs
 # under node. Found through em-config, as Debian's emscripten package and the emsdk both
-# install it.
+# install it. A tool that is missing is named with its Debian package, from araclar.tsv.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/araclar.tsv rk4_araclar REGEX "^[^#]")
+function(rk4_gerekir ad yol)
+  if(NOT ${yol})
+    foreach(satir IN LISTS rk4_araclar)
+      if(satir MATCHES "^${ad}\t(.*)$")
+        message(FATAL_ERROR "rk4: no ${ad} (Debian package ${CMAKE_MATCH_1})")
+      endif()
+    endforeach()
+    message(FATAL_ERROR "rk4: no ${ad}")
+  endif()
+endfunction()
+
 find_program(RK4_EM_CONFIG em-config)
-if(NOT RK4_EM_CONFIG)
-  message(FATAL_ERROR "rk4: no em-config: Emscripten is not installed (Debian package emscripten)")
-endif()
+rk4_gerekir(em-config RK4_EM_CONFIG)
 execute_process(COMMAND ${RK4_EM_CONFIG} EMSCRIPTEN_ROOT
   OUTPUT_VARIABLE rk4_emscripten OUTPUT_STRIP_TRAILING_WHITESPACE)
 
 find_program(RK4_NODE NAMES node nodejs)
-if(NOT RK4_NODE)
-  message(FATAL_ERROR "rk4: no node to run the program with (Debian package nodejs)")
-endif()
+rk4_gerekir(node RK4_NODE)
 # node itself, without the options some Emscripten releases add, which node 20 refuses.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${RK4_NODE})
 
-# Emscripten's optimiser needs node's acorn module, which Debian installs where node 20 does
-# not look for it by default.
+# The page's scripts are minified with Debian's terser.
+find_program(RK4_TERSER terser)
+rk4_gerekir(terser RK4_TERSER)
+
+# Emscripten's optimiser needs node's acorn module, and terser its own modules, which Debian
+# installs where a node other than Debian's own may not look for them.
 execute_process(COMMAND ${RK4_NODE} -e "require('acorn')" RESULT_VARIABLE rk4_acorn_yok
   OUTPUT_QUIET ERROR_QUIET)
 if(rk4_acorn_yok AND EXISTS /usr/share/nodejs/acorn)

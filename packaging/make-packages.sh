@@ -17,6 +17,7 @@
 # Usage: packaging/make-packages.sh [OUTPUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source cmake/araclar.sh
 
 cikti=$(realpath -m "${1:-dist}")
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
@@ -33,10 +34,7 @@ atlanan=()
 
 # Why the Debian packages cannot be made here; nothing when they can.
 debian_eksigi() {
-  local arac
-  for arac in dpkg-buildpackage:dpkg-dev dpkg-checkbuilddeps:dpkg-dev dh:debhelper; do
-    command -v "${arac%%:*}" >/dev/null || { echo "no ${arac%%:*} (Debian package ${arac#*:})"; return; }
-  done
+  arac_yok dpkg-buildpackage dpkg-checkbuilddeps dh && return
   dpkg-checkbuilddeps 2>&1 | sed -n 's/^dpkg-checkbuilddeps: error: //p'
 }
 
@@ -81,13 +79,13 @@ fi
 
 paketle default linux tgz
 
-for hedef in win64:x86_64-w64-mingw32-g++ win32:i686-w64-mingw32-g++ wasm:em++; do
+for hedef in "win64:x86_64-w64-mingw32-g++" "win32:i686-w64-mingw32-g++" "wasm:em++ node terser"; do
   preset=${hedef%%:*}
-  derleyici=${hedef#*:}
-  if command -v "$derleyici" >/dev/null; then
+  neden=$(arac_yok ${hedef#*:}) || true
+  if [ -z "$neden" ]; then
     paketle "$preset" "$preset" zip
   else
-    atlanan+=("$preset: no $derleyici")
+    atlanan+=("$preset: $neden")
   fi
 done
 

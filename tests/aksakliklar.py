@@ -7,13 +7,13 @@ shadow memory makes its resident size meaningless)."""
 import contextlib
 import os
 import subprocess
-import sys
 import tempfile
 import unittest
 
 import tablo_modeli as m
+from ortak import arguman_gerekir, calistir as testleri_calistir, gerekir
 
-PROGRAM = sys.argv[1] if len(sys.argv) > 1 else ""
+PROGRAM = arguman_gerekir(1, "aksakliklar.py PROGRAM")[0]
 SANITIZED = os.environ.get("RK4_SANITIZED") == "1"
 SURE = 120  # seconds a run may take, sanitizers included
 IKI_YUZ_MB = 200 * 1000 * 1000
@@ -46,7 +46,6 @@ def buyuk_dosya(dizin, dolgu, kuyruk):
     return yol
 
 
-@unittest.skipUnless(PROGRAM, "usage: aksakliklar.py PROGRAM")
 class BozukCikti(unittest.TestCase):
     RAPOR = b"rk4: standart ciktiya yazilamadi: "
 
@@ -63,7 +62,6 @@ class BozukCikti(unittest.TestCase):
                          (2, self.RAPOR + b"Bad file descriptor\n"))
 
 
-@unittest.skipUnless(PROGRAM, "usage: aksakliklar.py PROGRAM")
 class BozukGirdi(unittest.TestCase):
     def cikti_dogru(self, sonuc, gercek_degerler):
         self.assertEqual(sonuc.stdout.decode("ascii"), m.cikti(gercek_degerler))
@@ -85,6 +83,7 @@ class BozukGirdi(unittest.TestCase):
             with self.subTest(girdi=girdi), girdi_dosyasi(girdi) as giris:
                 self.cikti_dogru(calistir(stdin=giris), False)
 
+    @gerekir("/usr/bin/time")
     def test_iki_yuz_megabayt(self):
         durumlar = [
             (b" ", b"1\n", True),   # white space, then the answer
@@ -104,4 +103,4 @@ class BozukGirdi(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    testleri_calistir()

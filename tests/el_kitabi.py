@@ -5,8 +5,9 @@ Usage: el_kitabi.py"""
 import os
 import shutil
 import subprocess
-import sys
 import unittest
+
+from ortak import calistir, gerekir
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SAYFALAR = ["docs/man/rk4.1", "docs/man/tr/rk4.1"]
@@ -17,7 +18,7 @@ class ElKitabi(unittest.TestCase):
         return subprocess.run([*komut, os.path.join(KOK, sayfa)], capture_output=True, text=True,
                               env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80"))
 
-    @unittest.skipUnless(shutil.which("man"), "no man (Debian package man-db)")
+    @gerekir("man")
     def test_groff(self):
         for sayfa in SAYFALAR:
             with self.subTest(sayfa=sayfa):
@@ -25,7 +26,7 @@ class ElKitabi(unittest.TestCase):
                 self.assertEqual((sonuc.returncode, sonuc.stderr), (0, ""))
                 self.assertIn("rk4", sonuc.stdout)
 
-    @unittest.skipUnless(shutil.which("mandoc"), "no mandoc (Debian package mandoc)")
+    @gerekir("mandoc")
     def test_mandoc(self):
         # mandoc's lint prints what it finds, and nothing for a clean page.
         for sayfa in SAYFALAR:
@@ -39,4 +40,4 @@ class ElKitabi(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

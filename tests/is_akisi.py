@@ -2,19 +2,18 @@
 Actions as action-validator reads it (installed by `npm ci --prefix tests`), every action it
 uses pinned to a commit, and every preset it builds one that CMakePresets.json has.
 
-Usage: is_akisi.py   (exits 77, a skip, when action-validator is not installed, unless
-RK4_REQUIRE_ALL=1 asks for every check)"""
+Usage: is_akisi.py   (without action-validator, the other checks run, and it exits 77, a
+skip, unless RK4_REQUIRE_ALL=1 asks for every check)"""
 import json
 import os
 import re
 import subprocess
-import sys
 import unittest
 
-from ortak import BURADA, KOK, eksik_arac
+from ortak import KOK, calistir, gerekir
 
 IS_AKISI = os.path.join(KOK, ".github", "workflows", "ci.yml")
-DOGRULAYICI = os.path.join(BURADA, "node_modules", ".bin", "action-validator")
+DOGRULAYICI = "tests/node_modules/.bin/action-validator"
 
 
 class IsAkisi(unittest.TestCase):
@@ -23,8 +22,10 @@ class IsAkisi(unittest.TestCase):
         with open(IS_AKISI, encoding="utf-8") as f:
             cls.metin = f.read()
 
+    @gerekir(DOGRULAYICI)
     def test_action_validator(self):
-        sonuc = subprocess.run([DOGRULAYICI, IS_AKISI], capture_output=True, text=True)
+        sonuc = subprocess.run([os.path.join(KOK, DOGRULAYICI), IS_AKISI], capture_output=True,
+                               text=True)
         self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
 
     def test_eylemler_bir_commite_baglidir(self):
@@ -44,6 +45,4 @@ class IsAkisi(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if not os.access(DOGRULAYICI, os.X_OK):
-        eksik_arac("action-validator is not installed: npm ci --prefix tests")
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

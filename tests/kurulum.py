@@ -7,19 +7,16 @@ Usage: kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]
 import filecmp
 import os
 import subprocess
-import sys
 import tempfile
 import unittest
 
-from ortak import BELGELER, dosyalar, farkli_belgeler, uctan_uca
+from ortak import BELGELER, arguman_gerekir, calistir, dosyalar, farkli_belgeler, uctan_uca
 
-DERLEME, SISTEM = sys.argv[1:3] if len(sys.argv) >= 3 else ("", "")
-EMULATOR = sys.argv[3:]
+DERLEME, SISTEM, *EMULATOR = arguman_gerekir(2, "kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]")
 # A distribution build (RK4_INSTALL_LICENSE=0) leaves the licence to the distribution.
 BELGELER_BURADA = [b for b in BELGELER
                    if b != "LICENSE" or os.environ.get("RK4_INSTALL_LICENSE", "1") == "1"]
 
-@unittest.skipUnless(DERLEME, "usage: kurulum.py BUILD_DIR SYSTEM [EMULATOR ...]")
 class Kurulum(unittest.TestCase):
     def test_kurulum(self):
         with tempfile.TemporaryDirectory() as onek:
@@ -48,4 +45,4 @@ class Kurulum(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

@@ -1,13 +1,17 @@
-"""What several tests of the installed and packaged program share: the documents that go
-with it and whether they are the project's, its files as a list, the end-to-end cases run
-against a program found somewhere, the ELF loader check, a python that can drive Chromium
-and the flags Chromium is started with, and the way a test says that a tool it needs is
-missing."""
+"""What the test scripts share: how a script that needs an argument says so, how a check
+whose tool is missing skips alone (and the package that brings the tool, from
+cmake/araclar.tsv), how a script ends so that CTest counts a skip as a skip; and, for the
+tests of the installed and packaged program, the documents that go with it and whether they
+are the project's, its files as a list, the end-to-end cases run against a program found
+somewhere, the ELF loader check, and a python that can drive a browser."""
 import filecmp
+import functools
 import os
+import shutil
 import struct
 import subprocess
 import sys
+import unittest
 
 BURADA = os.path.dirname(os.path.abspath(__file__))
 KOK = os.path.dirname(BURADA)
@@ -16,12 +20,109 @@ KOK = os.path.dirname(BURADA)
 BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/costs.md", "docs/digits.md",
             "docs/platforms.md", "docs/tests.md", "docs/words.md"]
 
-# Debian's Chromium as the page's tests and the benchmark start it: headless, without the
-# sandbox (CI runs as root) or a GPU, and with none of its own traffic to the network.
-CHROMIUM_BAYRAKLARI = ("--headless=new", "--no-sandbox", "--disable-gpu",
-                       "--disable-dev-shm-usage", "--no-first-run",
-                       "--disable-background-networking", "--disable-component-update",
-                       "--disable-sync", "--disable-quic")
+ATLAMA_DURUMU = 77  # CTest's SKIP_RETURN_CODE for these scripts
+
+
+def araclar():
+    """cmake/araclar.tsv: {what is needed: where it comes from}."""
+    tablo = {}
+    with open(os.path.join(KOK, "cmake", "araclar.tsv"), encoding="utf-8") as f:
+        for satir in f:
+            if satir.strip() and not satir.startswith("#"):
+                ad, paket = satir.rstrip("\n").split("\t")
+                tablo[ad] = paket
+    return tablo
+
+
+def kaynagi(ad):
+    """Where `ad` comes from, for a message: "Debian package P", or the npm command."""
+    paket = araclar()[ad]
+    if paket.startswith("npm "):
+        return paket
+    return ("Debian packages " if " " in paket else "Debian package ") + paket
+
+
+def arac_var(ad):
+    """Whether `ad` is here: a command on the path, a file (absolute, or relative to the
+    source tree), or a Python module (python:NAME) that python3 or /usr/bin/python3 imports."""
+    if ad.startswith("python:"):
+        return any(subprocess.run([p, "-c", "import " + ad[7:]], capture_output=True)
+                   .returncode == 0 for p in (sys.executable, "/usr/bin/python3"))
+    if "/" in ad:
+        return os.path.exists(os.path.join(KOK, ad))
+    return shutil.which(ad) is not None
+
+
+def eksik(*adlar):
+    """Why a check that needs `adlar` cannot be made here ("no X (Debian package P)"), or
+    None when everything is here."""
+    for ad in adlar:
+        if not arac_var(ad):
+            return "no %s (%s)" % (ad, kaynagi(ad))
+    return None
+
+
+_ATLAMA_NEDENLERI = set()
+
+
+class AracYok(unittest.SkipTest):
+    """A check skipped because what it needs is not here, or not allowed here."""
+
+    def __init__(self, neden):
+        super().__init__(neden)
+        _ATLAMA_NEDENLERI.add(neden)
+
+
+def gerekir(*adlar):
+    """A test, or every test of a class, that needs `adlar`: skipped alone when one is missing."""
+    def sarmala(nesne):
+        if isinstance(nesne, type):
+            onceki = nesne.setUpClass.__func__
+
+            @classmethod
+            def kur(cls):
+                neden = eksik(*adlar)
+                if neden:
+                    raise AracYok(neden)
+                onceki(cls)
+            nesne.setUpClass = kur
+            return nesne
+
+        @functools.wraps(nesne)
+        def test(*a, **k):
+            neden = eksik(*adlar)
+            if neden:
+                raise AracYok(neden)
+            return nesne(*a, **k)
+        return test
+    return sarmala
+
+
+def arguman_gerekir(kac, kullanim):
+    """The script's arguments, which must be at least `kac`; without them it cannot test
+    anything, and ends at once with a usage error (status 2), neither a pass nor a skip."""
+    if len(sys.argv) - 1 < kac:
+        print("usage: " + kullanim, file=sys.stderr)
+        sys.exit(2)
+    return sys.argv[1:]
+
+
+def calistir(testler=()):
+    """Runs the script's tests, verbosely, and ends with the status CTest reads: 1 when one
+    failed; 77 (a skip) when all that ran passed but some were skipped because a tool was
+    missing, each named on a line "skipped: REASON"; 0 when everything ran and passed. With
+    RK4_REQUIRE_ALL=1 a missing tool is a failure."""
+    program = unittest.main(argv=sys.argv[:1] + ["-v"] + list(testler), exit=False)
+    sonuc = program.result
+    if not sonuc.wasSuccessful():
+        sys.exit(1)
+    # Skips of a test, or of a whole class, because something it needs is missing.
+    nedenler = sorted(_ATLAMA_NEDENLERI & {neden for _, neden in sonuc.skipped})
+    if nedenler:
+        for neden in nedenler:
+            print("skipped: " + neden)
+        sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else ATLAMA_DURUMU)
+    sys.exit(0)
 
 
 def dosyalar(kok):
@@ -61,10 +162,3 @@ def selenium_python():
         if subprocess.run([aday, "-c", "import selenium"], capture_output=True).returncode == 0:
             return aday
     return None
-
-
-def eksik_arac(neden):
-    """Ends a test whose tool is not installed: a skip (exit status 77, as CTest's
-    SKIP_RETURN_CODE takes it), or a failure when RK4_REQUIRE_ALL=1 asks for every check."""
-    print(neden)
-    sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else 77)

@@ -3,12 +3,12 @@ runs twice, in two fresh clones of the last commit at different paths, in differ
 zones, with different umasks, minutes apart; the two dist folders must be the same bytes.
 Then each package is checked: SHA256SUMS; the Debian source package built again from its
 .dsc elsewhere, to the same .deb, and under reprotest's variations; the .deb's fields, files
-and releases; lintian on the .changes; autopkgtest on the installed package (with the null
-server, so on this machine itself, as root); make-packages.sh with Debian's tools out of
-reach; and every package unpacked into a temporary folder with its program run through the
-end-to-end cases (the Windows ones under wine, the page in headless Chromium).
+and releases; lintian on the .changes; make-packages.sh with Debian's tools out of reach; and
+every package unpacked into a temporary folder with its program run through the end-to-end
+cases (the Windows ones under wine, the page in headless Chromium). The packages are kept in
+OUTPUT_DIR/dist for the test of the installed package (kurulu_paket.py).
 
-Usage: paketler.py"""
+Usage: paketler.py OUTPUT_DIR"""
 import filecmp
 import hashlib
 import os
@@ -22,8 +22,10 @@ import unittest
 import zipfile
 
 import tablo_modeli as m
-from ortak import (BELGELER, BURADA, KOK, dosyalar, farkli_belgeler, selenium_python,
-                   uctan_uca, yorumlayicili)
+from ortak import (BELGELER, BURADA, KOK, arguman_gerekir, calistir, dosyalar, farkli_belgeler,
+                   selenium_python, uctan_uca, yorumlayicili)
+
+CIKTI = arguman_gerekir(1, "paketler.py OUTPUT_DIR")[0] if __name__ == "__main__" else None
 
 SURUM = re.search(r"project\(rk4 VERSION (\S+)", open(os.path.join(KOK, "CMakeLists.txt")).read())[1]
 MIMARI = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
@@ -65,6 +67,9 @@ class Paketler(unittest.TestCase):
         cls.dist = paketleri_yap(os.path.join(g, "bir", "rk4"), "UTC", 0o022)
         cls.ikinci = paketleri_yap(os.path.join(g, "ikinci-yer", "derin", "rk4-kopya"),
                                    "Pacific/Kiritimati", 0o077)
+        kalan = os.path.join(CIKTI, "dist")
+        shutil.rmtree(kalan, ignore_errors=True)
+        shutil.copytree(cls.dist, kalan)
 
     @classmethod
     def tearDownClass(cls):
@@ -218,18 +223,6 @@ class Paketler(unittest.TestCase):
         self.assertEqual([e for e in etiketler if not e[2].startswith("bogus-mail-host")], [],
                          sonuc.stdout)
 
-    def test_autopkgtest(self):
-        # The null server: the tests' dependencies and the package are installed on this
-        # machine itself, and stay installed.
-        cikti = os.path.join(self.gecici.name, "autopkgtest")
-        sonuc = subprocess.run(["autopkgtest", "-o", cikti, self.paket(DEB),
-                                self.paket("rk4_%s.dsc" % SURUM), "--", "null"],
-                               capture_output=True, text=True)
-        self.assertEqual(sonuc.returncode, 0, (sonuc.stdout + sonuc.stderr)[-3000:])
-        with open(os.path.join(cikti, "summary")) as f:
-            ozet = dict(satir.split()[:2] for satir in f.read().splitlines())
-        self.assertEqual(ozet, {"uctan-uca": "PASS", "el-kitabi": "PASS"})
-
     def test_debian_araclari_olmadan(self):
         # A Linux that is not Debian: no dpkg tools and no debhelper, and here no other
         # toolchain either; make-packages.sh makes what it can and names the rest.
@@ -252,8 +245,9 @@ class Paketler(unittest.TestCase):
         atlanan = re.findall(r"^SKIPPED (.*)$", sonuc.stdout, re.M)
         self.assertEqual(atlanan, [
             "Debian source package and .deb: no dpkg-buildpackage (Debian package dpkg-dev)",
-            "win64: no x86_64-w64-mingw32-g++", "win32: no i686-w64-mingw32-g++",
-            "wasm: no em++"])
+            "win64: no x86_64-w64-mingw32-g++ (Debian package g++-mingw-w64-x86-64)",
+            "win32: no i686-w64-mingw32-g++ (Debian package g++-mingw-w64-i686)",
+            "wasm: no em++ (Debian package emscripten)"])
         dist = os.path.join(kaynak, "dist")
         self.assertEqual(sorted(os.listdir(dist)), ["SHA256SUMS", "rk4-%s-Linux.tar.gz" % SURUM])
         # The same archive as where every tool is at hand.
@@ -311,10 +305,10 @@ class Paketler(unittest.TestCase):
         python = selenium_python()
         self.assertIsNotNone(python, "no Selenium for Python (Debian package python3-selenium)")
         sonuc = subprocess.run([python, os.path.join(BURADA, "sayfa.py"),
-                                os.path.join(kok, "rk4.html"), self.gecici.name],
+                                os.path.join(kok, "rk4.html"), self.gecici.name, "chromium"],
                                cwd=BURADA, capture_output=True, text=True, timeout=1200)
         self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

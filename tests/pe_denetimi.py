@@ -4,10 +4,11 @@ program of the right kind that imports no DLL but the system's own.
 Usage: pe_denetimi.py OBJDUMP PROCESSOR PROGRAM"""
 import re
 import subprocess
-import sys
 import unittest
 
-OBJDUMP, ISLEMCI, PROGRAM = sys.argv[1:4] if len(sys.argv) >= 4 else ("", "", "")
+from ortak import arguman_gerekir, calistir
+
+OBJDUMP, ISLEMCI, PROGRAM = arguman_gerekir(3, "pe_denetimi.py OBJDUMP PROCESSOR PROGRAM")[:3]
 
 # DLLs that every Windows installation has.
 SISTEM_DLLERI = {"kernel32.dll", "msvcrt.dll"}
@@ -15,7 +16,6 @@ SISTEM_DLLERI = {"kernel32.dll", "msvcrt.dll"}
 BICIMLER = {"i686": ("pei-i386", "010b"), "x86_64": ("pei-x86-64", "020b")}
 
 
-@unittest.skipUnless(PROGRAM, "usage: pe_denetimi.py OBJDUMP PROCESSOR PROGRAM")
 class WindowsProgrami(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -35,4 +35,4 @@ class WindowsProgrami(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

@@ -6,18 +6,31 @@
 # at -O0 and -O2 and Visual Studio's arithmetic modelled, all under qemu-i386; 64-bit Windows
 # under wine64; 32-bit Windows under 32-bit wine, itself under qemu-i386; WebAssembly under
 # node and the page in Chromium, WebKit and Firefox), and every package, made twice and
-# compared, built again from its Debian source package, then installed or unpacked and run.
-# A check whose tools are missing is skipped and named; with RK4_REQUIRE_ALL=1 a skipped
-# check is a failure. A preset that fails to configure or build counts as a failure, and so
-# does a name that is not a preset with tests: nothing is reported as passed that did not
-# run.
+# compared, built again from its Debian source package, then unpacked and run.
 #
-# Usage: tests/run-all.sh [PRESET ...]   (default: all of them)
+# It counts what ran: each preset's tests passed, failed and skipped, and a total. A check
+# whose tools are missing is skipped and named with the package that brings them (from
+# cmake/araclar.tsv), a whole preset or a single test; "All checks passed." comes only when
+# nothing was skipped, and with RK4_REQUIRE_ALL=1 a skip is a failure. A preset that fails to
+# configure or build counts as a failure, and so does a name that is not a preset with tests.
+#
+# Nothing outside the build trees is changed, unless --install (or CI=true, as CI services
+# set it) allows the packages preset to install the .deb and its test dependencies on this
+# machine with apt, for autopkgtest's null server; they stay installed.
+#
+# Usage: tests/run-all.sh [--install] [PRESET ...]   (default: all of them)
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source cmake/araclar.sh
 
 TUMU=(gcc clang gcc-11 clang-13-libcxx sanitize fuzz i386 i386-O0 i386-clang i386-clang-O0 i386-msvc-model win64 win32 wasm
       packages)
+if [ "${1:-}" = --install ]; then
+  export RK4_INSTALL=1
+  shift
+elif [ "${CI:-}" = true ]; then
+  export RK4_INSTALL=1
+fi
 PRESETS=("${TUMU[@]}")
 [ $# -gt 0 ] && PRESETS=("$@")
 
@@ -37,25 +50,41 @@ if [ $yanlis -ne 0 ]; then
   exit 2
 fi
 
-gunluk=$(mktemp)
-trap 'rm -f "$gunluk"' EXIT
+# The test scripts' compiled Python stays out of the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
-# Builds and tests one preset; its ctest summary, or a failure of its own when it has none
-# (a failed configure or build, or a ctest that stopped), goes to the log.
+ozet=$(mktemp)
+trap 'rm -f "$ozet"' EXIT
+
+# Why test $2 of preset $1 was skipped: the line its script printed, "skipped: REASON".
+atlama_nedeni() {
+  awk -v ad="$2" '$0 ~ "^[0-9]+/[0-9]+ Testing: " && $3 == ad { b = 1; next }
+                  b && /^skipped: / { sub(/^skipped: /, ""); print; exit }
+                  b && /^<end of output>/ { exit }' "build-$1/Testing/Temporary/LastTest.log"
+}
+
+# Builds and tests one preset. Its counts go to the summary as "PRESET PASSED FAILED SKIPPED",
+# and each skipped test as "PRESET skipped NAME REASON"; a preset that did not build, or whose
+# ctest stopped, is one failure.
 calistir() {
   echo "=== $1"
-  local cikti durum
+  local cikti durum toplam kalan ad
   cikti=$(mktemp)
   cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc)" &&
     ctest --preset "$1" --no-tests=error | tee "$cikti"
   durum=$?
   if grep -q "tests passed, .* tests failed out of" "$cikti"; then
-    cat "$cikti" >> "$gunluk"
+    read -r kalan toplam < <(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$cikti")
+    mapfile -t atlanan_testler < <(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$cikti")
+    echo "$1 $((toplam - kalan - ${#atlanan_testler[@]})) $kalan ${#atlanan_testler[@]}" >> "$ozet"
+    for ad in ${atlanan_testler[@]+"${atlanan_testler[@]}"}; do
+      echo "$1 skipped $ad $(atlama_nedeni "$1" "$ad")" >> "$ozet"
+    done
     # Which of its two implementations the number writer has in this build.
     grep -h "^number writer: " "build-$1/Testing/Temporary/LastTest.log" 2>/dev/null |
       sed "s/^/$1: /"
   else
-    echo "0% tests passed, 1 tests failed out of 1 ($1 did not build or its tests did not run)" >> "$gunluk"
+    echo "$1 0 1 0" >> "$ozet"
   fi
   rm -f "$cikti"
   return $durum
@@ -72,67 +101,42 @@ derler() {
   return $durum
 }
 
-# Names the first of the commands, given as COMMAND:DEBIAN_PACKAGE, that is not on the path,
-# and succeeds when one is missing.
-komut_yok() {
-  local arac
-  for arac in "$@"; do
-    command -v "${arac%%:*}" >/dev/null || { echo "no ${arac%%:*} (Debian package ${arac#*:})"; return 0; }
-  done
-  return 1
-}
-
-# Says why a check cannot be made on this machine; says nothing when it can.
+# Says why a preset cannot be built and tested on this machine; says nothing when it can.
+# What only some of its tests need is checked by those tests, which skip alone.
 eksik() {
   case $1 in
     gcc)
-      komut_yok g++:g++ ;;
+      arac_yok g++ /usr/include/gtest/gtest.h ;;
     clang)
-      komut_yok clang++:clang ;;
+      arac_yok clang++ /usr/include/gtest/gtest.h ;;
     gcc-11)
-      komut_yok g++-11:g++-11 ;;
+      arac_yok g++-11 /usr/include/gtest/gtest.h ;;
     clang-13-libcxx)
-      komut_yok clang++-13:clang-13 && return
+      arac_yok clang++-13 /usr/src/googletest/CMakeLists.txt && return
       echo '#include <iostream>
 int main() { std::cout << 1.5; }' | derler clang++-13 -stdlib=libc++ ||
-        { echo "clang++-13 cannot link with libc++ (Debian packages libc++-13-dev, libc++abi-13-dev)"; return; }
-      [ -f /usr/src/googletest/CMakeLists.txt ] ||
-        echo "no GoogleTest sources in /usr/src/googletest (Debian package googletest)" ;;
+        baglayamaz "clang++-13 -stdlib=libc++" ;;
     sanitize)
+      arac_yok g++ /usr/include/gtest/gtest.h && return
       echo 'int main() {}' | derler g++ -fsanitize=address,undefined ||
         echo "g++ cannot link with -fsanitize=address,undefined" ;;
     fuzz)
-      komut_yok clang++:clang && return
+      arac_yok clang++ /usr/include/gtest/gtest.h && return
       echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }' |
-        derler clang++ -fsanitize=fuzzer ||
-        echo "clang++ has no libFuzzer (Debian package libclang-rt-dev)" ;;
+        derler clang++ -fsanitize=fuzzer || baglayamaz "clang++ -fsanitize=fuzzer" ;;
     i386*)
       local derleyici=g++
       [[ $1 == i386-clang* ]] && derleyici=clang++
-      komut_yok qemu-i386:qemu-user && return
-      command -v $derleyici >/dev/null || { echo "no $derleyici"; return; }
+      arac_yok qemu-i386 $derleyici && return
       echo '#include <iostream>
 int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
-        echo "$derleyici -m32 cannot link a static program (Debian package g++-multilib)" ;;
+        baglayamaz "$derleyici -m32 -static" ;;
     win64)
-      komut_yok x86_64-w64-mingw32-g++:g++-mingw-w64-x86-64 && return
-      [ -x /usr/lib/wine/wine64 ] || echo "no /usr/lib/wine/wine64 (Debian package wine64)" ;;
+      arac_yok x86_64-w64-mingw32-g++ /usr/lib/wine/wine64 ;;
     win32)
-      komut_yok i686-w64-mingw32-g++:g++-mingw-w64-i686 qemu-i386:qemu-user && return
-      [ -x /usr/lib/wine/wine64 ] || { echo "no /usr/lib/wine/wine64 (Debian package wine64)"; return; }
-      [ -x /usr/lib/wine/wine ] ||
-        echo "no /usr/lib/wine/wine (Debian package wine32:i386, after dpkg --add-architecture i386)" ;;
+      arac_yok i686-w64-mingw32-g++ qemu-i386 /usr/lib/wine/wine64 /usr/lib/wine/wine ;;
     wasm)
-      komut_yok em-config:emscripten node:nodejs chromium:chromium chromedriver:chromium-driver &&
-        return
-      python3 -c "import selenium" 2>/dev/null || /usr/bin/python3 -c "import selenium" 2>/dev/null ||
-        { echo "no Selenium for Python (Debian package python3-selenium)"; return; }
-      komut_yok pdftotext:poppler-utils && return
-      [ -f tests/node_modules/axe-core/axe.min.js ] ||
-        { echo "no axe-core (npm ci --prefix tests)"; return; }
-      komut_yok WebKitWebDriver:webkit2gtk-driver xvfb-run:xvfb && return
-      command -v firefox-esr >/dev/null || command -v firefox >/dev/null ||
-        echo "no Firefox (Debian package firefox-esr)" ;;
+      arac_yok em-config node terser ;;
     packages)
       # Every package is made and run, so every platform's tools are needed.
       local hedef neden
@@ -140,13 +144,11 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
         neden=$(eksik $hedef)
         [ -z "$neden" ] || { echo "$neden"; return; }
       done
-      komut_yok git:git dpkg-buildpackage:dpkg-dev dh:debhelper lintian:lintian \
-        autopkgtest:autopkgtest reprotest:reprotest faketime:faketime disorderfs:disorderfs &&
-        return
+      arac_yok git dpkg-buildpackage dh lintian reprotest faketime disorderfs && return
       git rev-parse --git-dir >/dev/null 2>&1 ||
         { echo "not a git checkout: the packages are made from clones"; return; }
-      # autopkgtest's null server installs the package on this machine.
-      [ "$(id -u)" = 0 ] || echo "not root: autopkgtest installs the package on this machine" ;;
+      # reprotest varies what only root may (the kernel's name, the host's and domain's).
+      [ "$(id -u)" = 0 ] || echo "not root: reprotest's variations need root" ;;
   esac
 }
 
@@ -162,19 +164,26 @@ for preset in "${PRESETS[@]}"; do
 done
 
 echo "==="
-for satir in "${atlanan[@]}"; do
+awk '$2 ~ /^[0-9]+$/ { printf "%s: %d passed, %d failed, %d skipped\n", $1, $2, $3, $4 }' "$ozet"
+awk '$2 == "skipped" { ad = $1 "/" $3; $1 = $2 = $3 = ""; sub(/^ +/, "");
+                       print "SKIPPED " ad ($0 == "" ? "" : ": " $0) }' "$ozet"
+for satir in ${atlanan[@]+"${atlanan[@]}"}; do
   echo "SKIPPED $satir"
 done
-for preset in "${basarisiz[@]}"; do
+for preset in ${basarisiz[@]+"${basarisiz[@]}"}; do
   echo "FAILED  $preset"
 done
-# One line for all presets together, from ctest's summary of each.
-awk '/tests passed, .* tests failed out of/ { gecen += $9 - $4; kalan += $4 }
-     END { printf "Total: %d passed, %d failed\n", gecen, kalan }' "$gunluk"
+read -r gecen kalan atlanan_test < <(awk '$2 ~ /^[0-9]+$/ { g += $2; k += $3; a += $4 }
+                                          END { print g + 0, k + 0, a + 0 }' "$ozet")
+echo "Total: $gecen passed, $kalan failed, $atlanan_test skipped"
 
 [ ${#basarisiz[@]} -eq 0 ] || exit 1
-if [ ${#atlanan[@]} -ne 0 ] && [ "${RK4_REQUIRE_ALL:-0}" = 1 ]; then
-  echo "RK4_REQUIRE_ALL=1: every check must be made"
-  exit 1
+if [ "$atlanan_test" -ne 0 ] || [ ${#atlanan[@]} -ne 0 ]; then
+  echo "Not every check ran: $atlanan_test tests and ${#atlanan[@]} presets were skipped, each named above."
+  if [ "${RK4_REQUIRE_ALL:-0}" = 1 ]; then
+    echo "RK4_REQUIRE_ALL=1: every check must be made"
+    exit 1
+  fi
+  exit 0
 fi
 echo "All checks passed."

@@ -10,20 +10,19 @@ import os
 import shutil
 import socket
 import subprocess
-import sys
 import tempfile
 import unittest
 
 import tablo_modeli as m
+from ortak import arguman_gerekir, calistir as testleri_calistir, gerekir
 
 try:
     import trio
     from trio_websocket import open_websocket_url
 except ImportError:
-    sys.exit("sayfa_firefox.py needs trio-websocket: Debian package python3-trio-websocket, "
-             "run by /usr/bin/python3")
+    trio = None
 
-SAYFA = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ""
+SAYFA = os.path.abspath(arguman_gerekir(1, "sayfa_firefox.py PAGE")[0])
 SURE = 60  # seconds for Firefox to start, and for the page to get anywhere
 ENTER = "\ue007"
 
@@ -99,7 +98,7 @@ async def calistir(kapi):
         return soru, tablo
 
 
-@unittest.skipUnless(SAYFA, "usage: sayfa_firefox.py PAGE")
+@gerekir("firefox-esr", "python:trio_websocket")
 class SayfaFirefox(unittest.TestCase):
     def test_soru_ve_tablo(self):
         kapi = bos_kapi()
@@ -122,4 +121,4 @@ class SayfaFirefox(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    testleri_calistir()

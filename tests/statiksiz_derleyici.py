@@ -8,14 +8,13 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 
 import tablo_modeli as m
-from ortak import KOK, yorumlayicili
+from ortak import KOK, arguman_gerekir, calistir, yorumlayicili
 
-DERLEYICI = sys.argv[1] if len(sys.argv) > 1 else ""
+DERLEYICI = arguman_gerekir(1, "statiksiz_derleyici.py COMPILER")[0]
 
 SARMALAYICI = """#!/bin/sh
 for a in "$@"; do
@@ -42,7 +41,6 @@ def ilk_komut():
     return ILK_KOMUT
 
 
-@unittest.skipUnless(DERLEYICI, "usage: statiksiz_derleyici.py COMPILER")
 class StatiksizDerleyici(unittest.TestCase):
     def test_readme_komutu_olagan_baglar(self):
         with tempfile.TemporaryDirectory() as gecici:
@@ -71,4 +69,4 @@ class StatiksizDerleyici(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

@@ -1,17 +1,15 @@
 """The versions the README says the tests here build with are the versions of the compilers
 and the CMake that the presets run: each preset's compiler asked for its own version.
 
-Usage: surumler.py   (exits 77, a skip, when a preset's compiler is not installed, unless
-RK4_REQUIRE_ALL=1 asks for every check)"""
+Usage: surumler.py   (a compiler that is not installed is skipped, and the script exits 77 for
+it, unless RK4_REQUIRE_ALL=1 asks for every check)"""
 import json
 import os
 import re
-import shutil
 import subprocess
-import sys
 import unittest
 
-from ortak import KOK, eksik_arac
+from ortak import KOK, AracYok, calistir, eksik
 
 # The presets of this machine's own compilers, and the README's name for each kind.
 PRESETLER = {"gcc": "GCC", "clang": "Clang", "gcc-11": "GCC", "clang-13-libcxx": "Clang"}
@@ -46,6 +44,9 @@ class Surumler(unittest.TestCase):
         iddia = iddia[1]
         surumler = {}
         for preset, derleyici in derleyiciler().items():
+            neden = eksik(derleyici)
+            if neden:
+                raise AracYok(neden)
             surumler.setdefault(PRESETLER[preset], set()).add(ana_surum(derleyici))
         # "GCC 11 and 12, Clang 13 (on libc++ 13) and 14, and CMake 3.25"
         for tur, surum in surumler.items():
@@ -60,7 +61,4 @@ class Surumler(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    eksik = [d for d in derleyiciler().values() if not shutil.which(d)]
-    if eksik:
-        eksik_arac("not installed: " + ", ".join(eksik))
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

@@ -9,15 +9,15 @@ import select
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import termios
 import time
 import unittest
 
 import tablo_modeli as m
+from ortak import AracYok, arguman_gerekir, calistir, eksik
 
-PROGRAM = sys.argv[1] if len(sys.argv) > 1 else ""
+PROGRAM = arguman_gerekir(1, "ucbirim.py PROGRAM")[0]
 SURE = 60  # seconds to wait for any one thing
 
 
@@ -76,7 +76,6 @@ def ekran_metni(gercek_degerler):
     return (m.tablo_metni(gercek_degerler) + m.BEKLEME).replace("\n", "\r\n").encode()
 
 
-@unittest.skipUnless(PROGRAM, "usage: ucbirim.py PROGRAM")
 class UcbirimdeBekleme(unittest.TestCase):
     def setUp(self):
         self.u = Ucbirim()
@@ -122,9 +121,9 @@ KABUK_ISTEMI = b"rk4-kabuk> "
 KABUKLAR = {"dash": ["dash", "-i"], "bash": ["bash", "--norc", "--noprofile", "-i"]}
 
 
-@unittest.skipUnless(PROGRAM, "usage: ucbirim.py PROGRAM")
 class IsDenetimi(unittest.TestCase):
-    """Ctrl-Z during the wait, the shell's prompt, then fg: under each shell that is here.
+    """Ctrl-Z during the wait, the shell's prompt, then fg: under each shell (one that is not
+    installed is skipped).
     dash leaves the terminal as a stopped job left it; bash puts its own modes back when it
     takes the terminal, and the job finds those modes after fg."""
 
@@ -156,9 +155,11 @@ class IsDenetimi(unittest.TestCase):
         # stopped again, by SIGTTIN, until fg.
         for kabuk in KABUKLAR:
             for bg in (False, True):
-                if shutil.which(kabuk):
-                    with self.subTest(kabuk=kabuk, bg=bg):
-                        self.durdur_ve_surdur(kabuk, bg)
+                with self.subTest(kabuk=kabuk, bg=bg):
+                    neden = eksik(kabuk)
+                    if neden:
+                        raise AracYok(neden)
+                    self.durdur_ve_surdur(kabuk, bg)
 
     def durdur_ve_surdur(self, kabuk, bg):
         u = self.kabukta(kabuk)
@@ -198,4 +199,4 @@ class IsDenetimi(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    calistir()

@@ -8,14 +8,14 @@ wait is the command processor's PAUSE, whose message is the command processor's 
 checked for being there, not for its words."""
 import os
 import subprocess
-import sys
 import tempfile
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 import tablo_modeli as m
+from ortak import arguman_gerekir, calistir as testleri_calistir
 
-KOMUT = sys.argv[1:]
+KOMUT = arguman_gerekir(1, "uctan_uca.py [EMULATOR ...] PROGRAM")
 WINDOWS = bool(KOMUT) and KOMUT[-1].lower().endswith(".exe")
 
 
@@ -62,7 +62,6 @@ CEVAPLAR = [
 ]
 
 
-@unittest.skipUnless(KOMUT, "usage: uctan_uca.py [EMULATOR ...] PROGRAM")
 class UctanUca(unittest.TestCase):
     def cikti_dogru(self, sonuc, gercek_degerler):
         cikti = sonuc.stdout.decode("ascii")
@@ -93,4 +92,4 @@ class UctanUca(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"])
+    testleri_calistir()
