@@ -9,29 +9,32 @@ import statistics
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
-from sayfa import tarayici  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+import tarayicilar  # noqa: E402
 
 
 def main():
     adres = "file://" + os.path.abspath(sys.argv[1])
     kac = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-    t = tarayici()
+    motor = tarayicilar.Chromium()
+    t = motor.t
+    asama = "return document.getElementById('dokum').dataset.asama"
     soru, tablo = [], []
     try:
         for _ in range(kac):
             t.get(adres)
-            asama = "return document.getElementById('dokum').dataset.asama"
-            WebDriverWait(t, 30, 0.005).until(lambda _: t.execute_script(asama) == "bekliyor")
-            t.execute_cdp_cmd("Input.insertText", {"text": "1\n"})
-            WebDriverWait(t, 30, 0.005).until(lambda _: t.execute_script(asama) == "duraklatildi")
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "bekliyor", siklik=0.005):
+                raise SystemExit("the question never came")
+            motor.yapistir("1\n")
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi",
+                                     siklik=0.005):
+                raise SystemExit("the table never came")
             isaret = t.execute_script(
                 "const i = n => performance.getEntriesByName(n).pop().startTime;"
                 "return [i('rk4-soru'), i('rk4-tablo') - i('rk4-yanit')];")
             soru.append(isaret[0])
             tablo.append(isaret[1])
     finally:
-        t.quit()
+        motor.kapat()
     print(json.dumps({"soru": statistics.median(soru), "tablo": statistics.median(tablo),
                       "kac": kac}))
 

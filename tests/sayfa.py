@@ -6,52 +6,39 @@ the plot, axe-core in every state, the console and the network. Screenshots (a f
 at a desktop's and a phone's width, a worked step, the printed page's first page) are kept
 in the output folder.
 
-The same tests run in each engine: Chromium (headless, through chromedriver) and WebKit
-(WebKitGTK's MiniBrowser through WebKitWebDriver, under Xvfb). Where an engine's driver
-cannot do what a person does, the test does the nearest thing and says so in its output.
+The same tests run in each engine (tests/tarayicilar.py): Chromium and WebKit. What the
+tests read from the page is in tests/sayfa_sorgulari.js, one function each.
 
-Usage: sayfa.py PAGE OUTPUT_DIR [chromium|webkit] [TEST ...]
+Usage: sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]
 Needs Debian's python3-selenium (importable by /usr/bin/python3), chromium and
 chromium-driver, or webkit2gtk-driver run under xvfb-run, poppler-utils for the printed
-page, and axe-core from `npm ci --prefix tests`."""
-import base64
+page, and axe-core from `npm ci --prefix tests`; a check whose tool is missing is skipped."""
 import contextlib
 import csv
-import glob
 import io
-import json
 import os
 import re
-import shutil
 import subprocess
-import sys
-import tempfile
-import time
 import unittest
 
 import tablo_modeli as m
-from ortak import CHROMIUM_BAYRAKLARI
+from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
 
 try:
-    from selenium import webdriver
-    from selenium.common.exceptions import TimeoutException
-    from selenium.webdriver.chrome.service import Service
+    import tarayicilar
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.support.ui import WebDriverWait
 except ImportError:
-    sys.exit("sayfa.py needs Selenium: Debian package python3-selenium, run by /usr/bin/python3")
+    tarayicilar = None
 
-SAYFA = os.path.abspath(sys.argv[1]) if len(sys.argv) > 2 else ""
-CIKTI_DIZINI = sys.argv[2] if len(sys.argv) > 2 else ""
-MOTOR = sys.argv[3] if len(sys.argv) > 3 and sys.argv[3] in ("chromium", "webkit") else "chromium"
-# Any further arguments name the tests to run, as unittest takes them.
-TESTLER = sys.argv[4 if len(sys.argv) > 3 and sys.argv[3] == MOTOR else 3:]
+# Set from the command line, in the main block.
+SAYFA = CIKTI_DIZINI = MOTOR = ""
 SURE = 30  # seconds to wait for any one thing
 EN_BUYUK_BOYUT = 300 * 1000
-AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
-                   "axe.min.js")
+AXE = "tests/node_modules/axe-core/axe.min.js"
+with open(os.path.join(BURADA, "sayfa_sorgulari.js"), encoding="utf-8") as f:
+    SORGULAR = f.read()
 
 SORU = m.BASLIK[:-1]      # the banner and the question, up to the answer
 DURUM = "Program 1 çıkış durumuyla sona erdi: 1, bu programın olağan sonudur."
@@ -80,252 +67,6 @@ def basliklar(gercek_degerler):
     return SUTUNLAR + (["exp(-x)"] if gercek_degerler else [])
 
 
-def ciktiyi_soyle(metin):
-    print("[%s] %s" % (MOTOR, metin), file=sys.stderr, flush=True)
-
-
-def tarayici(indirme_dizini=None):
-    """Headless Chromium, as the probe of this machine starts it."""
-    secenekler = webdriver.ChromeOptions()
-    secenekler.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for a in (*CHROMIUM_BAYRAKLARI, "--window-size=1280,900",
-              "--user-data-dir=" + tempfile.mkdtemp(prefix="rk4-chromium-")):
-        secenekler.add_argument(a)
-    if indirme_dizini:
-        secenekler.add_experimental_option("prefs", {
-            "download.default_directory": indirme_dizini, "download.prompt_for_download": False})
-    secenekler.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    surucu = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-    return webdriver.Chrome(service=Service(surucu), options=secenekler)
-
-
-class Chromium:
-    """What the tests do through Chromium's DevTools protocol, which its driver offers."""
-
-    def __init__(self, indirme_dizini):
-        self.t = tarayici(indirme_dizini)
-        self.indirme_dizini = indirme_dizini
-
-    def git(self, adres):
-        self.t.get(adres)
-
-    def yapistir(self, metin):
-        """Text put in at once, as a paste or a phone's keyboard does."""
-        self.t.execute_cdp_cmd("Input.insertText", {"text": metin})
-
-    def telefon(self, genislik):
-        self.t.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": genislik, "height": 740, "deviceScaleFactor": 2, "mobile": True})
-        self.t.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                               {"enabled": True, "maxTouchPoints": 5})
-
-    def masaustu(self):
-        self.t.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        self.t.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-
-    def dokun(self, oge):
-        """A finger's tap on the element, as a touch screen sends it."""
-        # The middle of the part of it in view.
-        kutu = self.t.execute_script(
-            "const k = arguments[0].getBoundingClientRect();"
-            "const ust = Math.max(k.top, 0), alt = Math.min(k.bottom, innerHeight);"
-            "return [k.left + k.width / 2, (ust + alt) / 2];", oge)
-        nokta = [{"x": kutu[0], "y": kutu[1]}]
-        self.t.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart",
-                                                             "touchPoints": nokta})
-        self.t.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd",
-                                                             "touchPoints": []})
-
-    def ekran_goruntusu(self, yol):
-        goruntu = self.t.execute_cdp_cmd("Page.captureScreenshot",
-                                         {"format": "png", "captureBeyondViewport": True})
-        with open(yol, "wb") as f:
-            f.write(base64.b64decode(goruntu["data"]))
-
-    def yazdirma_ortami(self, acik):
-        self.t.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print" if acik else ""})
-
-    def pdf(self):
-        """The page printed to PDF on A4 portrait, as Chromium's print to PDF makes it."""
-        pdf = self.t.execute_cdp_cmd("Page.printToPDF", {
-            "paperWidth": 8.27, "paperHeight": 11.69, "preferCSSPageSize": False})
-        return base64.b64decode(pdf["data"])
-
-    def indirilen(self, tiklat):
-        """What the page saves when `tiklat` clicks: the file it put in the download folder."""
-        for ad in os.listdir(self.indirme_dizini):
-            os.remove(os.path.join(self.indirme_dizini, ad))
-        tiklat()
-        yol = os.path.join(self.indirme_dizini, "rk4-tablo.csv")
-        son = time.monotonic() + SURE
-        while time.monotonic() < son:
-            # Chromium writes a .crdownload first and renames it when it is whole.
-            if os.path.exists(yol):
-                with open(yol, "rb") as f:
-                    return f.read()
-            time.sleep(0.05)
-        raise AssertionError("never saved: %s; the folder holds %s"
-                             % (yol, os.listdir(self.indirme_dizini)))
-
-    def gunlukleri_bosalt(self):
-        self.t.get_log("browser")
-        self.t.get_log("performance")
-
-    def sayfayi_izle(self):
-        """Chromium's own logs see everything from the page's first byte on."""
-
-    def uyarilar_ve_istekler(self):
-        """The console's warnings and errors, and every request the page made."""
-        kayitlar = [k for k in self.t.get_log("browser") if k["level"] in ("SEVERE", "WARNING")]
-        istekler = []
-        for k in self.t.get_log("performance"):
-            ileti = json.loads(k["message"])["message"]
-            if ileti["method"] in ("Network.requestWillBeSent", "Network.webSocketCreated"):
-                istekler.append(ileti["params"].get("request", ileti["params"])["url"])
-        return kayitlar, istekler
-
-    def kapat(self):
-        self.t.quit()
-
-
-class WebKit:
-    """WebKitGTK's MiniBrowser through WebKitWebDriver: Safari's engine. Its driver speaks
-    plain WebDriver only, so where a step needs more, the nearest thing a person would do is
-    done instead, and said once in the test's output."""
-
-    CERCEVE = """<!DOCTYPE html><meta charset="utf-8"><title>rk4, %d px</title>
-<style>body { margin: 0 } iframe { border: 0; width: %dpx; height: 740px }</style>
-<iframe src="%s"></iframe>"""
-
-    def __init__(self, indirme_dizini):
-        from selenium.webdriver import WebKitGTKOptions
-        secenekler = WebKitGTKOptions()
-        secenekler.binary_location = minibrowser()
-        secenekler.add_argument("--automation")
-        self.t = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver"),
-                                     options=secenekler)
-        self.t.set_window_size(1280, 900)
-        self.gecici = indirme_dizini
-        self.cerceve = None
-        self.soylenen = set()
-
-    def soyle(self, metin):
-        if metin not in self.soylenen:
-            self.soylenen.add(metin)
-            ciktiyi_soyle(metin)
-
-    def git(self, adres):
-        if self.cerceve is None:
-            self.t.get(adres)
-            return
-        yol = os.path.join(self.gecici, "cerceve.html")
-        with open(yol, "w", encoding="utf-8") as f:
-            f.write(self.CERCEVE % (self.cerceve, self.cerceve, adres))
-        self.t.get("file://" + yol)
-        self.t.switch_to.frame(0)
-        # A page in a frame gets the keyboard once it is clicked, as a person would.
-        WebDriverWait(self.t, SURE).until(
-            lambda _: self.t.execute_script("return document.getElementById('dokum').dataset.asama")
-            == "bekliyor")
-        self.t.find_element(By.ID, "ekran").click()
-
-    def yapistir(self, metin):
-        self.soyle("a paste: WebKitWebDriver has no way to insert text at once; the text goes "
-                   "in by the editing command a paste uses, insertText")
-        self.t.execute_script("document.execCommand('insertText', false, arguments[0])", metin)
-
-    def telefon(self, genislik):
-        self.soyle("a phone's width: MiniBrowser's window is never narrower than about 450 px, "
-                   "and its driver emulates no device; the page is opened in a frame %d px wide, "
-                   "and clicked to give it the keyboard" % genislik)
-        self.cerceve = genislik
-
-    def masaustu(self):
-        self.cerceve = None
-        self.t.switch_to.default_content()
-
-    def dokun(self, oge):
-        self.soyle("a tap: WebKitWebDriver has no touch input; a click stands for the tap")
-        oge.click()
-
-    def ekran_goruntusu(self, yol):
-        self.soyle("screenshots: WebKitWebDriver takes the window only")
-        kok, uzanti = os.path.splitext(yol)
-        with open(kok + "-webkit" + uzanti, "wb") as f:
-            f.write(self.t.get_screenshot_as_png())
-
-    def yazdirma_ortami(self, acik):
-        self.soyle("print media: WebKitWebDriver cannot emulate it; the page's print rules are "
-                   "applied to the screen instead")
-        self.t.execute_script("""
-            for (const sayfa of document.styleSheets)
-                for (const kural of sayfa.cssRules)
-                    if (kural instanceof CSSMediaRule && /\\bprint\\b/.test(kural.conditionText)) {
-                        if (arguments[0]) kural.media.appendMedium('screen');
-                        else kural.media.deleteMedium('screen');
-                    }""", acik)
-
-    def pdf(self):
-        raise unittest.SkipTest("WebKitWebDriver has no print command; the PDF is checked in "
-                                "Chromium, and the print rules by the test of the print's look")
-
-    def indirilen(self, tiklat):
-        self.soyle("a download: WebKitWebDriver sets no download folder; the file's bytes are "
-                   "read from the Blob the page hands to the download")
-        self.t.execute_script("""
-            window.rk4_indirilen = [];
-            const asil = URL.createObjectURL;
-            URL.createObjectURL = nesne => { window.rk4_indirilen.push(nesne); return asil(nesne); };""")
-        tiklat()
-        veri = self.t.execute_async_script("""
-            const bitti = arguments[arguments.length - 1];
-            const beklet = () => {
-                if (window.rk4_indirilen.length === 0) { setTimeout(beklet, 20); return; }
-                window.rk4_indirilen[0].arrayBuffer().then(
-                    b => bitti(Array.from(new Uint8Array(b))));
-            };
-            beklet();""")
-        return bytes(veri)
-
-    def gunlukleri_bosalt(self):
-        pass
-
-    def sayfayi_izle(self):
-        self.soyle("the console and the network: WebKitWebDriver reads no browser log; from here "
-                   "on the page's errors, warnings and blocked loads are caught in the page, and "
-                   "its requests are read from its Performance timeline")
-        self.t.execute_script("""
-            window.rk4_uyarilar = [];
-            const kaydet = tur => (...a) => window.rk4_uyarilar.push(tur + ': ' + a.join(' '));
-            console.error = kaydet('error');
-            console.warn = kaydet('warning');
-            addEventListener('error', e => window.rk4_uyarilar.push('error: ' + e.message));
-            addEventListener('unhandledrejection', e => window.rk4_uyarilar.push('rejection: ' + e.reason));
-            document.addEventListener('securitypolicyviolation',
-                                      e => window.rk4_uyarilar.push('blocked: ' + e.blockedURI));""")
-
-    def uyarilar_ve_istekler(self):
-        return self.t.execute_script("""
-            return [window.rk4_uyarilar,
-                    performance.getEntries().filter(e => e.entryType === 'navigation' ||
-                                                        e.entryType === 'resource')
-                                            .map(e => e.name)];""")
-
-    def kapat(self):
-        self.t.quit()
-
-
-def minibrowser():
-    """WebKitGTK's MiniBrowser, which Debian keeps beside the engine's own processes."""
-    yollar = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))
-    if yollar:
-        return yollar[0]
-    sys.exit("sayfa.py: no MiniBrowser (Debian package webkit2gtk-driver)")
-
-
-MOTORLAR = {"chromium": Chromium, "webkit": WebKit}
-
-
 def kontrast(on, arka):
     """The contrast ratio of two CSS colours "rgb(r, g, b)", as WCAG defines it."""
     def isik(renk):
@@ -336,19 +77,19 @@ def kontrast(on, arka):
     return (a + 0.05) / (b + 0.05)
 
 
-@unittest.skipUnless(SAYFA, "usage: sayfa.py PAGE OUTPUT_DIR [chromium|webkit]")
 class Sayfa(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.indirme = tempfile.mkdtemp(prefix="rk4-indirilen-")
-        cls.motor = MOTORLAR[MOTOR](cls.indirme)
+        neden = eksik(*tarayicilar.GEREKENLER[MOTOR]) if tarayicilar else eksik("python:selenium")
+        if neden:
+            raise AracYok(neden)
+        cls.motor = tarayicilar.MOTORLAR[MOTOR]()
         cls.t = cls.motor.t
         cls.adres = "file://" + SAYFA
 
     @classmethod
     def tearDownClass(cls):
         cls.motor.kapat()
-        shutil.rmtree(cls.indirme, ignore_errors=True)
 
     # --- helpers
 
@@ -358,13 +99,16 @@ class Sayfa(unittest.TestCase):
         self.bekle(lambda: self.asama() == "bekliyor", "the wait for the answer")
 
     def bekle(self, kosul, ne):
-        try:
-            WebDriverWait(self.t, SURE, poll_frequency=0.02).until(lambda _: kosul())
-        except TimeoutException:
+        if not tarayicilar.bekle(self.t, kosul, SURE):
             self.fail("never came: %s\ntranscript ends: %r" % (ne, self.dokum()[-300:]))
 
     def js(self, betik, *argumanlar):
         return self.t.execute_script(betik, *argumanlar)
+
+    def sorgu(self, ad, *argumanlar):
+        """What the function `ad` of tests/sayfa_sorgulari.js reads from the page."""
+        return self.t.execute_script(
+            "const [ad, ...a] = arguments; return (%s)[ad](...a);" % SORGULAR, ad, *argumanlar)
 
     def dokum(self):
         return self.js("return document.getElementById('dokum').textContent")
@@ -408,26 +152,10 @@ class Sayfa(unittest.TestCase):
         self.motor.ekran_goruntusu(os.path.join(CIKTI_DIZINI, ad))
 
     def tablo_gorunumu(self):
-        return self.js("""
-            const t = document.getElementById('tablo');
-            return {gorunur: !document.getElementById('tablo-bolumu').hidden,
-                    baslik: t.caption.textContent,
-                    sutunlar: Array.from(t.tHead.rows[0].cells, h => [h.textContent, h.scope]),
-                    satirlar: Array.from(t.tBodies[0].rows,
-                                         r => Array.from(r.cells, h => h.textContent)),
-                    satir_basliklari: Array.from(t.tBodies[0].rows,
-                                                 r => r.cells[0].tagName + ' ' + r.cells[0].scope)};""")
+        return self.sorgu("tablo_gorunumu")
 
     def adim(self):
-        """The worked step: whether it is shown, its aria-live, its heading, and each
-        formula's three cells."""
-        return self.js("""
-            const a = document.getElementById('adim');
-            return {gorunur: !a.hidden, canli: a.getAttribute('aria-live'),
-                    baslik: document.getElementById('adim-basligi').textContent,
-                    satirlar: Array.from(a.querySelectorAll('.hesap li'),
-                        r => ['.formul', '.yerine', '.deger'].map(
-                            c => r.querySelector(c).textContent))};""")
+        return self.sorgu("adim")
 
     def satir(self, n):
         """Row n of the table view, by its first cell, where a finger or a mouse takes it."""
@@ -441,11 +169,10 @@ class Sayfa(unittest.TestCase):
         finally:
             self.motor.masaustu()
 
+    @gerekir(AXE)
     def axe(self, durum):
         """axe-core's violations in the page as it is now, `durum` naming the state."""
-        if not os.path.exists(AXE):
-            self.fail("no axe-core: npm ci --prefix tests")
-        with open(AXE, encoding="utf-8") as f:
+        with open(os.path.join(BURADA, "..", AXE), encoding="utf-8") as f:
             self.js(f.read() + "\nreturn true;")
         ihlaller = self.t.execute_async_script("""
             const bitti = arguments[arguments.length - 1];
@@ -464,15 +191,7 @@ class Sayfa(unittest.TestCase):
         # The keyboard goes to the answer without a click, and the cursor is on the
         # question's line, after it.
         self.assertEqual(self.odakta(), "klavye")
-        ayni_satirda = self.js("""
-            const metin = document.querySelector('#dokum .sarilir').firstChild;
-            const aralik = document.createRange();
-            aralik.setStart(metin, metin.length - 1);
-            aralik.setEnd(metin, metin.length);
-            const soru = aralik.getBoundingClientRect();
-            const imlec = document.querySelector('#dokum .imlec').getBoundingClientRect();
-            return Math.abs(soru.top - imlec.top) < 4 && imlec.left >= soru.right - 1;""")
-        self.assertTrue(ayni_satirda)
+        self.assertTrue(self.sorgu("imlec_soruyla_ayni_satirda"))
         self.yaz("0")
         self.assertEqual(self.dokum(), SORU + "0")
 
@@ -546,15 +265,7 @@ class Sayfa(unittest.TestCase):
         self.assertTrue(self.js("return !document.getElementById('yeniden').hidden && "
                                 "document.activeElement.id === 'yeniden'"))
         # Selecting the transcript and copying it gives a terminal's bytes, tabs and all.
-        secilen = self.js("""
-            const aralik = document.createRange();
-            aralik.selectNodeContents(document.getElementById('dokum'));
-            const secim = window.getSelection();
-            secim.removeAllRanges();
-            secim.addRange(aralik);
-            const metin = secim.toString();
-            secim.removeAllRanges();
-            return metin;""")
+        secilen = self.sorgu("dokumun_secimi")
         # (Chromium's selection ends with the last character shown, before the final
         # end-of-line; WebKit's takes that end-of-line too.)
         tam = beklenen("1\n", True)
@@ -571,14 +282,7 @@ class Sayfa(unittest.TestCase):
             with self.subTest(gercek_degerler=gercek_degerler):
                 self.yaz(tuslar)
                 self.tabloya_kadar(tuslar[0] + "\n", gercek_degerler)
-                grafik = self.js("""
-                    const g = document.getElementById('grafik');
-                    const cizgi = g.querySelector('polyline.gercek');
-                    return {gorunur: !g.hidden,
-                            noktalar: g.querySelectorAll('circle').length,
-                            cizgi: cizgi ? cizgi.getAttribute('points').split(' ').length : 0,
-                            eksenler: Array.from(g.querySelectorAll('.eksen text'),
-                                                 t => t.textContent)};""")
+                grafik = self.sorgu("grafik")
                 self.assertTrue(grafik["gorunur"])
                 self.assertEqual(grafik["noktalar"], 30)
                 self.assertEqual(grafik["cizgi"], 30 if gercek_degerler else 0)
@@ -591,17 +295,7 @@ class Sayfa(unittest.TestCase):
         with self.telefonda():
             self.cevapla("1")
             self.bitir()
-            genislik = self.js("""
-                const e = document.getElementById('ekran');
-                const t = document.querySelector('.tablo-kutusu');
-                const yazi = Array.from(document.querySelectorAll('#grafik .eksen text'),
-                                        m => m.getBoundingClientRect().height);
-                return {sayfa: document.documentElement.scrollWidth,
-                        pencere: document.documentElement.clientWidth,
-                        kutu: e.clientWidth, tablo: e.scrollWidth,
-                        gorunum_kutusu: t.clientWidth, gorunum: t.scrollWidth,
-                        ipucu: !document.getElementById('kaydirma-ipucu').hidden,
-                        eksen_yazisi: Math.min(...yazi)};""")
+            genislik = self.sorgu("genislikler")
             # The page itself does not scroll sideways; the console and the table view scroll
             # in their own boxes, and a line says the console does.
             self.assertEqual(genislik["pencere"], 360)
@@ -612,16 +306,7 @@ class Sayfa(unittest.TestCase):
             # The plot's axis numbers keep a readable size.
             self.assertGreaterEqual(genislik["eksen_yazisi"], 11)
             # The n column stays in view when the table view is scrolled to its end.
-            n_sutunu = self.js("""
-                const t = document.querySelector('.tablo-kutusu');
-                t.scrollLeft = t.scrollWidth;
-                const kutu = t.getBoundingClientRect();
-                const n = document.querySelector('#tablo tbody tr:nth-child(5) th')
-                              .getBoundingClientRect();
-                const y = document.querySelector('#tablo tbody tr:nth-child(5) td')
-                              .getBoundingClientRect();
-                return [t.scrollLeft > 0, n.left >= kutu.left - 1 && n.right <= kutu.right,
-                        y.right <= n.right + 1];""")
+            n_sutunu = self.sorgu("n_sutunu_yerinde")
             self.assertEqual(n_sutunu, [True, True, True])
             self.js("document.querySelector('.tablo-kutusu').scrollLeft = 0")
             self.satir(2).click()
@@ -629,9 +314,7 @@ class Sayfa(unittest.TestCase):
             self.axe("the phone's width, the table and a step open")
 
     def test_konsol_ve_ag(self):
-        self.motor.gunlukleri_bosalt()
-        self.ac()
-        self.motor.sayfayi_izle()
+        self.motor.izleyerek_ac(self.ac)
         self.yaz("1" + Keys.ENTER)
         self.tabloya_kadar("1\n", True)
         self.bitir()
@@ -649,16 +332,7 @@ class Sayfa(unittest.TestCase):
                 self.ac()
                 # Every character of the banner and the question lies inside the console's
                 # box as it is shown, unscrolled.
-                disarida = self.js("""
-                    const e = document.getElementById('ekran');
-                    const kutu = e.getBoundingClientRect();
-                    const metin = document.querySelector('#dokum .sarilir').firstChild;
-                    const aralik = document.createRange();
-                    aralik.selectNodeContents(metin);
-                    const disarida = Array.from(aralik.getClientRects()).filter(
-                        r => r.width > 0 && (r.left < kutu.left || r.right > kutu.right + 0.5));
-                    return [e.scrollLeft, disarida.length,
-                            document.documentElement.scrollWidth <= innerWidth];""")
+                disarida = self.sorgu("soru_kutuda")
                 self.assertEqual(disarida, [0, 0, True])
 
     def test_dokunma_beklemeyi_bitirir(self):
@@ -672,10 +346,7 @@ class Sayfa(unittest.TestCase):
     def test_kaydirma_tuslari_beklemeyi_bitirmez(self):
         self.cevapla("1")
         # The waiting line is in view after the answer, as a terminal keeps its last line.
-        gorunur = self.js("""
-            const e = document.getElementById('ekran').getBoundingClientRect();
-            return e.bottom <= innerHeight + 1 && e.bottom > 0;""")
-        self.assertTrue(gorunur)
+        self.assertTrue(self.sorgu("ekranin_alti_gorunur"))
         once = self.js("return scrollY")
         for ad, tus, yon in (("PageDown", Keys.PAGE_DOWN, 1), ("PageUp", Keys.PAGE_UP, -1),
                              ("End", Keys.END, 1), ("Home", Keys.HOME, -1),
@@ -698,10 +369,7 @@ class Sayfa(unittest.TestCase):
         self.ac()
         # iOS zooms in on a text box whose font is under 16px; the console shows that it has
         # the keyboard.
-        alan = self.js("""
-            const k = document.getElementById('klavye');
-            const e = getComputedStyle(document.getElementById('ekran'));
-            return [parseFloat(getComputedStyle(k).fontSize), e.outlineStyle, e.outlineWidth];""")
+        alan = self.sorgu("klavye_alani")
         self.assertGreaterEqual(alan[0], 16)
         self.assertNotEqual(alan[1], "none")
         self.assertNotEqual(alan[2], "0px")
@@ -721,11 +389,7 @@ class Sayfa(unittest.TestCase):
                 self.assertIn("30", tablo["baslik"])
                 self.assertEqual("exp(−x)" in tablo["baslik"], gercek_degerler)
                 # Numbers right-aligned in a monospace font; below the console, above the plot.
-                yerlesim = self.js("""
-                    const h = getComputedStyle(document.querySelector('#tablo tbody td'));
-                    const y = id => document.getElementById(id).getBoundingClientRect().top;
-                    return [h.textAlign, /mono/i.test(h.fontFamily),
-                            y('ekran') < y('tablo-bolumu') && y('tablo-bolumu') < y('grafik')];""")
+                yerlesim = self.sorgu("tablo_yerlesimi")
                 self.assertEqual(yerlesim, ["right", True, True])
                 self.bitir()
                 # A new run takes the table view away until its own table is printed.
@@ -780,11 +444,7 @@ class Sayfa(unittest.TestCase):
     # --- the table to take away
 
     def kopyalanani_yakala(self):
-        """Catches what the page hands the clipboard, as the clipboard would get it."""
-        self.js("""
-            window.rk4_panoya = [];
-            const pano = navigator.clipboard;
-            if (pano) pano.writeText = metin => { window.rk4_panoya.push(metin); return Promise.resolve(); };""")
+        self.sorgu("panoyu_yakala")
 
     def ayirici_sec(self, deger):
         self.t.find_element(By.CSS_SELECTOR, "input[name=ayirici][value=%s]" % deger).click()
@@ -808,7 +468,7 @@ class Sayfa(unittest.TestCase):
                 self.assertIn("kopyalandı", self.js(
                     "return document.getElementById('disa-aktarma-durumu').textContent"))
                 # Saved: rk4-tablo.csv, UTF-8, read back as a spreadsheet or Python reads it.
-                baytlar = self.motor.indirilen(self.t.find_element(By.ID, "csv-indir").click)
+                baytlar, _ = self.motor.indirilen(self.t.find_element(By.ID, "csv-indir").click)
                 okunan = list(csv.reader(io.StringIO(baytlar.decode("utf-8"), newline=""),
                                          delimiter=csv_ayirici))
                 self.assertEqual(okunan[0], basliklar(True))
@@ -821,20 +481,14 @@ class Sayfa(unittest.TestCase):
         self.satir(2).click()
         self.motor.yazdirma_ortami(True)
         try:
-            gorunum = self.js("""
-                const s = e => getComputedStyle(document.querySelector(e));
-                const gorunmez = Array.from(document.querySelectorAll(
-                    'button, .imlec, .disa-aktarma, .klavye, #tablo-ipucu, #kaydirma-ipucu'))
-                    .filter(o => o.getClientRects().length > 0).map(o => o.id || o.className);
-                return {yazi: s('#ekran').color, zemin: s('#ekran').backgroundColor,
-                        sayfa: s('body').backgroundColor, tablo: s('#tablo td').color,
-                        gorunen: gorunmez};""")
+            gorunum = self.sorgu("yazdirma_gorunumu")
         finally:
             self.motor.yazdirma_ortami(False)
         self.assertGreaterEqual(kontrast(gorunum["yazi"], gorunum["zemin"]), 7)
         self.assertGreaterEqual(kontrast(gorunum["tablo"], gorunum["sayfa"]), 7)
         self.assertEqual(gorunum["gorunen"], [])
 
+    @gerekir("pdftotext", "pdftoppm")
     def test_yazdirma_pdf(self):
         self.cevapla("1")
         self.satir(2).click()
@@ -902,4 +556,9 @@ class Sayfa(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1] + ["-v"] + TESTLER)
+    SAYFA, CIKTI_DIZINI, MOTOR, *TESTLER = arguman_gerekir(
+        3, "sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
+    SAYFA = os.path.abspath(SAYFA)
+    if MOTOR not in ("chromium", "webkit"):
+        arguman_gerekir(99, "sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
+    calistir(TESTLER)

@@ -1,0 +1,150 @@
+// What the page's tests read from the page, one function each, run in the page by name
+// (tests/sayfa.py). Each returns plain data: strings, numbers, booleans, lists, objects.
+({
+  // Whether the question's last character and the cursor stand on one line, the cursor after it.
+  imlec_soruyla_ayni_satirda() {
+    const metin = document.querySelector('#dokum .sarilir').firstChild;
+    const aralik = document.createRange();
+    aralik.setStart(metin, metin.length - 1);
+    aralik.setEnd(metin, metin.length);
+    const soru = aralik.getBoundingClientRect();
+    const imlec = document.querySelector('#dokum .imlec').getBoundingClientRect();
+    return Math.abs(soru.top - imlec.top) < 4 && imlec.left >= soru.right - 1;
+  },
+
+  // The console unscrolled, how many pieces of the banner and the question lie outside its
+  // box, and whether the page itself fits the window's width.
+  soru_kutuda() {
+    const e = document.getElementById('ekran');
+    const kutu = e.getBoundingClientRect();
+    const metin = document.querySelector('#dokum .sarilir').firstChild;
+    const aralik = document.createRange();
+    aralik.selectNodeContents(metin);
+    const disarida = Array.from(aralik.getClientRects()).filter(
+      r => r.width > 0 && (r.left < kutu.left || r.right > kutu.right + 0.5));
+    return [e.scrollLeft, disarida.length, document.documentElement.scrollWidth <= innerWidth];
+  },
+
+  // The transcript as a selection and a copy give it.
+  dokumun_secimi() {
+    const aralik = document.createRange();
+    aralik.selectNodeContents(document.getElementById('dokum'));
+    const secim = window.getSelection();
+    secim.removeAllRanges();
+    secim.addRange(aralik);
+    const metin = secim.toString();
+    secim.removeAllRanges();
+    return metin;
+  },
+
+  // The plot: whether it shows, its points, the points of its line, its axes' words.
+  grafik() {
+    const g = document.getElementById('grafik');
+    const cizgi = g.querySelector('polyline.gercek');
+    return {
+      gorunur: !g.hidden,
+      noktalar: g.querySelectorAll('circle').length,
+      cizgi: cizgi ? cizgi.getAttribute('points').split(' ').length : 0,
+      eksenler: Array.from(g.querySelectorAll('.eksen text'), t => t.textContent),
+    };
+  },
+
+  // Widths at a phone's size: the page, the window, the console's box and its content, the
+  // table view's box and its content, the hint, the plot's smallest axis number.
+  genislikler() {
+    const e = document.getElementById('ekran');
+    const t = document.querySelector('.tablo-kutusu');
+    const yazi = Array.from(document.querySelectorAll('#grafik .eksen text'),
+                            m => m.getBoundingClientRect().height);
+    return {
+      sayfa: document.documentElement.scrollWidth,
+      pencere: document.documentElement.clientWidth,
+      kutu: e.clientWidth, tablo: e.scrollWidth,
+      gorunum_kutusu: t.clientWidth, gorunum: t.scrollWidth,
+      ipucu: !document.getElementById('kaydirma-ipucu').hidden,
+      eksen_yazisi: Math.min(...yazi),
+    };
+  },
+
+  // The table view scrolled to its end: whether it scrolled, the n column still in its box,
+  // and the y column gone under it.
+  n_sutunu_yerinde() {
+    const t = document.querySelector('.tablo-kutusu');
+    t.scrollLeft = t.scrollWidth;
+    const kutu = t.getBoundingClientRect();
+    const n = document.querySelector('#tablo tbody tr:nth-child(5) th').getBoundingClientRect();
+    const y = document.querySelector('#tablo tbody tr:nth-child(5) td').getBoundingClientRect();
+    return [t.scrollLeft > 0, n.left >= kutu.left - 1 && n.right <= kutu.right,
+            y.right <= n.right + 1];
+  },
+
+  // Whether the console's bottom edge is in the window.
+  ekranin_alti_gorunur() {
+    const e = document.getElementById('ekran').getBoundingClientRect();
+    return e.bottom <= innerHeight + 1 && e.bottom > 0;
+  },
+
+  // The hidden text box's font size, and the console's outline when it has the keyboard.
+  klavye_alani() {
+    const k = document.getElementById('klavye');
+    const e = getComputedStyle(document.getElementById('ekran'));
+    return [parseFloat(getComputedStyle(k).fontSize), e.outlineStyle, e.outlineWidth];
+  },
+
+  // The table view: whether it shows, its caption, its columns with their scope, its rows'
+  // cells, and the kind of each row's first cell.
+  tablo_gorunumu() {
+    const t = document.getElementById('tablo');
+    return {
+      gorunur: !document.getElementById('tablo-bolumu').hidden,
+      baslik: t.caption.textContent,
+      sutunlar: Array.from(t.tHead.rows[0].cells, h => [h.textContent, h.scope]),
+      satirlar: Array.from(t.tBodies[0].rows, r => Array.from(r.cells, h => h.textContent)),
+      satir_basliklari: Array.from(t.tBodies[0].rows,
+                                   r => r.cells[0].tagName + ' ' + r.cells[0].scope),
+    };
+  },
+
+  // The table view's cells' alignment and font, and its place between the console and the plot.
+  tablo_yerlesimi() {
+    const h = getComputedStyle(document.querySelector('#tablo tbody td'));
+    const y = id => document.getElementById(id).getBoundingClientRect().top;
+    return [h.textAlign, /mono/i.test(h.fontFamily),
+            y('ekran') < y('tablo-bolumu') && y('tablo-bolumu') < y('grafik')];
+  },
+
+  // The worked step: whether it shows, its aria-live, its heading, and each formula's cells.
+  adim() {
+    const a = document.getElementById('adim');
+    return {
+      gorunur: !a.hidden,
+      canli: a.getAttribute('aria-live'),
+      baslik: document.getElementById('adim-basligi').textContent,
+      satirlar: Array.from(a.querySelectorAll('.hesap li'),
+                           r => ['.formul', '.yerine', '.deger'].map(
+                             c => r.querySelector(c).textContent)),
+    };
+  },
+
+  // Under the print rules: the colours of the console, the page and the table, and what shows
+  // that is only for the screen.
+  yazdirma_gorunumu() {
+    const s = e => getComputedStyle(document.querySelector(e));
+    const gorunmez = Array.from(document.querySelectorAll(
+      'button, .imlec, .disa-aktarma, .klavye, #tablo-ipucu, #kaydirma-ipucu'))
+      .filter(o => o.getClientRects().length > 0).map(o => o.id || o.className);
+    return {
+      yazi: s('#ekran').color, zemin: s('#ekran').backgroundColor,
+      sayfa: s('body').backgroundColor, tablo: s('#tablo td').color, gorunen: gorunmez,
+    };
+  },
+
+  // Catches what the page hands the clipboard, as the clipboard would get it.
+  panoyu_yakala() {
+    window.rk4_panoya = [];
+    const pano = navigator.clipboard;
+    if (pano) {
+      pano.writeText = metin => { window.rk4_panoya.push(metin); return Promise.resolve(); };
+    }
+  },
+})
