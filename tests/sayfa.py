@@ -21,6 +21,7 @@ import re
 import subprocess
 import unittest
 
+import adim_modeli
 import tablo_modeli as m
 from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
 
@@ -41,7 +42,7 @@ with open(os.path.join(BURADA, "sayfa_sorgulari.js"), encoding="utf-8") as f:
     SORGULAR = f.read()
 
 SORU = m.BASLIK[:-1]      # the banner and the question, up to the answer
-DURUM = "Program 1 çıkış durumuyla sona erdi: 1, bu programın olağan sonudur."
+DURUM = "Program sona erdi. Çıkış durumu 1: bu, programın olağan sonudur."
 SUTUNLAR = ["n", "x", "y", "k0", "k1", "k2", "k3"]
 
 
@@ -97,6 +98,16 @@ class Sayfa(unittest.TestCase):
         self.motor.git(self.adres)
         self.bekle(lambda: self.dokum() == SORU, "the banner and the question")
         self.bekle(lambda: self.asama() == "bekliyor", "the wait for the answer")
+
+    def bekle_deger(self, oku, kosul, ne):
+        """Waits until what `oku` reads satisfies `kosul`; returns it."""
+        deger = [None]
+
+        def dene():
+            deger[0] = oku()
+            return kosul(deger[0])
+        self.bekle(dene, ne)
+        return deger[0]
 
     def bekle(self, kosul, ne):
         if not tarayicilar.bekle(self.t, kosul, SURE):
@@ -158,8 +169,11 @@ class Sayfa(unittest.TestCase):
         return self.sorgu("adim")
 
     def satir(self, n):
-        """Row n of the table view, by its first cell, where a finger or a mouse takes it."""
-        return self.t.find_element(By.CSS_SELECTOR, "#tablo tbody tr:nth-child(%d) th" % n)
+        """Row n of the table view, by its first cell, where a finger or a mouse takes it,
+        scrolled to the middle of the window, as a person scrolls to what they click."""
+        hucre = self.t.find_element(By.CSS_SELECTOR, "#tablo tbody tr:nth-child(%d) th" % n)
+        self.js("arguments[0].scrollIntoView({block: 'center'})", hucre)
+        return hucre
 
     @contextlib.contextmanager
     def telefonda(self, genislik=360):
@@ -288,12 +302,27 @@ class Sayfa(unittest.TestCase):
                 self.assertEqual(grafik["cizgi"], 30 if gercek_degerler else 0)
                 self.assertIn("x", grafik["eksenler"])
                 self.assertIn("y", grafik["eksenler"])
+                # Its numbers with a decimal point, as the table's; its name as drawn.
+                self.assertIn("0.5", grafik["eksenler"])
+                self.assertFalse(any("," in e for e in grafik["eksenler"]))
+                self.assertEqual(self.js("return document.querySelector('#grafik svg')"
+                                         ".getAttribute('aria-label')"),
+                                 "RK-4 noktaları" + (" ve gerçek değerler" if gercek_degerler else ""))
+                # The error at its own scale: exact RK-4's line and the held y's points.
+                hata = self.bekle_deger(lambda: self.sorgu("hata_grafigi"),
+                                        lambda h: h["gorunur"], "the error plot")
+                self.assertEqual((hata["tam"], hata["tutulan"], hata["noktalar"]), (30, 30, 30))
+                self.assertIn("×10⁻⁷", hata["eksenler"])
+                self.assertFalse(any("," in e for e in hata["eksenler"]))
                 self.bitir()
                 self.yeni_calistir()
 
     def test_telefon_genisligi(self):
         with self.telefonda():
             self.cevapla("1")
+            # After the answer the way to the table is on the screen, below the waiting line.
+            self.assertTrue(self.sorgu("gorunumde", "#kaydirma-ipucu a"))
+            self.assertTrue(self.sorgu("ekranin_alti_gorunur"))
             self.bitir()
             genislik = self.sorgu("genislikler")
             # The page itself does not scroll sideways; the console and the table view scroll
@@ -396,50 +425,134 @@ class Sayfa(unittest.TestCase):
                 self.yeni_calistir()
                 self.assertFalse(self.tablo_gorunumu()["gorunur"])
 
-    def beklenen_adim(self, n):
-        """The step of row n with the model's numbers: each formula, the row's numbers in
-        place, and the table's value."""
+    def beklenen_adim(self, n, model):
+        """The step of row n as the independent model works it: each formula with the row's
+        printed numbers in place, the exact value, its six digits, = or ≈ and the table's
+        value, and where they part the kind of reason and the held values named."""
         satirlar = model_satirlari(False)
         n_, x, y, k0, k1, k2, k3 = satirlar[n - 1]
 
         def t(v):
             return "(" + v + ")" if v.startswith("-") else v
-        sonraki = satirlar[n][2] if n < len(satirlar) else "—"
-        return {
-            "baslik": "%d. satırın adımı (i = %d): xᵢ = %s, yᵢ = %s" % (n, n - 1, x, y),
-            "satirlar": [
-                ["k0 = h·f(xᵢ, yᵢ)", "0.1·f(%s, %s)" % (x, y), k0],
-                ["k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k0)), k1],
-                ["k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k1)), k2],
-                ["k3 = h·f(xᵢ + h, yᵢ + k2)", "0.1·f(%s + 0.1, %s + %s)" % (x, y, t(k2)), k3],
-                ["yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6",
-                 "%s + (%s + 2·%s + 2·%s + %s)/6" % (y, k0, t(k1), t(k2), t(k3)), sonraki],
-            ]}
+        formuller = [
+            ("k0 = h·f(xᵢ, yᵢ)", "0.1·f(%s, %s)" % (x, y)),
+            ("k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k0))),
+            ("k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k1))),
+            ("k3 = h·f(xᵢ + h, yᵢ + k2)", "0.1·f(%s + 0.1, %s + %s)" % (x, y, t(k2))),
+            ("yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6",
+             "%s + (%s + 2·%s + 2·%s + %s)/6" % (y, k0, t(k1), t(k2), t(k3))),
+        ]
+        sonuclar = []
+        for (formul, yerine), r in zip(formuller, model[n - 1]):
+            neden = r["neden"]
+            sonuclar.append({
+                "ad": r["ad"], "formul": formul, "yerine": "= " + yerine, "tam": "= " + r["tam"],
+                "yuvarlanmis": r["yuvarlanmis"],
+                "esit": None if r["esit"] is None else "=" if r["esit"] else "≈",
+                "deger": r["tablodaki"], "neden": neden and neden["tur"],
+                "tutulanlar": neden and " ".join("%s=%s" % (a, v) for a, v in neden["tutulanlar"]),
+                # The next y is y with the next index, written as a subscript.
+                "etiket": "Sizin %s değeriniz" % (r["ad"] if r["ad"] != "y" else "y" + "".join(
+                    "₀₁₂₃₄₅₆₇₈₉"[int(c)] for c in str(n))),
+            })
+        return {"baslik": "%d. satırın adımı (i = %d): xᵢ = %s, yᵢ = %s" % (n, n - 1, x, y),
+                "sonuclar": sonuclar}
 
-    def test_adim_adim(self):
+    def tr_odakla(self, n):
+        self.js("document.querySelector('#tablo tbody tr:nth-child(%d)').focus()" % n)
+
+    def test_adim_her_satirda_modelle(self):
+        # Every row's step, opened by a click, against the independent model: 29 places in
+        # 17 rows where the printed numbers give another last digit than the table, each with
+        # the held values that decide it.
+        tum = adim_modeli.satirlar()
+        model = [adim_modeli.adim(i, tum) for i in range(len(tum))]
+        self.cevapla("1")
+        for n in range(1, 31):
+            with self.subTest(satir=n):
+                self.js("arguments[0].click()", self.satir(n))
+                self.bekle(lambda: self.adim()["baslik"].startswith("%d. satır" % n), "the step")
+                adim = self.adim()
+                self.assertTrue(adim["gorunur"])
+                self.assertEqual({k: adim[k] for k in ("baslik", "sonuclar")},
+                                 self.beklenen_adim(n, model))
+                self.assertIn("0.9048375", adim["carpan"])
+        self.assertEqual(sum(r["esit"] is False for a in model for r in a), 29)
+
+    def test_adim_gorunumde_acilir(self):
+        # A click, Enter and Space each open the row's step in view, its heading focused.
         self.cevapla("0")
         self.assertFalse(self.adim()["gorunur"])
-        # Row 1 by a click, row 2 by Enter on the focused row, row 30 by Space after End.
         self.satir(1).click()
-        self.assertEqual(self.odakta(), "TR")
-        acilan = self.adim()
-        self.assertTrue(acilan["gorunur"])
-        self.assertEqual(acilan["canli"], "polite")
-
-        def hesap(adim):
-            return {k: adim[k] for k in ("baslik", "satirlar")}
-        self.assertEqual(hesap(acilan), self.beklenen_adim(1))
+        self.bekle(lambda: self.adim()["gorunur"], "the step of row 1")
+        adim = self.adim()
+        self.assertEqual((adim["odakta"], adim["gorunumde"]), (True, True))
+        self.assertTrue(adim["baslik"].startswith("1. satır"))
+        self.tr_odakla(1)
         self.yaz(Keys.ARROW_DOWN + Keys.ENTER)
-        self.assertEqual(hesap(self.adim()), self.beklenen_adim(2))
-        self.js("document.getElementById('adim').scrollIntoView()")
-        self.ekran_goruntusu("sayfa-adim.png")
-        self.axe("a worked step")
+        self.bekle(lambda: self.adim()["baslik"].startswith("2. satır"), "the step of row 2")
+        self.assertEqual((self.adim()["odakta"], self.adim()["gorunumde"]), (True, True))
+        self.tr_odakla(2)
         self.yaz(Keys.END + " ")
-        self.assertEqual(hesap(self.adim()), self.beklenen_adim(30))
-        self.assertIn("son satır", self.js(
-            "return document.querySelector('#adim .hesap li:last-child .not').textContent"))
+        self.bekle(lambda: self.adim()["baslik"].startswith("30. satır"), "the step of row 30")
+        son = self.adim()["sonuclar"][-1]
+        self.assertEqual((son["esit"], son["deger"]), (None, None))
         # The rows were worked through while the program waited for its key.
         self.assertEqual(self.asama(), "duraklatildi")
+
+    def denetle(self, ad, metin):
+        """Types `metin` in the student's box for result `ad`, presses Enter, and returns
+        what the page says of it."""
+        kutu = self.t.find_element(By.ID, "denetim-" + ad)
+        kutu.clear()
+        if any(c in metin for c in "\t\n"):
+            # A row pasted: the text goes in at once, as a paste puts it.
+            self.js("arguments[0].focus()", kutu)
+            self.motor.yapistir(metin)
+            kutu.send_keys(Keys.ENTER)
+        else:
+            kutu.send_keys(metin + Keys.ENTER)
+        return self.sorgu("yargi", ad)
+
+    def test_ogrencinin_sayilari(self):
+        # The model's table of a student's numbers, in rows 2 and 20: the table's value, the
+        # exact value, an early rounding, each slip, and bad input.
+        tum = adim_modeli.satirlar()
+        durumlar = [d for d in adim_modeli.ogrenci_durumlari(tum) if d[0] in (1, 19) or
+                    d[3] == "gecersiz"]
+        self.cevapla("1")
+        acik = None
+        for i, ad, metin, tur, adlar in durumlar:
+            with self.subTest(satir=i + 1, sonuc=ad, metin=metin):
+                if acik != i:
+                    self.js("arguments[0].click()", self.satir(i + 1))
+                    self.bekle(lambda: self.adim()["baslik"].startswith("%d. satır" % (i + 1)),
+                               "the step")
+                    acik = i
+                yargi = self.denetle(ad, metin)
+                self.assertEqual(yargi["tur"], tur, yargi["metin"])
+                if tur == "yanlis":
+                    bulunan = sorted(a for a in yargi["yanlislar"].split() if a != "baska_satir")
+                    self.assertEqual(bulunan, adlar, yargi["metin"])
+                self.assertTrue(yargi["metin"])
+
+    def test_ogrencinin_sayilari_gorunur(self):
+        # A wrong number and a right one in row 2's step, at a desktop's width and a phone's:
+        # looked at in the screenshots, and read by axe.
+        for genislik in (None, 360):
+            baglam = self.telefonda(genislik) if genislik else contextlib.nullcontext()
+            with self.subTest(genislik=genislik), baglam:
+                self.cevapla("1")
+                self.satir(2).click()
+                self.bekle(lambda: self.adim()["gorunur"], "the step of row 2")
+                yanlis = self.denetle("k1", "-0.0814353")
+                self.assertEqual((yanlis["tur"], yanlis["isaretli"]), ("yanlis", "1"))
+                self.assertIn("k_yarim_degil", yanlis["yanlislar"])
+                dogru = self.denetle("k2", "-0,08618572")
+                self.assertEqual(dogru["tur"], "tam")
+                self.js("document.getElementById('denetim-k1').scrollIntoView({block: 'center'})")
+                self.ekran_goruntusu("sayfa-denetim%s.png" % ("-telefon" if genislik else ""))
+                self.axe("a step with the student's numbers" + (" at 360 px" if genislik else ""))
 
     # --- the table to take away
 
@@ -456,6 +569,8 @@ class Sayfa(unittest.TestCase):
                 # The same number strings, with only the decimal separator changed.
                 satirlar = [[h.replace(".", ondalik) for h in s] for s in model_satirlari(True)]
                 self.ayirici_sec(ayirici)
+                self.assertIn("Seçili: " + ("nokta" if ayirici == "nokta" else "virgül"),
+                              self.js("return document.getElementById('ayirici-secimi').textContent"))
                 # Copied: tab-separated lines, one number to a cell when pasted.
                 self.kopyalanani_yakala()
                 self.t.find_element(By.ID, "kopyala").click()
@@ -467,12 +582,47 @@ class Sayfa(unittest.TestCase):
                 self.assertEqual(okunan[1:], satirlar)
                 self.assertIn("kopyalandı", self.js(
                     "return document.getElementById('disa-aktarma-durumu').textContent"))
-                # Saved: rk4-tablo.csv, UTF-8, read back as a spreadsheet or Python reads it.
-                baytlar, _ = self.motor.indirilen(self.t.find_element(By.ID, "csv-indir").click)
-                okunan = list(csv.reader(io.StringIO(baytlar.decode("utf-8"), newline=""),
-                                         delimiter=csv_ayirici))
+                # Saved as rk4-tablo-nokta.csv or rk4-tablo-virgul.csv, UTF-8, read back as
+                # Python's csv module reads it; with the decimal comma, each number that holds
+                # one is quoted.
+                baytlar, ad = self.motor.indirilen(self.t.find_element(By.ID, "csv-indir").click)
+                self.assertEqual(ad, "rk4-tablo-%s.csv" % ayirici)
+                metin = baytlar.decode("utf-8")
+                okunan = list(csv.reader(io.StringIO(metin, newline=""), delimiter=csv_ayirici))
                 self.assertEqual(okunan[0], basliklar(True))
                 self.assertEqual(okunan[1:], satirlar)
+                ikinci = metin.split("\r\n")[2]
+                self.assertEqual(ikinci, {"nokta": "2,0.1,0.904837,-0.0904837,-0.0859596,"
+                                                   "-0.0861858,-0.0818652,0.904837",
+                                          "virgul": '2;"0,1";"0,904837";"-0,0904837";'
+                                                    '"-0,0859596";"-0,0861858";"-0,0818652";'
+                                                    '"0,904837"'}[ayirici])
+
+    def test_ayirici_dile_gore_ve_bosluk_tusuyla(self):
+        # The browser's language chooses the first form; Space on an option chooses it, and on
+        # the one already chosen says the choice again.
+        for diller, ilk in ((["tr-TR", "tr", "en"], "virgul"), (["en-US", "en"], "nokta"),
+                            (["de-DE", "tr"], "virgul")):
+            with self.subTest(diller=diller):
+                if not self.motor.diller(diller):
+                    self.skipTest("the engine's driver cannot set the browser's languages")
+                self.cevapla("1")
+                self.assertEqual(self.js(
+                    "return document.querySelector('input[name=ayirici]:checked').value"), ilk)
+        self.motor.diller(None)
+        self.cevapla("1")
+        secili = self.t.find_element(By.CSS_SELECTOR, "input[name=ayirici]:checked")
+        self.js("document.getElementById('ayirici-secimi').textContent = ''")
+        self.js("arguments[0].focus()", secili)
+        self.yaz(" ")
+        self.assertTrue(self.js("return document.getElementById('ayirici-secimi').textContent")
+                        .startswith("Seçili: "))
+        diger = self.t.find_element(By.CSS_SELECTOR, "input[name=ayirici]:not(:checked)")
+        deger = diger.get_attribute("value")
+        self.js("arguments[0].focus()", diger)
+        self.yaz(" ")
+        self.assertEqual(self.js(
+            "return document.querySelector('input[name=ayirici]:checked').value"), deger)
 
     # --- a page to print
 
@@ -484,38 +634,75 @@ class Sayfa(unittest.TestCase):
             gorunum = self.sorgu("yazdirma_gorunumu")
         finally:
             self.motor.yazdirma_ortami(False)
-        self.assertGreaterEqual(kontrast(gorunum["yazi"], gorunum["zemin"]), 7)
+        # Dark on white throughout, the chosen row included; nothing only for the screen; a
+        # line for the name, the number and the date; no transcript unless asked for.
         self.assertGreaterEqual(kontrast(gorunum["tablo"], gorunum["sayfa"]), 7)
+        for renk, zemin in (("secili_n", "secili_n_zemin"), ("secili_hucre", "secili_zemin")):
+            self.assertGreaterEqual(kontrast(gorunum[renk], "rgb(255, 255, 255)"), 7, renk)
+            self.assertIn(gorunum[zemin], ("rgba(0, 0, 0, 0)", "rgb(255, 255, 255)"), zemin)
         self.assertEqual(gorunum["gorunen"], [])
+        self.assertEqual((gorunum["konsol"], gorunum["kunye"]), (False, "flex"))
+
+    def pdf_metni(self, ad, *secenekler):
+        pdf = os.path.join(CIKTI_DIZINI, ad + ".pdf")
+        with open(pdf, "wb") as f:
+            f.write(self.motor.pdf())
+        sayfalar = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                                  text=True, check=True).stdout.split("\f")
+        return pdf, sayfalar
 
     @gerekir("pdftotext", "pdftoppm")
     def test_yazdirma_pdf(self):
         self.cevapla("1")
         self.satir(2).click()
-        pdf = os.path.join(CIKTI_DIZINI, "sayfa-yazdirma.pdf")
-        with open(pdf, "wb") as f:
-            f.write(self.motor.pdf())
-        metin = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
-                               text=True, check=True).stdout
-        # Every row of the transcript whole, its k3 included, on one line of the page.
-        for n, x, y, k0, k1, k2, k3, _ in model_satirlari(True):
+        self.bekle(lambda: self.adim()["gorunur"], "the step of row 2")
+        self.denetle("k1", "-0.0859595")
+        pdf, sayfalar = self.pdf_metni("sayfa-yazdirma")
+        ilk = sayfalar[0]
+        # The line to hand it in with, the whole table and the open step on the first page.
+        self.assertRegex(ilk, r"Ad Soyad:\s+Numara:\s+Tarih:")
+        for n, x, y, k0, k1, k2, k3, t in model_satirlari(True):
             with self.subTest(satir=n):
+                self.assertRegex(ilk, r"(?m)^\s*%s\s+%s\s+%s\s+%s\s+%s\s+%s\s+%s\s+%s\s*$"
+                                 % tuple(re.escape(v) for v in (n, x, y, k0, k1, k2, k3, t)))
+        self.assertIn("2. satırın adımı", ilk)
+        self.assertIn("0.9048375", ilk)
+        # The numbers once: the transcript is not printed, nor a button or an instruction.
+        metin = "\f".join(sayfalar)
+        self.assertNotIn("ARANAN RK-4 NOKTALARI", metin)
+        for soz in ("Tabloyu kopyala", "CSV indir", "Yeniden", "Enter’a basın", "Enter'a basın"):
+            self.assertNotIn(soz, metin)
+        subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "2", pdf,
+                        os.path.join(CIKTI_DIZINI, "sayfa-yazdirma")], check=True)
+
+        # Asked for, the transcript is printed too, every row of it whole within the page.
+        self.t.find_element(By.ID, "dokumu-yazdir").click()
+        pdf, sayfalar = self.pdf_metni("sayfa-yazdirma-dokumlu")
+        metin = "\f".join(sayfalar)
+        for n, x, y, k0, k1, k2, k3, _ in model_satirlari(True):
+            with self.subTest(dokum=n):
                 self.assertRegex(metin, r"(?m)^\s*%s\.\s+\(\s*%s,\s+%s\s+\)\s+%s\s+%s\s+%s\s+%s\s*$"
                                  % tuple(re.escape(v) for v in (n, x, y, k0, k1, k2, k3)))
-        # The words of the step opened, and no button.
-        self.assertIn("2. satırın adımı", metin)
-        for dugme in ("Tabloyu kopyala", "CSV indir", "Yeniden"):
-            self.assertNotIn(dugme, metin)
-        # No k3 of the transcript reaches past the printable width.
-        kutular = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "2", pdf, "-"],
+        kutular = subprocess.run(["pdftotext", "-bbox", pdf, "-"],
                                  capture_output=True, text=True, check=True).stdout
         genislik = float(re.search(r'<page width="([\d.]+)"', kutular)[1])
         sag = [float(e) for e in re.findall(r'xMax="([\d.]+)"', kutular)]
         self.assertLessEqual(max(sag), genislik - 20)
-        subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                        os.path.join(CIKTI_DIZINI, "sayfa-yazdirma")], check=True)
 
     # --- accessible in every state
+
+    def test_betiksiz(self):
+        # Without JavaScript only the introduction and the sentence that asks for it show.
+        if not self.motor.betikler(False):
+            self.skipTest("the engine's driver cannot turn JavaScript off")
+        try:
+            self.motor.git(self.adres)
+            gorunen = self.js("""
+                return Array.from(document.querySelectorAll('main > *'))
+                    .filter(o => o.getClientRects().length > 0).map(o => o.className || o.tagName);""")
+        finally:
+            self.motor.betikler(True)
+        self.assertEqual(gorunen, ["H1", "giris", "NOSCRIPT"])
 
     def test_erisilebilirlik(self):
         self.ac()
@@ -536,9 +723,11 @@ class Sayfa(unittest.TestCase):
             self.yaz(Keys.TAB)
             sira.append(self.js("const o = document.activeElement;"
                                 "return o.id || o.value || o.tagName"))
-        self.assertEqual(sira, ["nokta", "kopyala", "csv-indir", "TR"])
+        self.assertEqual(sira, ["nokta", "kopyala", "csv-indir", "dokumu-yazdir"])
+        self.yaz(Keys.TAB)
+        self.assertEqual(self.odakta(), "TR")
         # The separator by arrow keys, a row's step by Enter.
-        for _ in range(3):
+        for _ in range(4):
             ActionChains(self.t).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.js("return document.activeElement.value"), "nokta")
         self.yaz(Keys.ARROW_RIGHT)
@@ -549,8 +738,14 @@ class Sayfa(unittest.TestCase):
         self.yaz(Keys.ENTER)
         self.bekle(lambda: self.js("return window.rk4_panoya.length") == 1, "the copy by Enter")
         self.assertIn("\t-0,0904837\t", self.js("return window.rk4_panoya[0]"))
-        self.yaz(Keys.TAB + Keys.TAB + Keys.ENTER)
-        self.assertTrue(self.adim()["gorunur"])
+        self.yaz(Keys.TAB + Keys.TAB + Keys.TAB + Keys.ENTER)
+        self.bekle(lambda: self.adim()["gorunur"], "the step by Enter")
+        # A focused row's outline is drawn inside its cells, whole beside the n column.
+        self.tr_odakla(3)
+        cerceve = self.sorgu("odak_cercevesi")
+        self.assertEqual(cerceve[:2], ["TR", "none"])
+        self.assertIn("inset", cerceve[2])
+        self.assertIn("inset", cerceve[3])
         # The console's box, which scrolls sideways, can be reached too.
         self.assertEqual(self.js("return document.getElementById('ekran').tabIndex"), 0)
 

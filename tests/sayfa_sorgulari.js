@@ -113,29 +113,83 @@
             y('ekran') < y('tablo-bolumu') && y('tablo-bolumu') < y('grafik')];
   },
 
-  // The worked step: whether it shows, its aria-live, its heading, and each formula's cells.
+  // The worked step: whether it shows, its heading, whether the heading has the focus and is
+  // in the window, and each result's parts as shown.
   adim() {
     const a = document.getElementById('adim');
+    const baslik = document.getElementById('adim-basligi');
+    const kutu = baslik.getBoundingClientRect();
+    const metni = (li, c) => { const o = li.querySelector(c); return o ? o.textContent : null; };
     return {
       gorunur: !a.hidden,
-      canli: a.getAttribute('aria-live'),
-      baslik: document.getElementById('adim-basligi').textContent,
-      satirlar: Array.from(a.querySelectorAll('.hesap li'),
-                           r => ['.formul', '.yerine', '.deger'].map(
-                             c => r.querySelector(c).textContent)),
+      baslik: baslik.textContent,
+      odakta: document.activeElement === baslik,
+      gorunumde: kutu.top >= 0 && kutu.bottom <= innerHeight,
+      sonuclar: Array.from(a.querySelectorAll('.hesap > li'), li => ({
+        ad: li.dataset.ad,
+        formul: metni(li, '.formul'), yerine: metni(li, '.yerine'), tam: metni(li, '.tam'),
+        yuvarlanmis: metni(li, '.yuvarlanmis'), esit: metni(li, '.esit'),
+        deger: metni(li, '.deger'),
+        neden: li.querySelector('.neden') ? li.querySelector('.neden').dataset.tur : null,
+        tutulanlar: li.querySelector('.neden') ? li.querySelector('.neden').dataset.tutulanlar
+                                               : null,
+        etiket: metni(li, 'label'),
+      })),
+      carpan: document.getElementById('adim-carpani').textContent,
     };
   },
 
-  // Under the print rules: the colours of the console, the page and the table, and what shows
-  // that is only for the screen.
+  // What the page says next to the student's box for result `ad`: its kind, the slips it
+  // names, the digit it marks and its words.
+  yargi(ad) {
+    const y = document.getElementById('denetim-' + ad + '-yargi');
+    const isaret = y.querySelector('mark');
+    return {
+      tur: y.dataset.tur || '', yanlislar: y.dataset.yanlislar || '',
+      isaretli: isaret ? isaret.textContent : null, metin: y.textContent,
+    };
+  },
+
+  // Whether the element `secici` names lies in the window.
+  gorunumde(secici) {
+    const k = document.querySelector(secici).getBoundingClientRect();
+    return k.width > 0 && k.top >= 0 && k.bottom <= innerHeight && k.left >= 0 &&
+           k.right <= innerWidth;
+  },
+
+  // The focused row's cells' inner outline, first and last.
+  odak_cercevesi() {
+    const tr = document.activeElement;
+    const s = c => getComputedStyle(c).boxShadow;
+    return [tr.tagName, getComputedStyle(tr).outlineStyle, s(tr.cells[0]),
+            s(tr.cells[tr.cells.length - 1])];
+  },
+
+  // The error plot: whether it shows, its two lines' points, its dots, its axis numbers.
+  hata_grafigi() {
+    const g = document.getElementById('hata-grafigi');
+    const nokta = c => { const o = g.querySelector(c); return o ? o.getAttribute('points').split(' ').length : 0; };
+    return {
+      gorunur: !g.hidden, tam: nokta('polyline.tam'), tutulan: nokta('polyline.tutulan'),
+      noktalar: g.querySelectorAll('circle').length,
+      eksenler: Array.from(g.querySelectorAll('.eksen text'), t => t.textContent),
+    };
+  },
+
+  // Under the print rules: the colours of the console, the page, the table and the chosen
+  // row's number and cells, and what shows that is only for the screen.
   yazdirma_gorunumu() {
     const s = e => getComputedStyle(document.querySelector(e));
     const gorunmez = Array.from(document.querySelectorAll(
-      'button, .imlec, .disa-aktarma, .klavye, #tablo-ipucu, #kaydirma-ipucu'))
+      'button, .imlec, .disa-aktarma, .klavye, #tablo-ipucu, #kaydirma-ipucu, .yonerge'))
       .filter(o => o.getClientRects().length > 0).map(o => o.id || o.className);
+    const secili = '#tablo tbody tr[aria-current]';
     return {
-      yazi: s('#ekran').color, zemin: s('#ekran').backgroundColor,
       sayfa: s('body').backgroundColor, tablo: s('#tablo td').color, gorunen: gorunmez,
+      secili_n: s(secili + ' th').color, secili_n_zemin: s(secili + ' th').backgroundColor,
+      secili_hucre: s(secili + ' td').color, secili_zemin: s(secili + ' td').backgroundColor,
+      konsol: document.getElementById('ekran').getClientRects().length > 0,
+      kunye: s('.kunye').display,
     };
   },
 

@@ -89,6 +89,16 @@ class Motor(abc.ABC):
         """The bytes of the file the page saves when `tiklat` clicks, and its name."""
 
     @abc.abstractmethod
+    def diller(self, diller):
+        """From the next page opened on, the browser's languages (navigator.languages) are
+        `diller`, or its own again with None. False where the engine's driver cannot."""
+
+    @abc.abstractmethod
+    def betikler(self, acik):
+        """From the next page opened on, JavaScript on or off. False where the engine's
+        driver cannot turn it off."""
+
+    @abc.abstractmethod
     def izleyerek_ac(self, ac):
         """Opens the page by calling `ac`, and from then on watches its console and its
         requests."""
@@ -179,13 +189,33 @@ class Chromium(Motor):
         tiklat()
         son = time.monotonic() + SURE
         while time.monotonic() < son:
-            # Chromium writes a .crdownload first and renames it when it is whole.
-            adlar = [a for a in os.listdir(self.indirme_dizini) if not a.endswith(".crdownload")]
-            if adlar:
-                with open(os.path.join(self.indirme_dizini, adlar[0]), "rb") as f:
-                    return f.read(), adlar[0]
+            # Chromium writes a .crdownload first, beside an empty file of the final name, and
+            # renames it when it is whole.
+            adlar = os.listdir(self.indirme_dizini)
+            bitmis = [a for a in adlar if not a.endswith(".crdownload")]
+            if bitmis and len(bitmis) == len(adlar):
+                yol = os.path.join(self.indirme_dizini, bitmis[0])
+                if os.path.getsize(yol) > 0:
+                    with open(yol, "rb") as f:
+                        return f.read(), bitmis[0]
             time.sleep(0.05)
         raise AssertionError("nothing saved; the folder holds %s" % os.listdir(self.indirme_dizini))
+
+    def diller(self, diller):
+        if getattr(self, "dil_betigi", None):
+            self.t.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                   {"identifier": self.dil_betigi})
+            self.dil_betigi = None
+        if diller is not None:
+            self.dil_betigi = self.t.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+                "source": "Object.defineProperty(navigator, 'languages', {get: () => %s});"
+                          "Object.defineProperty(navigator, 'language', {get: () => %s});"
+                          % (json.dumps(diller), json.dumps(diller[0]))})["identifier"]
+        return True
+
+    def betikler(self, acik):
+        self.t.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": not acik})
+        return True
 
     def izleyerek_ac(self, ac):
         # Chromium's own logs see everything from the page's first byte on.
@@ -313,6 +343,20 @@ class WebKit(Motor):
             };
             beklet();""")
         return bytes(veri[0]), veri[1]
+
+    def diller(self, diller):
+        if diller is None:
+            return True
+        self.soyle("the browser's languages: WebKitWebDriver cannot set them; the first decimal "
+                   "separator by language is checked in Chromium")
+        return False
+
+    def betikler(self, acik):
+        if acik:
+            return True
+        self.soyle("JavaScript off: WebKitWebDriver cannot turn it off; the page without it is "
+                   "checked in Chromium")
+        return False
 
     def izleyerek_ac(self, ac):
         self.soyle("the console and the network: WebKitWebDriver reads no browser log; the "

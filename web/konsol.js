@@ -9,28 +9,21 @@
 // console would show, and the page shows the rest of what it wrote. Its final wait is PAUSE,
 // carried out by the page: the message is the program's, the key is the page's to wait for.
 //
-// Once the table is printed, the table view (rk4_tablo) and the plot (rk4_grafik) show its
-// numbers, read from the printed lines. Globals from the rest of the page's script:
-// rk4_programi (the compiled program's module factory), PROGRAM_KODU (its WebAssembly code,
-// in base64), rk4_tablo and rk4_grafik.
+// The console announces what happens (olaylar): "basladi", "tablo" with the printed rows,
+// "bitti"; the table view, the plot and the rest listen.
 "use strict";
 
-(function () {
+rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar, derleme, cozumleme) => {
   const ekran = document.getElementById("ekran");
   const dokum = document.getElementById("dokum");
   const klavye = document.getElementById("klavye");
-  const durum = document.getElementById("durum");
+  const durum_satiri = document.getElementById("durum");
   const yeniden = document.getElementById("yeniden");
   const ipucu = document.getElementById("kaydirma-ipucu");
-
-  // Compiled once, off the main thread, instantiated afresh for every run. The base64 is
-  // decoded in one plain loop: a callback per character would hold the page up.
-  const ikili = atob(PROGRAM_KODU);
-  const kod = new Uint8Array(ikili.length);
-  for (let i = 0; i < ikili.length; i++) kod[i] = ikili.charCodeAt(i);
-  const derlenmis = WebAssembly.compile(kod);
-
   const kodlayici = new TextEncoder();
+
+  // The console needs the script: without it, only the introduction and a sentence show.
+  for (const o of document.querySelectorAll(".betikle")) o.hidden = false;
 
   // Bytes as text, one character per byte, as a console with the program's ASCII shows them.
   function metin(baytlar) {
@@ -46,7 +39,7 @@
   // came before its first read, whether it read beyond `girdi` (where a console would have
   // waited), and its exit status.
   function calistir(girdi) {
-    return derlenmis.then((modul) => new Promise((bitti, hata) => {
+    return new Promise((bitti, hata) => {
       const cikti = [];
       let okumadan_once = null;
       let fazlasini_istedi = false;
@@ -55,10 +48,6 @@
       const ayarlar = {
         stdout: yazan,
         stderr: yazan,
-        instantiateWasm(baglantilar, al) {
-          WebAssembly.instantiate(modul, baglantilar).then((ornek) => al(ornek, modul), hata);
-          return {};
-        },
         onRuntimeInitialized() {
           // Standard input is a device of the page's own, opened as descriptor 0.
           const FS = ayarlar.FS;
@@ -93,63 +82,53 @@
         },
         onAbort: hata,
       };
-      rk4_programi(ayarlar).catch(hata);
-    }));
+      derleme.yeni(ayarlar).catch(hata);
+    });
   }
 
   // The transcript: what the program wrote before reading, the echo of what is typed with
-  // the cursor after it, then the rest of what the program wrote. The first two wrap where
+  // the cursor after it, then the rest of the program's output. The first two wrap where
   // the console is narrower than their lines, so that the question reads whole on a phone;
   // the table keeps its lines and scrolls sideways.
-  let once;
-  let yanki;
-  let imlec;
-  let sonra;
+  const parca = { once: null, yanki: null, imlec: null, sonra: null };
 
-  // What has been entered so far (given to the program), and the state of the run.
-  let girilen;
-  let asama;  // "bekliyor" (for a line), "calisiyor", "duraklatildi" (at PAUSE), "bitti"
-  let son_satir;  // the end-of-line the program writes after PAUSE's key
-  let bitis_durumu;  // the program's exit status
+  // The run: its stage, what has been entered so far (given to the program), the end-of-line
+  // the program writes after PAUSE's key, and its exit status. The stage is also shown on the
+  // transcript, as its data-asama, where the tests read it.
+  const calisma = { asama: "", girilen: "", son_satir: "", bitis_durumu: null };
 
-  // The stage is also shown on the transcript, as its data-asama, where the tests read it.
   function asamaya_gec(yeni) {
-    asama = yeni;
+    calisma.asama = yeni;
     dokum.dataset.asama = yeni;
   }
 
   function yeni_dokum() {
-    dokum.textContent = "";
-    const soru = document.createElement("span");
-    soru.className = "sarilir";
-    once = document.createTextNode("");
-    yanki = document.createElement("span");
-    yanki.className = "yanki";
-    imlec = document.createElement("span");
-    imlec.className = "imlec";
-    soru.append(once, yanki, imlec);
-    sonra = document.createTextNode("");
-    dokum.append(soru, sonra);
+    parca.once = document.createTextNode("");
+    parca.yanki = oge("span", { class: "yanki" });
+    parca.imlec = oge("span", { class: "imlec" });
+    parca.sonra = document.createTextNode("");
+    const soru = oge("span", { class: "sarilir" });
+    soru.append(parca.once, parca.yanki, parca.imlec);
+    dokum.replaceChildren(soru, parca.sonra);
   }
 
   function yankiyi_goster() {
-    yanki.textContent = girilen + klavye.value;
-    imlec.scrollIntoView({ block: "nearest", inline: "nearest" });
+    parca.yanki.textContent = calisma.girilen + klavye.value;
+    parca.imlec.scrollIntoView({ block: "nearest", inline: "nearest" });
   }
 
   function basla() {
     yeni_dokum();
-    girilen = "";
+    calisma.girilen = "";
     klavye.value = "";
     asamaya_gec("calisiyor");
-    durum.textContent = "";
+    durum_satiri.textContent = "";
     yeniden.hidden = true;
     ipucu.hidden = true;
-    rk4_tablo.gizle();
-    rk4_grafik.gizle();
     ekran.scrollLeft = 0;
+    olaylar.duyur("basladi");
     calistir(new Uint8Array(0)).then((sonuc) => {
-      once.data = metin(sonuc.cikti.subarray(0, sonuc.okumadan_once));
+      parca.once.data = metin(sonuc.cikti.subarray(0, sonuc.okumadan_once));
       performance.mark("rk4-soru");
       asamaya_gec("bekliyor");
       klavye.focus({ preventScroll: true });
@@ -161,10 +140,10 @@
   // as after Ctrl-D on an empty line.
   function ver(yeni, dosya_sonu) {
     performance.mark("rk4-yanit");
-    girilen += yeni;
+    calisma.girilen += yeni;
     asamaya_gec("calisiyor");
     yankiyi_goster();
-    calistir(kodlayici.encode(girilen)).then((sonuc) => {
+    calistir(kodlayici.encode(calisma.girilen)).then((sonuc) => {
       if (sonuc.fazlasini_istedi && !dosya_sonu) {
         asamaya_gec("bekliyor");
         satirlari_ver();
@@ -187,19 +166,17 @@
   }
 
   // The program has written its table and PAUSE's message: the page holds back the
-  // end-of-line that follows the key, and waits for one. The table view and the plot show
-  // the printed numbers; the waiting line stays in view, as a terminal keeps its last line.
+  // end-of-line that follows the key, and waits for one. The printed rows are announced; the
+  // waiting line stays in view, as a terminal keeps its last line.
   function duraklat(sonuc) {
     const geri = metin(sonuc.cikti.subarray(sonuc.okumadan_once));
-    son_satir = geri.endsWith("\n") ? "\n" : "";
-    sonra.data = geri.slice(0, geri.length - son_satir.length);
-    imlec.remove();
-    yanki.textContent = girilen;
-    bitis_durumu = sonuc.durum;
+    calisma.son_satir = geri.endsWith("\n") ? "\n" : "";
+    parca.sonra.data = geri.slice(0, geri.length - calisma.son_satir.length);
+    parca.imlec.remove();
+    parca.yanki.textContent = calisma.girilen;
+    calisma.bitis_durumu = sonuc.durum;
     asamaya_gec("duraklatildi");
-    const satirlar = rk4_tablo.coz(metin(sonuc.cikti));
-    rk4_tablo.goster(satirlar);
-    rk4_grafik.ciz(satirlar);
+    olaylar.duyur("tablo", cozumleme.coz(metin(sonuc.cikti)));
     ekran.scrollLeft = 0;
     ipucu.hidden = ekran.scrollWidth <= ekran.clientWidth;
     son_satiri_goster();
@@ -208,35 +185,40 @@
     if (klavye.value !== "") bitir();
   }
 
+  // The console's last line in view, and under it, where the console scrolls sideways (on a
+  // phone), the line with the way to the table.
   function son_satiri_goster() {
-    const kutu = ekran.getBoundingClientRect();
+    const kutu = (ipucu.hidden ? ekran : ipucu).getBoundingClientRect();
     if (kutu.bottom > window.innerHeight) window.scrollBy(0, kutu.bottom - window.innerHeight + 8);
   }
 
   function bitir() {
     asamaya_gec("bitti");
     klavye.value = "";
-    sonra.data += son_satir;
-    durum.textContent = "Program " + bitis_durumu + " çıkış durumuyla sona erdi" +
-      (bitis_durumu === 1 ? ": 1, bu programın olağan sonudur." : ".");
+    parca.sonra.data += calisma.son_satir;
+    durum_satiri.textContent = "Program sona erdi. Çıkış durumu " + calisma.bitis_durumu +
+      (calisma.bitis_durumu === 1 ? ": bu, programın olağan sonudur." : ".");
     yeniden.hidden = false;
     yeniden.focus();
+    olaylar.duyur("bitti", calisma.bitis_durumu);
   }
 
   function hatayi_goster(neden) {
     asamaya_gec("bitti");
-    durum.textContent = "Program çalıştırılamadı: " + neden;
+    durum_satiri.textContent = "Program çalıştırılamadı: " + neden;
     yeniden.hidden = false;
   }
 
   // The keyboard. Every key goes to the hidden text box, which holds the line being typed;
-  // the transcript shows it as the console's echo.
-  klavye.addEventListener("input", () => {
-    if (asama === "bekliyor") satirlari_ver();
-    else if (asama === "calisiyor") yankiyi_goster();
-    else if (asama === "duraklatildi" && klavye.value !== "") bitir();
-    else if (asama === "bitti") klavye.value = "";
-  });
+  // the transcript shows it as the console's echo. What a change of the text box does, by
+  // the stage of the run:
+  const YAZINCA = {
+    bekliyor: satirlari_ver,
+    calisiyor: yankiyi_goster,
+    duraklatildi: () => { if (klavye.value !== "") bitir(); },
+    bitti: () => { klavye.value = ""; },
+  };
+  klavye.addEventListener("input", () => YAZINCA[calisma.asama]());
 
   // Keys that only move the view: at the final wait they scroll the page, or the console
   // sideways, as they would a terminal's window, and are not the key it waits for.
@@ -262,31 +244,35 @@
     else bitir();
   }
 
+  // A key on the hidden text box, by the stage of the run.
+  const TUSLA = {
+    duraklatildi: beklemede,
+    bekliyor(olay) {
+      if (olay.key === "Enter") {
+        olay.preventDefault();
+        klavye.value += "\n";
+        satirlari_ver();
+      } else if (olay.key === "d" && olay.ctrlKey && !olay.altKey && !olay.metaKey) {
+        // Ctrl-D gives the program what is on the line without an end-of-line, as a Unix
+        // console does; on an empty line, that is the end of input.
+        olay.preventDefault();
+        const satir = klavye.value;
+        klavye.value = "";
+        ver(satir, satir === "");
+      }
+    },
+  };
   klavye.addEventListener("keydown", (olay) => {
-    if (asama === "duraklatildi") {
-      beklemede(olay);
-    } else if (asama === "bekliyor" && olay.key === "Enter") {
-      olay.preventDefault();
-      klavye.value += "\n";
-      satirlari_ver();
-    } else if (asama === "bekliyor" && olay.key === "d" && olay.ctrlKey && !olay.altKey &&
-               !olay.metaKey) {
-      // Ctrl-D gives the program what is on the line without an end-of-line, as a Unix
-      // console does; on an empty line, that is the end of input.
-      olay.preventDefault();
-      const parca = klavye.value;
-      klavye.value = "";
-      ver(parca, parca === "");
-    }
+    if (TUSLA[calisma.asama]) TUSLA[calisma.asama](olay);
   });
 
   // The console's box itself can have the focus, for a keyboard to scroll it. There the
   // final wait's keys work as above, and typing goes on in the hidden text box.
   ekran.addEventListener("keydown", (olay) => {
-    if (asama === "duraklatildi") {
+    if (calisma.asama === "duraklatildi") {
       beklemede(olay);
-    } else if (asama === "bekliyor" && olay.key.length === 1 && !olay.ctrlKey && !olay.metaKey &&
-               !olay.altKey) {
+    } else if (calisma.asama === "bekliyor" && olay.key.length === 1 && !olay.ctrlKey &&
+               !olay.metaKey && !olay.altKey) {
       klavye.focus({ preventScroll: true });
     }
   });
@@ -296,12 +282,13 @@
   // Not when it selects text to copy.
   ekran.addEventListener("click", () => {
     if (String(window.getSelection()) !== "") return;
-    if (asama === "duraklatildi") bitir();
-    else if (asama !== "bitti") klavye.focus({ preventScroll: true });
+    if (calisma.asama === "duraklatildi") bitir();
+    else if (calisma.asama !== "bitti") klavye.focus({ preventScroll: true });
   });
   klavye.addEventListener("focus", () => ekran.classList.add("odakta"));
   klavye.addEventListener("blur", () => ekran.classList.remove("odakta"));
   yeniden.addEventListener("click", basla);
 
   basla();
-})();
+  return {};
+});

@@ -1,0 +1,193 @@
+"""An independent model of what the page says about a row's step and about a student's own
+numbers, from the table's printed strings and the values the program holds, in exact
+rational arithmetic (Python's fractions and decimal modules); none of it is the page's code.
+
+For each row and each of its five results (k0..k3 and the next y):
+- the exact value of the formula with the printed numbers in place, written as a calculator
+  with enough digits shows it (every digit up to 12 significant ones, else the first 12
+  and "…");
+- that rounded to six significant digits, a tie away from zero, as a student rounds;
+- the table's value, and whether the two agree;
+- where they do not, which held values decide the place: the first of the formula's values
+  (y, then the k's, one at a time), then all of them together, that held as the program
+  holds it and the rest as printed gives the table's digit; and each held value to nine
+  significant digits.
+
+Run as a script, prints all of it as JSON, with the rows as printed, the held values, and a
+table of a student's numbers with what the page must say of them, for the page's own tests."""
+import json
+import sys
+from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal, getcontext
+from fractions import Fraction
+
+import tablo_modeli as m
+
+H = Fraction(1, 10)
+SONUCLAR = ("k0", "k1", "k2", "k3", "y")
+GIRDILER = {"k0": ("y",), "k1": ("y", "k0"), "k2": ("y", "k1"), "k3": ("y", "k2"),
+            "y": ("y", "k0", "k1", "k2", "k3")}
+
+
+def formul(ad, d):
+    """Result `ad` from the values d (y, k0..k3), for f(x, y) = -y and h = 1/10."""
+    if ad == "k0":
+        return -H * d["y"]
+    if ad in ("k1", "k2"):
+        return -H * (d["y"] + d["k" + str(int(ad[1]) - 1)] / 2)
+    if ad == "k3":
+        return -H * (d["y"] + d["k2"])
+    return d["y"] + (d["k0"] + 2 * d["k1"] + 2 * d["k2"] + d["k3"]) / 6
+
+
+def ondalik(q):
+    getcontext().prec = 200
+    return Decimal(q.numerator) / Decimal(q.denominator)
+
+
+def g_bicimi(d):
+    """A Decimal written without exponent and without trailing zeros, as %g writes the
+    table's numbers."""
+    metin = format(d, "f")
+    if "." in metin:
+        metin = metin.rstrip("0").rstrip(".")
+    return "0" if metin in ("", "-0") else metin
+
+
+def anlamli(q, n, kip=ROUND_HALF_UP, sifirlarla=False):
+    """q to n significant digits (a tie away from zero, or cut with ROUND_DOWN); with
+    sifirlarla, all n digits written, trailing zeros too."""
+    if q == 0:
+        return "0"
+    d = ondalik(q)
+    d = d.quantize(Decimal(1).scaleb(d.adjusted() - n + 1), rounding=kip)
+    if sifirlarla:
+        d = d.quantize(Decimal(1).scaleb(d.adjusted() - n + 1))
+        return format(d, "f")
+    return g_bicimi(d)
+
+
+def hesap_makinesi(q, en_cok=12):
+    """Every digit of q when it ends within `en_cok` significant ones, else the first
+    `en_cok`, cut, and "…"."""
+    payda = q.denominator
+    for p in (2, 5):
+        while payda % p == 0:
+            payda //= p
+    d = ondalik(q)
+    if payda == 1:
+        tam = g_bicimi(d)
+        rakamlar = tam.lstrip("-").replace(".", "").lstrip("0")
+        if len(rakamlar) <= en_cok:
+            return tam
+    return anlamli(q, en_cok, ROUND_DOWN) + "…"
+
+
+def satirlar():
+    """The rows as printed and as held: [(printed {n, x, y, k}, held (x, y, k0..k3, next y))]."""
+    sonuc = []
+    for i, (x, y, k0, k1, k2, k3) in enumerate(m.tablo()):
+        yazilan = {"n": str(i + 1), "x": m.sayi(x), "y": m.sayi(y),
+                   "k": [m.sayi(k) for k in (k0, k1, k2, k3)]}
+        sonuc.append((yazilan, (x, y, k0, k1, k2, k3, m.ordinat_adimi(y, k0, k1, k2, k3))))
+    return sonuc
+
+
+def adim(i, tum):
+    """The five results of row i + 1."""
+    yazilan, tutulan = tum[i]
+    p = {"y": Fraction(Decimal(yazilan["y"])),
+         **{"k%d" % j: Fraction(Decimal(v)) for j, v in enumerate(yazilan["k"])}}
+    t = dict(zip(("y", "k0", "k1", "k2", "k3"), tutulan[1:6]))
+    sonuc = []
+    for j, ad in enumerate(SONUCLAR):
+        tam = formul(ad, p)
+        tablodaki = yazilan["k"][j] if j < 4 else (tum[i + 1][0]["y"] if i + 1 < len(tum) else None)
+        r = {"ad": ad, "tam": hesap_makinesi(tam), "yuvarlanmis": anlamli(tam, 6),
+             "tablodaki": tablodaki, "esit": None if tablodaki is None else
+             Fraction(Decimal(anlamli(tam, 6))) == Fraction(Decimal(tablodaki)), "neden": None}
+        if r["esit"] is False:
+            girdiler = GIRDILER[ad]
+            denenecek = [(g,) for g in girdiler] + ([girdiler] if len(girdiler) > 1 else [])
+            r["neden"] = {"tur": "adim", "tutulanlar": []}
+            for adlar in denenecek:
+                d = dict(p, **{g: t[g] for g in adlar})
+                if anlamli(formul(ad, d), 6) == tablodaki:
+                    r["neden"] = {"tur": adlar[0] if len(adlar) == 1 else "hepsi",
+                                  "tutulanlar": [[g, anlamli(t[g], 9, sifirlarla=True)]
+                                                 for g in adlar]}
+                    break
+        sonuc.append(r)
+    return sonuc
+
+
+def yanlis_degerleri(i, tum):
+    """The common slips of row i + 1, from its printed numbers: {result: {slip: value}}."""
+    yazilan = tum[i][0]
+    y = Fraction(Decimal(yazilan["y"]))
+    k = [Fraction(Decimal(v)) for v in yazilan["k"]]
+    agirlikli = k[0] + 2 * k[1] + 2 * k[2] + k[3]
+    duz = sum(k)
+    return {
+        "k0": {"h_yok": -y, "isaret": H * y},
+        "k1": {"h_yok": -(y + k[0] / 2), "k_yarim_degil": -H * (y + k[0]),
+               "k_eklenmemis": -H * y, "numaralama": k[0], "isaret": H * (y + k[0] / 2)},
+        "k2": {"h_yok": -(y + k[1] / 2), "k_yarim_degil": -H * (y + k[1]),
+               "k_eklenmemis": -H * y, "numaralama": k[1], "isaret": H * (y + k[1] / 2)},
+        "k3": {"h_yok": -(y + k[2]), "k_yarim": -H * (y + k[2] / 2), "k_eklenmemis": -H * y,
+               "numaralama": k[2], "isaret": H * (y + k[2])},
+        "y": {"agirliklar": y + duz / 6, "ortalama": y + duz / 4, "alti_yok": y + agirlikli,
+              "tek_terime_k3": y + agirlikli - k[3] + k[3] / 6,
+              "tek_terime_k0": y + agirlikli - k[0] + k[0] / 6,
+              "y_eklenmemis": agirlikli / 6, "isaret": y - agirlikli / 6},
+    }
+
+
+def ogrenci_durumlari(tum):
+    """A student's numbers and what the page must say of each: [(row index, result, what was
+    typed, kind, slips named)]."""
+    durumlar = []
+    for i in (0, 1, 11, 19, 28):
+        sonuclar = adim(i, tum)
+        yanlislar = yanlis_degerleri(i, tum)
+        for r in sonuclar:
+            tam = formul(r["ad"], {"y": Fraction(Decimal(tum[i][0]["y"])),
+                                   **{"k%d" % j: Fraction(Decimal(v))
+                                      for j, v in enumerate(tum[i][0]["k"])}})
+            if r["tablodaki"] is not None:
+                durumlar.append((i, r["ad"], r["tablodaki"], "tablo", []))
+                # The same with a decimal comma, a true minus sign and spaces around it.
+                durumlar.append((i, r["ad"], "  " + r["tablodaki"].replace(".", ",")
+                                 .replace("-", "\u2212") + " ", "tablo", []))
+            if r["esit"] is False:
+                durumlar.append((i, r["ad"], r["yuvarlanmis"], "tam", []))
+                durumlar.append((i, r["ad"], r["tam"].rstrip("…"), "tam", []))
+            dogru = [tam] + ([Fraction(Decimal(r["tablodaki"]))] if r["tablodaki"] else [])
+            if Fraction(Decimal(anlamli(tam, 4))) not in dogru:
+                durumlar.append((i, r["ad"], anlamli(tam, 4), "az", []))
+            for ad, deger in yanlislar[r["ad"]].items():
+                if any(anlamli(deger, 7) == anlamli(d, 7) for d in dogru):
+                    continue
+                # A slip whose value is some other right answer too is not one to name alone.
+                adlar = sorted(a for a, v in yanlislar[r["ad"]].items()
+                               if anlamli(v, 7) == anlamli(deger, 7))
+                durumlar.append((i, r["ad"], anlamli(deger, 7), "yanlis", adlar))
+    for metin, hata in (("", "bos"), ("abc", "harf"), ("1,2,3", "cok_sayi"),
+                        ("1e999", "cok_buyuk"), ("9" * 300, "cok_uzun"),
+                        ("-0.1\t-0.095 -0.09525 -0.090475", "cok_sayi"), ("0.9o4", "harf")):
+        durumlar.append((0, "k0", metin, "gecersiz", [hata]))
+    return durumlar
+
+
+def main():
+    tum = satirlar()
+    json.dump({
+        "satirlar": [y for y, _ in tum],
+        "tutulanlar": [{"x": float(t[0]), "y": float(t[1]), "k": [float(v) for v in t[2:6]],
+                        "y_sonraki": float(t[6])} for _, t in tum],
+        "adimlar": [adim(i, tum) for i in range(len(tum))],
+        "ogrenci": ogrenci_durumlari(tum),
+    }, sys.stdout, ensure_ascii=False, indent=1)
+
+
+if __name__ == "__main__":
+    main()

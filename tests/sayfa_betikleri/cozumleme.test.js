@@ -1,0 +1,36 @@
+// The printed table read back: every row's numbers the strings the model prints, with or
+// without the true values' lines.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const path = require("node:path");
+const { parcalar } = require("./yukle.js");
+
+const [cozumleme] = parcalar("cozumleme");
+
+function cikti(gercek) {
+  return execFileSync("python3", ["-c", "import sys, json, tablo_modeli as m; " +
+    "json.dump([m.cikti(" + (gercek ? "True" : "False") + "), " +
+    "[[str(i + 1)] + [m.sayi(v) for v in s] + [m.sayi(m.gercek_deger(s[0]))] " +
+    "for i, s in enumerate(m.tablo())]], sys.stdout)"],
+  { cwd: path.join(__dirname, ".."), encoding: "utf-8" });
+}
+
+test("both answers' output, row for row", () => {
+  for (const gercek of [true, false]) {
+    const [metin, satirlar] = JSON.parse(cikti(gercek));
+    const bulunan = cozumleme.coz(metin);
+    assert.equal(bulunan.length, 30);
+    bulunan.forEach((s, i) => {
+      const [n, x, y, k0, k1, k2, k3, t] = satirlar[i];
+      assert.deepEqual(s, Object.assign({ n, x, y, k: [k0, k1, k2, k3] },
+                                        gercek ? { gercek: t } : {}));
+    });
+  }
+});
+
+test("lines that are not rows are passed over", () => {
+  assert.deepEqual(cozumleme.coz("  ARANAN RK-4\n\t( 0,\t1 )\nDevam\n 1.\t( 0,\t1 )\t-0.1\n"), []);
+});

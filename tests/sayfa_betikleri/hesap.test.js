@@ -1,0 +1,50 @@
+// The worked step of every row against the independent model (tests/adim_modeli.py): each
+// result's exact value as a calculator shows it, its six digits, the table's value, whether
+// they agree, and where they do not, the kind of reason and the held values named.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const { parcalar, model } = require("./yukle.js");
+
+const [o, hesap] = parcalar("ondalik", "hesap");
+const m = model("adim_modeli.py");
+
+test("the five results of each of the 30 rows, as the model has them", () => {
+  assert.equal(m.satirlar.length, 30);
+  m.satirlar.forEach((s, i) => {
+    const bulunan = hesap.adim(s, m.satirlar[i + 1], m.tutulanlar[i]).map((r) => ({
+      ad: r.ad, tam: r.tam_metni, yuvarlanmis: r.yuvarlanmis, tablodaki: r.tablodaki,
+      esit: r.esit,
+      neden: r.neden && { tur: r.neden.tur,
+                          tutulanlar: r.neden.tutulanlar.map((t) => [t.ad, t.tutulan]) },
+    }));
+    assert.deepEqual(bulunan, m.adimlar[i], "row " + (i + 1));
+  });
+});
+
+test("29 places in 17 rows part from the table, each for a held value", () => {
+  const yerler = [];
+  m.satirlar.forEach((s, i) => {
+    for (const r of hesap.adim(s, m.satirlar[i + 1], m.tutulanlar[i])) {
+      if (r.esit === false) yerler.push([i + 1, r.ad, r.neden.tur]);
+    }
+  });
+  assert.equal(yerler.length, 29);
+  assert.equal(new Set(yerler.map(([n]) => n)).size, 17);
+  assert.ok(yerler.every(([, , tur]) => tur !== "adim"));
+  // Row 1's next y falls just under the tie 0.9048375 for the held k0, -0.100000001.
+  assert.deepEqual(yerler[0], [1, "y", "k0"]);
+});
+
+test("without the held values, no reason is made up", () => {
+  const r = hesap.adim(m.satirlar[1], m.satirlar[2], null);
+  assert.equal(r[1].esit, false);
+  assert.equal(r[1].neden, null);
+});
+
+test("one step multiplies y by 1 - h + h²/2 - h³/6 + h⁴/24 = 0.9048375 exactly", () => {
+  assert.equal(o.yaz(hesap.CARPAN), "0.9048375");
+  assert.equal(o.yaz(hesap.carpimla("1")), "0.9048375");
+  assert.equal(o.yaz(hesap.carpimla("0.904837")), "0.8187304489875");
+});

@@ -1,0 +1,112 @@
+// A chosen row's step, worked out (hesap) and opened in view: its five results, each with the
+// formula, the printed numbers in place, what they give exactly, that rounded to six digits
+// against the table's value, and where the two differ the reason, with the values the program
+// held; under each, a box where the student types their own number and is told what it is
+// (tani). Then the factor that one step multiplies y by, which checks a row with one
+// multiplication.
+"use strict";
+
+rk4.tanimla("adim", ["oge", "olaylar", "hesap", "tani", "tutulanlar", "ondalik"],
+            (oge, olaylar, hesap, tani, tutulanlar, o) => {
+  const bolum = document.getElementById("adim");
+  const baslik = document.getElementById("adim-basligi");
+  const liste = bolum.querySelector("ol.hesap");
+  const carpan = document.getElementById("adim-carpani");
+  let satirlar = [];
+  let tutulan = null;  // the program's held values, once known
+  tutulanlar.then((t) => { tutulan = t; }, () => { tutulan = null; });
+
+  const ALT = ["₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"];
+  const alt_simge = (n) => String(n).split("").map((c) => ALT[c]).join("");
+
+  // The name of a result as the student's box is labelled: "k1", "y₂".
+  const sonuc_adi = (r, i) => (r.ad === "y" ? "y" + alt_simge(i + 1) : r.ad);
+
+  function sonuc_ogesi(r, i) {
+    const li = oge("li", { "data-ad": r.ad, "data-esit": String(r.esit) });
+    li.append(oge("div", { class: "formul" }, r.formul));
+    li.append(oge("div", { class: "yerine" }, "= " + r.yerine));
+    li.append(oge("div", { class: "tam" }, "= " + r.tam_metni));
+    const karsilastirma = oge("div", { class: "karsilastirma" });
+    karsilastirma.append("altı anlamlı basamakta ", oge("span", { class: "yuvarlanmis" }, r.yuvarlanmis));
+    if (r.tablodaki === null) {
+      karsilastirma.append(" ", oge("span", { class: "not" },
+        "(tabloda karşılığı yok: tablo 30 satırdır, 31. noktayı yazmaz)"));
+    } else {
+      karsilastirma.append(" ", oge("span", { class: "esit" }, r.esit ? "=" : "≈"), " ",
+                           oge("span", { class: "deger" }, r.tablodaki), " ",
+                           oge("span", { class: "not" }, r.ad === "y"
+                             ? "(tabloda, " + (i + 2) + ". satırın y’si)" : "(tabloda)"));
+    }
+    li.append(karsilastirma);
+    if (r.esit === false) {
+      const neden = oge("p", { class: "neden", "data-tur": r.neden ? r.neden.tur : "" });
+      if (r.neden) {
+        neden.textContent = r.neden.cumle;
+        neden.dataset.tutulanlar = r.neden.tutulanlar.map((t) => t.ad + "=" + t.tutulan).join(" ");
+      } else {
+        neden.textContent = "Programın sakladığı değerler okunamadı; son basamağın nedeni " +
+                            "gösterilemiyor.";
+      }
+      li.append(neden);
+    }
+    const kimlik = "denetim-" + r.ad;
+    // An empty box is left off the printed page.
+    const denetim = oge("div", { class: "denetim bos" });
+    const kutu = oge("input", { id: kimlik, type: "text", inputmode: "decimal", autocomplete: "off",
+                                spellcheck: "false", "aria-describedby": kimlik + "-yargi" });
+    const yargi = oge("output", { id: kimlik + "-yargi", class: "yargi", for: kimlik });
+    denetim.append(oge("label", { for: kimlik }, "Sizin " + sonuc_adi(r, i) + " değeriniz"), kutu, yargi);
+    kutu.addEventListener("input", () => denetim.classList.toggle("bos", kutu.value === ""));
+    kutu.addEventListener("change", () => yargila(kutu, yargi, r, i));
+    kutu.addEventListener("keydown", (olay) => {
+      if (olay.key === "Enter") {
+        olay.preventDefault();
+        yargila(kutu, yargi, r, i);
+      }
+    });
+    li.append(denetim);
+    return li;
+  }
+
+  // What the student's number is, said next to the box.
+  function yargila(kutu, yargi, r, i) {
+    const d = tani.denetle(kutu.value, r, satirlar, i);
+    yargi.dataset.tur = d.tur;
+    yargi.dataset.yanlislar = d.yanlislar.map((y) => y.ad).join(" ");
+    yargi.replaceChildren();
+    if (d.isaret && d.isaret.rakam !== "") {
+      const sayi = oge("span", { class: "isaretli" });
+      sayi.append(d.isaret.once, oge("mark", {}, d.isaret.rakam), d.isaret.sonra);
+      yargi.append(sayi, " ");
+    }
+    yargi.append(d.ileti);
+  }
+
+  function ac(i) {
+    const s = satirlar[i];
+    const sonuclar = hesap.adim(s, satirlar[i + 1], tutulan && tutulan[i]);
+    baslik.textContent = s.n + ". satırın adımı (i = " + i + "): xᵢ = " + s.x + ", yᵢ = " + s.y;
+    liste.replaceChildren(...sonuclar.map((r) => sonuc_ogesi(r, i)));
+    const carpim = hesap.carpimla(s.y);
+    carpan.replaceChildren(
+      "Bu problemde bir RK-4 adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + h⁴/24 = " +
+      o.yaz(hesap.CARPAN) + " ile çarpar; gerçek çarpan e^(−0.1) = 0.904837418… Aradaki " +
+      "yaklaşık 8.2·10⁻⁸’lik fark yöntemin kendi hatasıdır: RK-4, çözümün Taylor serisine h⁴ " +
+      "terimine kadar uyar. Her satırın sonraki y’sini tek bir çarpmayla denetleyebilirsiniz: " +
+      "bu satırda ", oge("span", { class: "carpim" }, s.y + " × " + o.yaz(hesap.CARPAN) + " = " +
+                                   o.yaz(carpim, 20)), ".");
+    bolum.hidden = false;
+    baslik.focus({ preventScroll: true });
+    bolum.scrollIntoView({ block: "start" });
+  }
+
+  olaylar.dinle("tablo", (yeni) => { satirlar = yeni; bolum.hidden = true; });
+  olaylar.dinle("basladi", () => { bolum.hidden = true; });
+  olaylar.dinle("satir-secildi", (i) => {
+    // The held values come from an instance of the program made when the page loaded.
+    tutulanlar.then(() => ac(i), () => ac(i));
+  });
+
+  return {};
+});

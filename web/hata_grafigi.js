@@ -1,0 +1,44 @@
+// The method's error in view: yᵢ − exp(−xᵢ) at its own scale, in units of 10⁻⁷, for exact
+// RK-4 (0.9048375ⁱ − e^(−i/10): the power in exact arithmetic, e^(−i/10) from the program's
+// own exp) and for the y the program holds (its own step and exp, at the abscissa it holds).
+// The two part by the program's single-precision roundings.
+"use strict";
+
+rk4.tanimla("hata_grafigi", ["oge", "olaylar", "eksenler", "tutulanlar", "hesap", "ondalik"],
+            (oge, olaylar, eksenler, tutulanlar, hesap, o) => {
+  const kutu = document.getElementById("hata-grafigi");
+  const cizim = kutu.querySelector("svg");
+  const BIRIM = 1e-7;
+
+  // Each row's two errors, in units of 10⁻⁷: [{x, tam, tutulan}].
+  function hatalar(tutulan) {
+    let kuvvet = o.kesir(1n);
+    return tutulan.map((t, i) => {
+      const tam = Number(o.yaz(kuvvet, 25).replace("…", "")) - t.gercek_tam;
+      kuvvet = o.carp(kuvvet, hesap.CARPAN);
+      return { x: i / 10, tam: tam / BIRIM, tutulan: (t.y - t.gercek) / BIRIM };
+    });
+  }
+
+  function ciz(veri, G) {
+    const e = eksenler.ciz(cizim, G, { x: [0, 3, 0.5], y: [-1, 4, 1] }, "x", "×10⁻⁷");
+    const cizgi = (sinif, deger) => oge("svg:polyline", {
+      class: sinif, points: veri.map((v) => e.px(v.x) + "," + e.py(deger(v))).join(" ") });
+    cizim.append(oge("svg:line", { class: "sifir", x1: e.px(0), y1: e.py(0), x2: e.px(3), y2: e.py(0) }));
+    cizim.append(cizgi("tam", (v) => v.tam));
+    cizim.append(cizgi("tutulan", (v) => v.tutulan));
+    const noktalar = oge("svg:g", { class: "noktalar" });
+    for (const v of veri) noktalar.append(oge("svg:circle", { cx: e.px(v.x), cy: e.py(v.tutulan), r: 3 }));
+    cizim.append(noktalar);
+  }
+
+  eksenler.izle(kutu, cizim, ciz);
+  olaylar.dinle("tablo", () => {
+    tutulanlar.then((t) => {
+      kutu.hidden = false;
+      eksenler.yeniden(cizim, hatalar(t));
+    }, () => {});
+  });
+  olaylar.dinle("basladi", () => { kutu.hidden = true; });
+  return { hatalar };
+});
