@@ -1,0 +1,160 @@
+"""The table taken from the page into a real spreadsheet, LibreOffice Calc, as a student
+takes it: the CSV file of each form ("nokta", "virgül") opened as a double-click opens it, with
+the import dialog's own defaults (the separators tab, comma and semicolon; special numbers
+off), and with the form's own separator, in the locale the form is for (English for the
+decimal point, Turkish for the decimal comma); and the copied text as a paste takes it (tab;
+special numbers on), in the same locales. Every number must arrive as a number with the
+printed value, under the header, in 30 rows, for both answers. The files and the text come
+from the page itself, in headless Chromium; LibreOffice runs headless, converting each to
+flat ODS, whose cells are read back.
+
+Usage: hesap_tablosu.py PAGE"""
+import glob
+import os
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+from decimal import Decimal
+
+import tablo_modeli as m
+from ortak import AracYok, arguman_gerekir, calistir, eksik
+
+SAYFA = os.path.abspath(arguman_gerekir(1, "hesap_tablosu.py PAGE")[0]) if __name__ == "__main__" else None
+SURE = 30
+
+# The form, the locale it is for (LibreOffice's language number and the process's locale),
+# and its CSV separator.
+BICIMLER = {"nokta": (1033, "en_US.UTF-8", 44), "virgul": (1055, "tr_TR.UTF-8", 59)}
+AD = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+      "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+      "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
+
+
+def beklenen(gercek_degerler):
+    """The header and the 30 rows as printed."""
+    satirlar = []
+    for i, (x, y, k0, k1, k2, k3) in enumerate(m.tablo()):
+        satir = [str(i + 1)] + [m.sayi(v) for v in (x, y, k0, k1, k2, k3)]
+        if gercek_degerler:
+            satir.append(m.sayi(m.gercek_deger(x)))
+        satirlar.append(satir)
+    return ["n", "x", "y", "k0", "k1", "k2", "k3"] + (["exp(-x)"] if gercek_degerler else []), satirlar
+
+
+def hucreler(fods):
+    """The first sheet's cells, row by row: ("float", value) or ("string", text)."""
+    satirlar = []
+    for satir in ET.parse(fods).getroot().iter("{%s}table-row" % AD["table"]):
+        hucre_listesi = []
+        for h in satir.findall("{%s}table-cell" % AD["table"]):
+            tekrar = int(h.get("{%s}number-columns-repeated" % AD["table"], "1"))
+            tur = h.get("{%s}value-type" % AD["office"])
+            if tur is None:
+                continue
+            deger = h.get("{%s}value" % AD["office"]) if tur == "float" else \
+                "".join(p.text or "" for p in h.findall("{%s}p" % AD["text"]))
+            hucre_listesi.extend([(tur, deger)] * min(tekrar, 20))
+        if hucre_listesi:
+            satirlar.append(hucre_listesi)
+    return satirlar
+
+
+def sayfadan_al(dizin):
+    """From the page, for both answers and both forms: the CSV it saves and the text it
+    copies, written to `dizin` as NAME-ANSWER.csv and kopya-FORM-ANSWER.csv."""
+    import tarayicilar
+    from selenium.webdriver.common.by import By
+    motor = tarayicilar.Chromium()
+    t = motor.t
+    asama = "return document.getElementById('dokum').dataset.asama"
+    try:
+        for cevap in ("1", "0"):
+            motor.git("file://" + SAYFA)
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "bekliyor", SURE):
+                raise AssertionError("the question never came")
+            motor.yapistir(cevap + "\n")
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi", SURE):
+                raise AssertionError("the table never came")
+            for bicim in BICIMLER:
+                t.find_element(By.CSS_SELECTOR, "input[name=ayirici][value=%s]" % bicim).click()
+                baytlar, ad = motor.indirilen(t.find_element(By.ID, "csv-indir").click)
+                with open(os.path.join(dizin, "%s-%s.csv" % (ad[:-4], cevap)), "wb") as f:
+                    f.write(baytlar)
+                t.execute_script(
+                    "window.rk4_panoya = [];"
+                    "navigator.clipboard.writeText = m => { window.rk4_panoya.push(m); return Promise.resolve(); };")
+                t.find_element(By.ID, "kopyala").click()
+                if not tarayicilar.bekle(t, lambda: t.execute_script("return window.rk4_panoya.length") == 1):
+                    raise AssertionError("nothing was copied")
+                # Given to LibreOffice's text import as a .csv, which the import filter reads.
+                with open(os.path.join(dizin, "kopya-%s-%s.csv" % (bicim, cevap)), "w",
+                          encoding="utf-8", newline="") as f:
+                    f.write(t.execute_script("return window.rk4_panoya[0]"))
+    finally:
+        motor.kapat()
+
+
+class HesapTablosu(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        neden = eksik("soffice", "python:selenium", "chromium", "chromedriver")
+        if neden:
+            raise AracYok(neden)
+        yereller = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+        for _, yerel, _ in BICIMLER.values():
+            if yerel.replace("UTF-8", "utf8") not in yereller:
+                raise AracYok("no %s locale (Debian package locales, with it in "
+                              "/etc/locale.gen and locale-gen run)" % yerel)
+        cls.gecici = tempfile.TemporaryDirectory(prefix="rk4-hesap-tablosu-")
+        cls.dosyalar = os.path.join(cls.gecici.name, "dosyalar")
+        os.makedirs(cls.dosyalar)
+        sayfadan_al(cls.dosyalar)
+        print("from the page: " + ", ".join(sorted(os.listdir(cls.dosyalar))))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.gecici.cleanup()
+
+    def ac(self, dosyalar, yerel, dil, ayiricilar, ozel_sayilar):
+        """Opens the files in LibreOffice with these import options; returns their cells."""
+        cikti = tempfile.mkdtemp(dir=self.gecici.name)
+        secenekler = "CSV:%s,34,76,1,,%d,false,%s" % ("/".join(map(str, ayiricilar)), dil,
+                                                      "true" if ozel_sayilar else "false")
+        subprocess.run(["soffice", "--headless", "--norestore",
+                        "-env:UserInstallation=file://" + os.path.join(self.gecici.name, "profil"),
+                        "--infilter=" + secenekler, "--convert-to", "fods", "--outdir", cikti,
+                        *dosyalar], check=True, capture_output=True, timeout=300,
+                       env=dict(os.environ, LC_ALL=yerel, LANG=yerel))
+        return {os.path.basename(d): hucreler(os.path.join(
+            cikti, os.path.splitext(os.path.basename(d))[0] + ".fods")) for d in dosyalar}
+
+    def sayilar_dogru(self, okunan, gercek_degerler, ad):
+        baslik, satirlar = beklenen(gercek_degerler)
+        self.assertEqual(okunan[0], [("string", b) for b in baslik], ad)
+        self.assertEqual(len(okunan), 31, ad)
+        for satir, (beklenen_satir) in zip(okunan[1:], satirlar):
+            self.assertEqual([t for t, _ in satir], ["float"] * len(beklenen_satir), (ad, satir))
+            self.assertEqual([Decimal(v) for _, v in satir], [Decimal(v) for v in beklenen_satir],
+                             ad)
+
+    def test_csv_cift_tiklayinca_ve_kendi_ayiriciyla(self):
+        for bicim, (dil, yerel, ayirici) in BICIMLER.items():
+            dosyalar = sorted(glob.glob(os.path.join(self.dosyalar, "rk4-tablo-%s-*.csv" % bicim)))
+            self.assertEqual(len(dosyalar), 2)
+            for ayiricilar in ((9, 44, 59), (ayirici,)):
+                with self.subTest(bicim=bicim, ayiricilar=ayiricilar):
+                    for ad, okunan in self.ac(dosyalar, yerel, dil, ayiricilar, False).items():
+                        self.sayilar_dogru(okunan, ad.endswith("-1.csv"), ad)
+
+    def test_yapistirilan_metin(self):
+        for bicim, (dil, yerel, _) in BICIMLER.items():
+            with self.subTest(bicim=bicim):
+                dosyalar = sorted(glob.glob(os.path.join(self.dosyalar, "kopya-%s-*.csv" % bicim)))
+                self.assertEqual(len(dosyalar), 2)
+                for ad, okunan in self.ac(dosyalar, yerel, dil, (9,), True).items():
+                    self.sayilar_dogru(okunan, ad.endswith("-1.csv"), ad)
+
+
+if __name__ == "__main__":
+    calistir()
