@@ -1,11 +1,13 @@
 """What the program meets when it is piped, redirected and closed: no crash and no hang; where
 there is output to read it is the right one and the run ends with status 1, its normal end;
-where its output cannot be written, it says so on standard error and ends with status 2.
+where its output cannot be written, it says so on standard error and ends with status 2; a
+pipe whose reader has gone ends it through SIGPIPE, silently, as it ends cat.
 
 Usage: aksakliklar.py PROGRAM (RK4_SANITIZED=1: the program is built with sanitizers, whose
 shadow memory makes its resident size meaningless)."""
 import contextlib
 import os
+import signal
 import subprocess
 import tempfile
 import unittest
@@ -54,6 +56,18 @@ class BozukCikti(unittest.TestCase):
             sonuc = calistir(stdin=giris, stdout=dolu)
         self.assertEqual((sonuc.returncode, sonuc.stderr),
                          (2, self.RAPOR + b"No space left on device\n"))
+
+    def test_kapali_boru(self):
+        # A pipe whose reader has gone (rk4 | head -1): as for cat, the signal SIGPIPE ends the
+        # program at its first write, silently, and the shell reports 128 + 13.
+        okuma, yazma = os.pipe()
+        os.close(okuma)
+        try:
+            with girdi_dosyasi(b"1\n") as giris:
+                sonuc = calistir(stdin=giris, stdout=yazma)
+        finally:
+            os.close(yazma)
+        self.assertEqual((sonuc.returncode, sonuc.stderr), (-signal.SIGPIPE, b""))
 
     def test_kapali_cikti(self):
         with girdi_dosyasi(b"1\n") as giris:
