@@ -14,7 +14,6 @@ rk4.tanimla("adim", ["oge", "olaylar", "hesap", "tani", "tutulanlar", "ondalik"]
   const carpan = document.getElementById("adim-carpani");
   let satirlar = [];
   let tutulan = null;  // the program's held values, once known
-  tutulanlar.then((t) => { tutulan = t; }, () => { tutulan = null; });
 
   const ALT = ["₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"];
   const alt_simge = (n) => String(n).split("").map((c) => ALT[c]).join("");
@@ -90,22 +89,26 @@ rk4.tanimla("adim", ["oge", "olaylar", "hesap", "tani", "tutulanlar", "ondalik"]
     liste.replaceChildren(...sonuclar.map((r) => sonuc_ogesi(r, i)));
     const carpim = hesap.carpimla(s.y);
     carpan.replaceChildren(
-      "Bu problemde bir RK-4 adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + h⁴/24 = " +
-      o.yaz(hesap.CARPAN) + " ile çarpar; gerçek çarpan e^(−0.1) = 0.904837418… Aradaki " +
-      "yaklaşık 8.2·10⁻⁸’lik fark yöntemin kendi hatasıdır: RK-4, çözümün Taylor serisine h⁴ " +
-      "terimine kadar uyar. Her satırın sonraki y’sini tek bir çarpmayla denetleyebilirsiniz: " +
-      "bu satırda ", oge("span", { class: "carpim" }, s.y + " × " + o.yaz(hesap.CARPAN) + " = " +
+      "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +
+      "h⁴/24 = " + o.yaz(hesap.CARPAN) + " ile çarpar; gerçek değeri bir adımda çarpan ise " +
+      "e^(−0.1) = 0.904837418… Aradaki yaklaşık 8.2·10⁻⁸’lik fark yöntemin kendi hatasıdır: " +
+      "RK-4, çözümün Taylor serisine h⁴ terimine kadar uyar. Her satırın sonraki y’sini tek " +
+      "bir çarpmayla denetleyebilirsiniz: bu satırda ", oge("span", { class: "carpim" }, s.y + " × " + o.yaz(hesap.CARPAN) + " = " +
                                    o.yaz(carpim, 20)), ".");
     bolum.hidden = false;
     baslik.focus({ preventScroll: true });
     bolum.scrollIntoView({ block: "start" });
   }
 
-  olaylar.dinle("tablo", (yeni) => { satirlar = yeni; bolum.hidden = true; });
+  olaylar.dinle("tablo", (yeni) => {
+    satirlar = yeni;
+    bolum.hidden = true;
+    tutulanlar.al().then((t) => { tutulan = t; }, () => { tutulan = null; });
+  });
   olaylar.dinle("basladi", () => { bolum.hidden = true; });
   olaylar.dinle("satir-secildi", (i) => {
-    // The held values come from an instance of the program made when the page loaded.
-    tutulanlar.then(() => ac(i), () => ac(i));
+    // The held values come from an instance of the program made once a table was printed.
+    tutulanlar.al().then((t) => { tutulan = t; ac(i); }, () => ac(i));
   });
 
   return {};

@@ -34,7 +34,7 @@ rk4.tanimla("hata_grafigi", ["oge", "olaylar", "eksenler", "tutulanlar", "hesap"
 
   eksenler.izle(kutu, cizim, ciz);
   olaylar.dinle("tablo", () => {
-    tutulanlar.then((t) => {
+    tutulanlar.al().then((t) => {
       kutu.hidden = false;
       eksenler.yeniden(cizim, hatalar(t));
     }, () => {});

@@ -37,14 +37,25 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
   // Runs the program once with the bytes `girdi` on its standard input. Resolves to what it
   // wrote (standard output and standard error, in order, as on a console), how much of that
   // came before its first read, whether it read beyond `girdi` (where a console would have
-  // waited), and its exit status.
-  function calistir(girdi) {
+  // waited), and its exit status. Reading beyond `girdi`, unless `dosya_sonu` says the input
+  // ends there, stops the run: a console would wait, and the page drops the run, so the rest
+  // of it is not worth running. It stops by Emscripten's own way of leaving main quietly,
+  // "unwind", thrown from the read.
+  function calistir(girdi, dosya_sonu) {
     return new Promise((bitti, hata) => {
       const cikti = [];
       let okumadan_once = null;
-      let fazlasini_istedi = false;
       let okunan = 0;
       const yazan = (bayt) => { cikti.push(bayt & 255); };
+      const sonuc = (fazlasini_istedi, durum) => {
+        const baytlar = Uint8Array.from(cikti);
+        bitti({
+          cikti: baytlar,
+          okumadan_once: okumadan_once === null ? baytlar.length : okumadan_once,
+          fazlasini_istedi,
+          durum,
+        });
+      };
       const ayarlar = {
         stdout: yazan,
         stderr: yazan,
@@ -59,8 +70,9 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
             read(akis, tampon, yer, uzunluk) {
               if (okumadan_once === null) okumadan_once = cikti.length;
               if (okunan === girdi.length) {
-                fazlasini_istedi = true;
-                return 0;
+                if (dosya_sonu) return 0;
+                sonuc(true, null);
+                throw "unwind";
               }
               const n = Math.min(uzunluk, girdi.length - okunan);
               tampon.set(girdi.subarray(okunan, okunan + n), yer);
@@ -72,13 +84,7 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
           FS.open("/dev/yanit", 0);
         },
         onExit(cikis_durumu) {
-          const baytlar = Uint8Array.from(cikti);
-          bitti({
-            cikti: baytlar,
-            okumadan_once: okumadan_once === null ? baytlar.length : okumadan_once,
-            fazlasini_istedi,
-            durum: cikis_durumu,
-          });
+          sonuc(false, cikis_durumu);
         },
         onAbort: hata,
       };
@@ -127,7 +133,7 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
     ipucu.hidden = true;
     ekran.scrollLeft = 0;
     olaylar.duyur("basladi");
-    calistir(new Uint8Array(0)).then((sonuc) => {
+    calistir(new Uint8Array(0), false).then((sonuc) => {
       parca.once.data = metin(sonuc.cikti.subarray(0, sonuc.okumadan_once));
       performance.mark("rk4-soru");
       asamaya_gec("bekliyor");
@@ -143,8 +149,8 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
     calisma.girilen += yeni;
     asamaya_gec("calisiyor");
     yankiyi_goster();
-    calistir(kodlayici.encode(calisma.girilen)).then((sonuc) => {
-      if (sonuc.fazlasini_istedi && !dosya_sonu) {
+    calistir(kodlayici.encode(calisma.girilen), dosya_sonu).then((sonuc) => {
+      if (sonuc.fazlasini_istedi) {
         asamaya_gec("bekliyor");
         satirlari_ver();
       } else {
