@@ -1,5 +1,6 @@
 """The manual pages, English and Turkish, render without a warning: checked by man with
-groff's warnings on, as lintian checks them, and by mandoc's lint.
+groff's warnings on, as lintian checks them, in a UTF-8 locale and in the plain C and POSIX
+locales a bare environment has (where groff writes ASCII), and by mandoc's lint.
 
 Usage: el_kitabi.py"""
 import os
@@ -14,17 +15,23 @@ SAYFALAR = ["docs/man/rk4.1", "docs/man/tr/rk4.1"]
 
 
 class ElKitabi(unittest.TestCase):
-    def calistir(self, komut, sayfa):
+    def calistir(self, komut, sayfa, yerel="C.UTF-8"):
+        # As in a bare environment: the locale and the path, nothing else.
         return subprocess.run([*komut, os.path.join(KOK, sayfa)], capture_output=True, text=True,
-                              env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80"))
+                              errors="replace",
+                              env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+                                   "LC_ALL": yerel, "MANWIDTH": "80", "MANPAGER": "cat"})
 
     @gerekir("man")
     def test_groff(self):
         for sayfa in SAYFALAR:
-            with self.subTest(sayfa=sayfa):
-                sonuc = self.calistir(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8"], sayfa)
-                self.assertEqual((sonuc.returncode, sonuc.stderr), (0, ""))
-                self.assertIn("rk4", sonuc.stdout)
+            for yerel in ("C.UTF-8", "C", "POSIX"):
+                with self.subTest(sayfa=sayfa, yerel=yerel):
+                    sonuc = self.calistir(["man", "--warnings", "-l"], sayfa, yerel)
+                    self.assertEqual((sonuc.returncode, sonuc.stderr), (0, ""))
+                    self.assertIn("rk4", sonuc.stdout)
+                    # Every sentence whole: nothing dropped for a character the locale lacks.
+                    self.assertIn("2.9", sonuc.stdout)
 
     @gerekir("mandoc")
     def test_mandoc(self):
