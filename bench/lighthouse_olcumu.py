@@ -17,7 +17,7 @@ import threading
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(KOK, "tests"))
-from tarayicilar import CHROMIUM_BAYRAKLARI  # noqa: E402
+from ortak import CHROMIUM_BAYRAKLARI  # noqa: E402
 
 LIGHTHOUSE = os.path.join(KOK, "bench", "node_modules", "lighthouse", "cli", "index.js")
 KATEGORILER = ("performance", "accessibility", "best-practices", "seo")

@@ -17,10 +17,18 @@ BURADA = os.path.dirname(os.path.abspath(__file__))
 KOK = os.path.dirname(BURADA)
 
 # The documents installed and packaged with the program, relative to where they go.
-BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/costs.md", "docs/digits.md",
-            "docs/platforms.md", "docs/tests.md", "docs/words.md"]
+BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/building.md", "docs/costs.md",
+            "docs/digits.md", "docs/platforms.md", "docs/tests.md", "docs/using.md",
+            "docs/words.md"]
 
 ATLAMA_DURUMU = 77  # CTest's SKIP_RETURN_CODE for these scripts
+
+# Debian's Chromium as the tests and the benchmark start it: headless, without the sandbox
+# (CI runs as root) or a GPU, and with none of its own traffic to the network.
+CHROMIUM_BAYRAKLARI = ("--headless=new", "--no-sandbox", "--disable-gpu",
+                       "--disable-dev-shm-usage", "--no-first-run",
+                       "--disable-background-networking", "--disable-component-update",
+                       "--disable-sync", "--disable-quic")
 
 
 def araclar():

@@ -139,9 +139,9 @@ class Paketler(unittest.TestCase):
         self.assertTrue(filecmp.cmp(os.path.join(dizin, DEB), self.paket(DEB), shallow=False))
 
     def test_readme_deki_dpkg_buildpackage(self):
-        # The packager's commands from the README, in a fresh clone: the same .deb as
+        # The packager's commands from docs/building.md, in a fresh clone: the same .deb as
         # make-packages.sh made, with the tests run inside the build.
-        with open(os.path.join(KOK, "README.md"), encoding="utf-8") as f:
+        with open(os.path.join(KOK, "docs", "building.md"), encoding="utf-8") as f:
             metin = f.read()
         blok = re.search(r"\*\*For a packager\*\*[\s\S]*?\n\n((?:    [^\n]*\n)+)", metin)[1]
         komutlar = [satir[4:] for satir in blok.splitlines()]

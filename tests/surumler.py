@@ -1,4 +1,4 @@
-"""The versions the README says the tests here build with are the versions of the compilers
+"""The versions docs/building.md says the tests here build with are the versions of the compilers
 and the CMake that the presets run: each preset's compiler asked for its own version.
 
 Usage: surumler.py   (a compiler that is not installed is skipped, and the script exits 77 for
@@ -36,11 +36,11 @@ def ana_surum(komut):
 
 class Surumler(unittest.TestCase):
     def test_readme_testlerin_derledigi_surumleri_soyler(self):
-        with open(os.path.join(KOK, "README.md"), encoding="utf-8") as f:
+        with open(os.path.join(KOK, "docs", "building.md"), encoding="utf-8") as f:
             metin = " ".join(f.read().split())
         iddia = re.search(r"The tests here \(`tests/run-all\.sh`, on Debian 12\) build with "
                           r"(.*?)\. ", metin)
-        self.assertIsNotNone(iddia, "the README no longer says which versions the tests build")
+        self.assertIsNotNone(iddia, "docs/building.md no longer says which versions the tests build")
         iddia = iddia[1]
         surumler = {}
         for preset, derleyici in derleyiciler().items():

@@ -21,14 +21,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
-SURE = 30  # seconds to wait for any one thing
+from ortak import CHROMIUM_BAYRAKLARI
 
-# Debian's Chromium as the tests and the benchmark start it: headless, without the sandbox
-# (CI runs as root) or a GPU, and with none of its own traffic to the network.
-CHROMIUM_BAYRAKLARI = ("--headless=new", "--no-sandbox", "--disable-gpu",
-                       "--disable-dev-shm-usage", "--no-first-run",
-                       "--disable-background-networking", "--disable-component-update",
-                       "--disable-sync", "--disable-quic")
+SURE = 30  # seconds to wait for any one thing
 
 # What each engine needs, as cmake/araclar.tsv names it.
 GEREKENLER = {

@@ -1,0 +1,77 @@
+"""What the documents claim, checked: the README's first screen (at most 150 lines, its two
+commands first, the way to the rest); each figure of docs/costs.md against the arithmetic of
+its own table; and the counts and held values the documents give for the worked step,
+derived again from the independent model (tests/adim_modeli.py).
+
+Usage: belgeler.py"""
+import os
+import re
+import unittest
+from decimal import Decimal
+from fractions import Fraction
+
+import adim_modeli
+from ortak import KOK, calistir
+
+
+def oku(yol):
+    with open(os.path.join(KOK, yol), encoding="utf-8") as f:
+        return f.read()
+
+
+class Belgeler(unittest.TestCase):
+    def test_readme_ilk_ekran(self):
+        metin = oku("README.md")
+        satirlar = metin.splitlines()
+        self.assertLessEqual(len(satirlar), 150)
+        self.assertEqual(satirlar[2:4], [
+            "    cmake --preset default && cmake --build --preset default && build/rk4",
+            "    bash tests/run-all.sh"])
+        for belge in ("docs/using.md", "docs/building.md", "docs/digits.md", "docs/tests.md",
+                      "CONTRIBUTING.md", "OKUBENI.md"):
+            self.assertIn("(%s)" % belge, metin)
+            self.assertTrue(os.path.exists(os.path.join(KOK, belge)), belge)
+        self.assertNotIn("@", re.sub(r"`[^`]*`", "", metin), "a placeholder left in the README")
+
+    def test_maliyet_oranlari_kendi_tablosundan(self):
+        metin = oku("docs/costs.md")
+        komutlar = {}
+        for ad, sayi, oran in re.findall(r"^\| ([^|]+?) \| ([\d,]+) \| (\d+\.\d\d) \|$", metin, re.M):
+            komutlar[ad] = (int(sayi.replace(",", "")), oran)
+        cat = int(re.search(r"^\| instructions \(callgrind\) \| ([\d,]+) \| ([\d,]+) \| (\d\.\d\d) \|",
+                            metin, re.M)[2].replace(",", ""))
+        self.assertGreaterEqual(len(komutlar), 3)
+        for ad, (sayi, oran) in komutlar.items():
+            self.assertEqual("%.2f" % (sayi / cat), oran, ad)
+        rk4, cat2, oran = re.search(r"^\| instructions \(callgrind\) \| ([\d,]+) \| ([\d,]+) \| (\d\.\d\d) \|",
+                                    metin, re.M).groups()
+        self.assertEqual("%.2f" % (int(rk4.replace(",", "")) / int(cat2.replace(",", ""))), oran)
+        # Every "N.NN times" in the prose is the ratio of two instruction counts of the tables.
+        sayilar = [sayi for sayi, _ in komutlar.values()] + [cat, int(rk4.replace(",", ""))]
+        oranlar = {"%.2f" % (a / b) for a in sayilar for b in sayilar}
+        kere = re.findall(r"(\d+\.\d\d) times", metin)
+        self.assertTrue(kere)
+        for kat in kere:
+            self.assertIn(kat, oranlar, kat)
+
+    def test_adimin_sayilari_modelden(self):
+        tum = adim_modeli.satirlar()
+        adimlar = [adim_modeli.adim(i, tum) for i in range(len(tum))]
+        yerler = [(i, r) for i, a in enumerate(adimlar) for r in a if r["esit"] is False]
+        satirlar = {i for i, _ in yerler}
+        self.assertIn("In %d places of %d rows" % (len(yerler), len(satirlar)), " ".join(oku("docs/using.md").split()))
+        okubeni = " ".join(oku("OKUBENI.md").split())
+        self.assertIn("%d satırda, toplam %d yerde" % (len(satirlar), len(yerler)), okubeni)
+        # The held values it names: row 2's y and row 1's k0, to nine digits, as prose writes them.
+        tutulanlar = {(i, g): v for i, r in yerler for g, v in r["neden"]["tutulanlar"]}
+        for (i, g), turkce in (((1, "y"), "0,904837489"), ((0, "k0"), "−0,100000001")):
+            self.assertEqual(Decimal(tutulanlar[(i, g)]), Decimal(turkce.replace(",", ".").replace("−", "-")))
+            self.assertIn(turkce, okubeni)
+        # One step multiplies y by 1 - h + h²/2 - h³/6 + h⁴/24 = 0.9048375 exactly.
+        h = Fraction(1, 10)
+        self.assertEqual(1 - h + h ** 2 / 2 - h ** 3 / 6 + h ** 4 / 24, Fraction(9048375, 10 ** 7))
+        self.assertIn("0,9048375", okubeni)
+
+
+if __name__ == "__main__":
+    calistir()
