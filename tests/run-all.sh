@@ -74,8 +74,12 @@ calistir() {
     ctest --preset "$1" --no-tests=error | tee "$cikti"
   durum=$?
   if grep -q "tests passed, .* tests failed out of" "$cikti"; then
-    read -r kalan toplam < <(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$cikti")
-    mapfile -t atlanan_testler < <(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$cikti")
+    # Only ctest's own summary counts, the last one: a failed test's output, which ctest
+    # shows, may hold summaries of runs of its own (the runner's test runs this script).
+    awk '/tests passed, .* tests failed out of/ { son = "" } { son = son $0 "\n" }
+         END { printf "%s", son }' "$cikti" > "$cikti.son"
+    read -r kalan toplam < <(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$cikti.son")
+    mapfile -t atlanan_testler < <(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$cikti.son")
     echo "$1 $((toplam - kalan - ${#atlanan_testler[@]})) $kalan ${#atlanan_testler[@]}" >> "$ozet"
     for ad in ${atlanan_testler[@]+"${atlanan_testler[@]}"}; do
       echo "$1 skipped $ad $(atlama_nedeni "$1" "$ad")" >> "$ozet"
@@ -86,7 +90,7 @@ calistir() {
   else
     echo "$1 0 1 0" >> "$ozet"
   fi
-  rm -f "$cikti"
+  rm -f "$cikti" "$cikti.son"
   return $durum
 }
 
