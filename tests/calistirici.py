@@ -13,7 +13,7 @@ import sys
 import tempfile
 import unittest
 
-from ortak import KOK, AracYok, calistir as testleri_calistir, gerekir
+from ortak import KOK, AracYok, calistir as testleri_calistir, derlemesiz, gerekir
 
 
 def calistir(*presetler, kok=KOK, ortam=None):
@@ -30,8 +30,7 @@ def calistir(*presetler, kok=KOK, ortam=None):
 def kopya(gecici):
     """The source tree copied, without its builds, its git history and the npm tools."""
     hedef = os.path.join(gecici, "rk4")
-    shutil.copytree(KOK, hedef, ignore=shutil.ignore_patterns(".git", "build*", "dist",
-                                                              "node_modules"))
+    shutil.copytree(KOK, hedef, ignore=derlemesiz)
     return hedef
 
 

@@ -133,6 +133,13 @@ def calistir(testler=()):
     sys.exit(0)
 
 
+def derlemesiz(dizin, adlar):
+    """For shutil.copytree: the build folders (build, build-*), dist, .git and the npm tools
+    of a source tree, which a copy of its sources leaves out."""
+    return [ad for ad in adlar if ad in (".git", "dist", "node_modules", "__pycache__") or
+            ((ad == "build" or ad.startswith("build-")) and os.path.isdir(os.path.join(dizin, ad)))]
+
+
 def dosyalar(kok):
     """Every file under `kok`, as sorted paths relative to it."""
     return sorted(os.path.relpath(os.path.join(d, ad), kok)

@@ -12,7 +12,7 @@ import tempfile
 import unittest
 
 import tablo_modeli as m
-from ortak import KOK, arguman_gerekir, calistir, yorumlayicili
+from ortak import KOK, arguman_gerekir, calistir, derlemesiz, yorumlayicili
 
 DERLEYICI = arguman_gerekir(1, "statiksiz_derleyici.py COMPILER")[0]
 
@@ -45,7 +45,7 @@ class StatiksizDerleyici(unittest.TestCase):
     def test_readme_komutu_olagan_baglar(self):
         with tempfile.TemporaryDirectory() as gecici:
             kaynak = os.path.join(gecici, "rk4")
-            shutil.copytree(KOK, kaynak, ignore=shutil.ignore_patterns(".git", "build*"))
+            shutil.copytree(KOK, kaynak, ignore=derlemesiz)
             sarmalayici = os.path.join(gecici, "c++-no-static")
             with open(sarmalayici, "w") as f:
                 f.write(SARMALAYICI % DERLEYICI)
