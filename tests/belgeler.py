@@ -11,6 +11,7 @@ from decimal import Decimal
 from fractions import Fraction
 
 import adim_modeli
+import tablo_modeli as m
 from ortak import KOK, calistir
 
 
@@ -71,6 +72,16 @@ class Belgeler(unittest.TestCase):
         h = Fraction(1, 10)
         self.assertEqual(1 - h + h ** 2 / 2 - h ** 3 / 6 + h ** 4 / 24, Fraction(9048375, 10 ** 7))
         self.assertIn("0,9048375", okubeni)
+
+    def test_hatanin_en_buyugu(self):
+        # Exact RK-4's error y_i - exp(-x_i) is largest at x = 1, about 3.3·10⁻⁷, as the
+        # guide and the page's plot say.
+        hatalar = [(s[1] - m.gercek_deger(Fraction(i, 10)), Fraction(i, 10))
+                   for i, s in enumerate(m.tam_tablo())]
+        hata, x = max(hatalar)
+        self.assertEqual((x, "%.1e" % hata), (1, "3.3e-07"))
+        self.assertIn("x = 1 dolayında yaklaşık 3,3·10⁻⁷", " ".join(oku("OKUBENI.md").split()))
+        self.assertIn("x = 1 dolayında yaklaşık 3.3·10⁻⁷", " ".join(oku("web/rk4.html").split()))
 
 
 if __name__ == "__main__":

@@ -31,17 +31,6 @@ AD = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
       "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
 
 
-def beklenen(gercek_degerler):
-    """The header and the 30 rows as printed."""
-    satirlar = []
-    for i, (x, y, k0, k1, k2, k3) in enumerate(m.tablo()):
-        satir = [str(i + 1)] + [m.sayi(v) for v in (x, y, k0, k1, k2, k3)]
-        if gercek_degerler:
-            satir.append(m.sayi(m.gercek_deger(x)))
-        satirlar.append(satir)
-    return ["n", "x", "y", "k0", "k1", "k2", "k3"] + (["exp(-x)"] if gercek_degerler else []), satirlar
-
-
 def hucreler(fods):
     """The first sheet's cells, row by row: ("float", value) or ("string", text)."""
     satirlar = []
@@ -130,7 +119,7 @@ class HesapTablosu(unittest.TestCase):
             cikti, os.path.splitext(os.path.basename(d))[0] + ".fods")) for d in dosyalar}
 
     def sayilar_dogru(self, okunan, gercek_degerler, ad):
-        baslik, satirlar = beklenen(gercek_degerler)
+        baslik, satirlar = m.basilan_satirlar(gercek_degerler)
         self.assertEqual(okunan[0], [("string", b) for b in baslik], ad)
         self.assertEqual(len(okunan), 31, ad)
         for satir, (beklenen_satir) in zip(okunan[1:], satirlar):

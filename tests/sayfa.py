@@ -43,7 +43,6 @@ with open(os.path.join(BURADA, "sayfa_sorgulari.js"), encoding="utf-8") as f:
 
 SORU = m.BASLIK[:-1]      # the banner and the question, up to the answer
 DURUM = "Program sona erdi. Çıkış durumu 1: bu, programın olağan sonudur."
-SUTUNLAR = ["n", "x", "y", "k0", "k1", "k2", "k3"]
 
 
 def beklenen(yanki, gercek_degerler):
@@ -53,19 +52,12 @@ def beklenen(yanki, gercek_degerler):
 
 
 def model_satirlari(gercek_degerler):
-    """The table as the model prints it: one list of strings per row, as the table view and
-    the exports hold it."""
-    satirlar = []
-    for i, (x, y, k0, k1, k2, k3) in enumerate(m.tablo()):
-        satir = [str(i + 1)] + [m.sayi(v) for v in (x, y, k0, k1, k2, k3)]
-        if gercek_degerler:
-            satir.append(m.sayi(m.gercek_deger(x)))
-        satirlar.append(satir)
-    return satirlar
+    """The table as the model prints it: one list of strings per row."""
+    return m.basilan_satirlar(gercek_degerler)[1]
 
 
 def basliklar(gercek_degerler):
-    return SUTUNLAR + (["exp(-x)"] if gercek_degerler else [])
+    return m.basilan_satirlar(gercek_degerler)[0]
 
 
 def kontrast(on, arka):
@@ -312,6 +304,8 @@ class Sayfa(unittest.TestCase):
                 hata = self.bekle_deger(lambda: self.sorgu("hata_grafigi"),
                                         lambda h: h["gorunur"], "the error plot")
                 self.assertEqual((hata["tam"], hata["tutulan"], hata["noktalar"]), (30, 30, 30))
+                # Every point within the axes.
+                self.assertEqual(hata["disarida"], 0)
                 self.assertIn("×10⁻⁷", hata["eksenler"])
                 self.assertFalse(any("," in e for e in hata["eksenler"]))
                 self.bitir()
@@ -569,7 +563,7 @@ class Sayfa(unittest.TestCase):
                 # The same number strings, with only the decimal separator changed.
                 satirlar = [[h.replace(".", ondalik) for h in s] for s in model_satirlari(True)]
                 self.ayirici_sec(ayirici)
-                self.assertIn("Seçili: " + ("nokta" if ayirici == "nokta" else "virgül"),
+                self.assertIn("Seçili biçim, " + ("nokta" if ayirici == "nokta" else "virgül"),
                               self.js("return document.getElementById('ayirici-secimi').textContent"))
                 # Copied: tab-separated lines, one number to a cell when pasted.
                 self.kopyalanani_yakala()
@@ -616,7 +610,7 @@ class Sayfa(unittest.TestCase):
         self.js("arguments[0].focus()", secili)
         self.yaz(" ")
         self.assertTrue(self.js("return document.getElementById('ayirici-secimi').textContent")
-                        .startswith("Seçili: "))
+                        .startswith("Seçili biçim, "))
         diger = self.t.find_element(By.CSS_SELECTOR, "input[name=ayirici]:not(:checked)")
         deger = diger.get_attribute("value")
         self.js("arguments[0].focus()", diger)

@@ -169,9 +169,13 @@
   hata_grafigi() {
     const g = document.getElementById('hata-grafigi');
     const nokta = c => { const o = g.querySelector(c); return o ? o.getAttribute('points').split(' ').length : 0; };
+    const eksen = g.querySelector('.eksen line:nth-of-type(2)');
+    const [ust, alt] = [Number(eksen.getAttribute('y2')), Number(eksen.getAttribute('y1'))];
     return {
       gorunur: !g.hidden, tam: nokta('polyline.tam'), tutulan: nokta('polyline.tutulan'),
       noktalar: g.querySelectorAll('circle').length,
+      disarida: Array.from(g.querySelectorAll('circle'), c => Number(c.getAttribute('cy')))
+        .filter(y => y < ust || y > alt).length,
       eksenler: Array.from(g.querySelectorAll('.eksen text'), t => t.textContent),
     };
   },

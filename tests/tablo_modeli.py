@@ -138,6 +138,18 @@ def tablo_metni(gercek_degerler, satirlar=None):
     return metin + "\n"
 
 
+def basilan_satirlar(gercek_degerler):
+    """The table as the model prints it, one list of strings per row (n, x, y, k0..k3, and
+    exp(-x) when asked for), and its header, as the page's table view and exports hold it."""
+    satirlar = []
+    for i, (x, y, k0, k1, k2, k3) in enumerate(tablo()):
+        satir = [str(i + 1)] + [sayi(v) for v in (x, y, k0, k1, k2, k3)]
+        if gercek_degerler:
+            satir.append(sayi(gercek_deger(x)))
+        satirlar.append(satir)
+    return ["n", "x", "y", "k0", "k1", "k2", "k3"] + (["exp(-x)"] if gercek_degerler else []), satirlar
+
+
 def cikti(gercek_degerler):
     """The whole output of a run whose standard input is not a terminal."""
     return BASLIK + tablo_metni(gercek_degerler) + BEKLEME + "\n"

@@ -184,10 +184,10 @@ class Chromium(Motor):
         tiklat()
         son = time.monotonic() + SURE
         while time.monotonic() < son:
-            # Chromium writes a .crdownload first, beside an empty file of the final name, and
-            # renames it when it is whole.
+            # Chromium writes a .crdownload or a hidden temporary file first, perhaps beside an
+            # empty file of the final name, and renames it when it is whole.
             adlar = os.listdir(self.indirme_dizini)
-            bitmis = [a for a in adlar if not a.endswith(".crdownload")]
+            bitmis = [a for a in adlar if not a.endswith(".crdownload") and not a.startswith(".")]
             if bitmis and len(bitmis) == len(adlar):
                 yol = os.path.join(self.indirme_dizini, bitmis[0])
                 if os.path.getsize(yol) > 0:

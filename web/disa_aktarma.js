@@ -12,9 +12,10 @@ rk4.tanimla("disa_aktarma", ["oge", "olaylar", "tablo"], (oge, olaylar, tablo) =
   let satirlar = [];
 
   const ACIKLAMA = {
-    nokta: "nokta: Python, R ve İngilizce ayarlı hesap tabloları için. CSV virgülle ayrılır.",
-    virgul: "virgül: Türkçe ayarlı Excel ve LibreOffice için. CSV noktalı virgülle ayrılır " +
-            "ve çift tıklayınca doğru açılır.",
+    nokta: "nokta: Python, R ve İngilizce ayarlı hesap tabloları için; CSV’de alanlar " +
+           "virgülle ayrılır.",
+    virgul: "virgül: Türkçe ayarlı Excel ve LibreOffice için; CSV’de alanlar noktalı " +
+            "virgülle ayrılır ve dosya çift tıklayınca doğru açılır.",
   };
 
   // A browser set to Turkish gets the decimal comma first.
@@ -26,7 +27,7 @@ rk4.tanimla("disa_aktarma", ["oge", "olaylar", "tablo"], (oge, olaylar, tablo) =
   const secili = () => document.querySelector('input[name="ayirici"]:checked').value;
 
   function secimi_soyle() {
-    secim.textContent = "Seçili: " + ACIKLAMA[secili()];
+    secim.textContent = "Seçili biçim, " + ACIKLAMA[secili()];
   }
   secimi_soyle();
   for (const r of document.querySelectorAll('input[name="ayirici"]')) {

@@ -21,7 +21,8 @@ rk4.tanimla("hata_grafigi", ["oge", "olaylar", "eksenler", "tutulanlar", "hesap"
   }
 
   function ciz(veri, G) {
-    const e = eksenler.ciz(cizim, G, { x: [0, 3, 0.5], y: [-1, 4, 1] }, "x", "×10⁻⁷");
+    // The held y's error reaches about 4.4·10⁻⁷, exact RK-4's 3.3·10⁻⁷.
+    const e = eksenler.ciz(cizim, G, { x: [0, 3, 0.5], y: [-1, 5, 1] }, "x", "×10⁻⁷");
     const cizgi = (sinif, deger) => oge("svg:polyline", {
       class: sinif, points: veri.map((v) => e.px(v.x) + "," + e.py(deger(v))).join(" ") });
     cizim.append(oge("svg:line", { class: "sifir", x1: e.px(0), y1: e.py(0), x2: e.px(3), y2: e.py(0) }));
