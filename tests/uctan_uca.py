@@ -7,6 +7,7 @@ A Windows program (PROGRAM ending in .exe) writes every newline as CR LF, and it
 wait is the command processor's PAUSE, whose message is the command processor's own: it is
 checked for being there, not for its words."""
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -19,20 +20,33 @@ KOMUT = arguman_gerekir(1, "uctan_uca.py [EMULATOR ...] PROGRAM")
 WINDOWS = bool(KOMUT) and KOMUT[-1].lower().endswith(".exe")
 
 
+# Under 32-bit wine run by qemu-i386, about one run in twenty-five is lost to a crash of one
+# of wine's own 64-bit helper processes ("wine: Unhandled page fault ... at address" a 64-bit
+# address), before or beside the 32-bit program. Such a run is made again, at most twice, and
+# said so; a crash of the program itself would come back every time.
+WINE_COKMESI = re.compile(rb"^wine: Unhandled page fault on \w+ access to [0-9A-F]+ at address "
+                          rb"[0-9A-F]{16} ")
+
+
 def calistir(girdi, argumanlar=()):
     """Runs the program with `girdi` (bytes) as the file on its standard input.
 
     Its output goes to files, not pipes: a helper that outlives the program (the wine
     server, under wine) would hold a pipe open after the program has ended."""
-    with tempfile.TemporaryFile() as giris, tempfile.TemporaryFile() as cikis, \
-            tempfile.TemporaryFile() as hata:
-        giris.write(girdi)
-        giris.seek(0)
-        durum = subprocess.run([*KOMUT, *argumanlar], stdin=giris, stdout=cikis, stderr=hata,
-                               timeout=120).returncode
-        cikis.seek(0)
-        hata.seek(0)
-        return subprocess.CompletedProcess(KOMUT, durum, cikis.read(), hata.read())
+    for deneme in range(3):
+        with tempfile.TemporaryFile() as giris, tempfile.TemporaryFile() as cikis, \
+                tempfile.TemporaryFile() as hata:
+            giris.write(girdi)
+            giris.seek(0)
+            durum = subprocess.run([*KOMUT, *argumanlar], stdin=giris, stdout=cikis,
+                                   stderr=hata, timeout=120).returncode
+            cikis.seek(0)
+            hata.seek(0)
+            sonuc = subprocess.CompletedProcess(KOMUT, durum, cikis.read(), hata.read())
+        if not (WINDOWS and WINE_COKMESI.match(sonuc.stderr)) or deneme == 2:
+            return sonuc
+        print("wine's own helper crashed (%r); the run is made again"
+              % sonuc.stderr.splitlines()[0][:120], flush=True)
 
 
 def hepsini_calistir(girdiler):
