@@ -1,7 +1,7 @@
 // The page as it is built (RK4_SAYFA): every script of the page's own, minified and put in a
 // script element of its own, still in strict mode, and allowed by the page's
 // Content-Security-Policy by its hash; the compiled program kept inside its part, leaving no
-// global of its own.
+// global of its own, and its WebAssembly in a data block that no script engine runs.
 "use strict";
 
 const test = require("node:test");
@@ -34,6 +34,22 @@ test("the compiled program defines its part and nothing else", () => {
   vm.runInContext(betikler.find((b) => PROGRAM.test(b)), baglam);
   assert.deepEqual(tanimlar, ["program", "program_kodu"]);
   assert.deepEqual(Object.keys(baglam).filter((k) => !once.has(k)), []);
+});
+
+test("the WebAssembly is a data block before the scripts, which the program's part gives", () => {
+  const bloklar = [...sayfa.matchAll(/<script type="application\/octet-stream" id="([\w-]+)">([A-Za-z0-9+/=]+)<\/script>/g)];
+  assert.equal(bloklar.length, 1);
+  const [blok, kimlik, base64] = bloklar[0];
+  assert.ok(sayfa.indexOf(blok) < sayfa.indexOf("<script>"));
+  assert.deepEqual([...Buffer.from(base64, "base64").subarray(0, 4)], [0, 0x61, 0x73, 0x6d]);  // "\0asm"
+
+  const parcalar = new Map();
+  const baglam = vm.createContext({
+    rk4: { tanimla: (ad, gerekenler, kurucu) => parcalar.set(ad, kurucu) },
+    document: { getElementById: (k) => (k === kimlik ? { textContent: base64 } : null) },
+  });
+  vm.runInContext(betikler.find((b) => PROGRAM.test(b)), baglam);
+  assert.equal(parcalar.get("program_kodu")(), base64);
 });
 
 test("the policy allows exactly these scripts", () => {

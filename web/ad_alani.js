@@ -30,9 +30,16 @@ globalThis.rk4 = (() => {
     return verilen;
   }
 
-  // Makes every part defined.
+  // Makes every part defined, in turns of a few milliseconds: between turns the browser can
+  // paint and answer the keyboard, so that a slow phone's page is not held up by one long task.
   function baslat() {
-    for (const ad of tanimlar.keys()) al(ad);
+    const adlar = [...tanimlar.keys()];
+    const tur = () => {
+      const baslangic = performance.now();
+      while (adlar.length > 0 && performance.now() - baslangic < 8) al(adlar.shift());
+      if (adlar.length > 0) setTimeout(tur, 0);
+    };
+    tur();
   }
 
   return { tanimla, al, baslat };

@@ -124,6 +124,7 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
   }
 
   function basla() {
+    const ilk_calisma = calisma.asama === "";
     yeni_dokum();
     calisma.girilen = "";
     klavye.value = "";
@@ -131,14 +132,19 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
     durum_satiri.textContent = "";
     yeniden.hidden = true;
     ipucu.hidden = true;
-    ekran.scrollLeft = 0;
+    // Back to the console's left edge for a new run; the first has not moved (and asking the
+    // layout now would hold the page's first paint up).
+    if (!ilk_calisma) ekran.scrollLeft = 0;
     olaylar.duyur("basladi");
     calistir(new Uint8Array(0), false).then((sonuc) => {
       parca.once.data = metin(sonuc.cikti.subarray(0, sonuc.okumadan_once));
-      performance.mark("rk4-soru");
-      asamaya_gec("bekliyor");
-      klavye.focus({ preventScroll: true });
-      satirlari_ver();
+      // The keyboard's focus lays the page out: in a task of its own, after the program's.
+      setTimeout(() => {
+        performance.mark("rk4-soru");
+        asamaya_gec("bekliyor");
+        klavye.focus({ preventScroll: true });
+        satirlari_ver();
+      }, 0);
     }, hatayi_goster);
   }
 

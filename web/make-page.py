@@ -1,10 +1,10 @@
 """Makes rk4.html, the page that holds the whole program, as one file: the page's own text and
 styles; the namespace script (ad_alani.js); the compiled program's JavaScript, kept inside a
-part of the namespace ("program") with its WebAssembly code in base64 ("program_kodu"); and
-the page's scripts, one for each of its parts, each in a script element of its own so that
-its "use strict" takes effect, in an order that puts the parts each one names as needed
-before it. Every script is minified by terser. A Content-Security-Policy allows only these
-scripts and the styles the page holds.
+part of the namespace ("program"); its WebAssembly code in base64, in a data block that no
+script engine reads, given by the part "program_kodu"; and the page's scripts, one for each
+of its parts, each in a script element of its own so that its "use strict" takes effect, in
+an order that puts the parts each one names as needed before it. Every script is minified
+by terser. A Content-Security-Policy allows only these scripts and the styles the page holds.
 
 Usage: make-page.py --terser TERSER TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_SCRIPT..."""
 import argparse
@@ -15,6 +15,7 @@ import re
 import subprocess
 
 AD_ALANI = "ad_alani.js"
+KOD_OGESI = "program-kodu"
 TANIM = re.compile(r'^rk4\.tanimla\("(\w+)",\s*\[([^\]]*)\]', re.M)
 
 
@@ -81,9 +82,12 @@ def main():
     with open(a.program_wasm, "rb") as f:
         kod = base64.b64encode(f.read()).decode("ascii")
     # Emscripten's code defines the factory rk4_programi; kept inside the part, it is no global.
+    # The WebAssembly code is no string in a script: a script's text is all compiled before it
+    # runs, and the page is ready sooner when the browser only reads it.
     program = "\n".join([
         'rk4.tanimla("program", [], () => {', oku(a.program_js), "return rk4_programi;", "});",
-        'rk4.tanimla("program_kodu", [], () => "%s");' % kod])
+        'rk4.tanimla("program_kodu", [], () => document.getElementById("%s").textContent);'
+        % KOD_OGESI])
     sirali = [ad_alani, program] + [m for _, m in sirala(betikler.values(), {"program", "program_kodu"})]
     kucuk = [kucult(a.terser, m) for m in sirali]
     stil = oku(a.stil)
@@ -101,7 +105,9 @@ def main():
                 "base-uri 'none'; form-action 'none'"
                 % (" ".join(ozet(m) for m in kucuk), ozet(stil)))
     parcalar = {"CSP": politika, "STYLE": stil,
-                "SCRIPTS": "\n".join("<script>%s</script>" % m for m in kucuk)}
+                "SCRIPTS": "\n".join(['<script type="application/octet-stream" id="%s">%s</script>'
+                                      % (KOD_OGESI, kod)] +
+                                     ["<script>%s</script>" % m for m in kucuk])}
     sayfa_metni = oku(a.sablon)
     for ad in parcalar:
         if sayfa_metni.count("@%s@" % ad) != 1:

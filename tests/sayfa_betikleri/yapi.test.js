@@ -68,3 +68,18 @@ test("the namespace makes each part after the parts it needs, and says what is w
   assert.throws(() => rk4.al("e"), /need each other: e, f, e/);
   assert.throws(() => rk4.tanimla("a", [], () => 0), /defined twice/);
 });
+
+test("the page's parts are made in turns: a long one leaves the rest to later tasks", async () => {
+  const baglam = vm.createContext({ performance, setTimeout });
+  vm.runInContext(kaynaklar["ad_alani.js"], baglam);
+  const rk4 = baglam.rk4;
+  const sira = [];
+  const bekle = (ms) => { const son = performance.now() + ms; while (performance.now() < son); };
+  rk4.tanimla("uzun", [], () => { sira.push("uzun"); bekle(20); });
+  rk4.tanimla("kisa", ["uzun"], () => { sira.push("kisa"); });
+  rk4.tanimla("son", [], () => { sira.push("son"); });
+  rk4.baslat();
+  assert.deepEqual(sira, ["uzun"]);
+  await new Promise((bitti) => setTimeout(bitti, 50));
+  assert.deepEqual(sira, ["uzun", "kisa", "son"]);
+});
