@@ -11,7 +11,8 @@ the one command that runs every measurement and prints one report.
   the answer to the finished table in headless Chromium (bench/sayfa_olcumu.py, medians of
   11 loads); a run of rk4.js under node beside node's own start (medians of 11).
 - Lighthouse (bench/lighthouse_olcumu.py), where `npm ci --prefix bench` installed it: its
-  four scores and the total blocking time, medians of 5 runs, and the audits that failed.
+  four scores and the total blocking time, medians of 5 runs, and the audits that failed,
+  with the slow phone simulated (its default) and applied by Chromium.
 
 Each builds from a preset into its own folder (default: build-bench, build-bench-dynamic and
 build-bench-wasm). What a measurement needs, and is missing, is named from cmake/araclar.tsv.
@@ -90,12 +91,16 @@ def tarayici_olcumu(dizin):
     if neden:
         return satirlar + ["Lighthouse: not measured, " + neden], None
     l = json_satiri(["python3", os.path.join(BURADA, "lighthouse_olcumu.py"), sayfa])
-    satirlar += ["Lighthouse 12 (mobile, served gzipped from this machine; medians of %d):"
-                 % l["kac"],
-                 "  " + ", ".join("%s %.0f" % (k, v) for k, v in l["puanlar"].items()),
-                 "  total blocking time %.0f ms (target under %d)" % (l["engelleme"],
-                                                                    ENGELLEME_SINIRI),
-                 "  audits failed: " + (", ".join(l["eksikler"]) or "none")]
+    satirlar.append("Lighthouse 12 (mobile, served gzipped from this machine; medians of %d):"
+                    % l["kac"])
+    for ad, yol in (("benzetilen", "slow phone simulated (its default)"),
+                    ("uygulanan", "slow phone applied by Chromium")):
+        o = l[ad]
+        satirlar += ["  %s:" % yol,
+                     "    " + ", ".join("%s %.0f" % (k, v) for k, v in o["puanlar"].items()),
+                     "    total blocking time %.0f ms (target under %d)" % (o["engelleme"],
+                                                                          ENGELLEME_SINIRI),
+                     "    audits failed: " + (", ".join(o["eksikler"]) or "none")]
     return satirlar, l
 
 
@@ -132,10 +137,12 @@ def main():
     if a.check and oran > KOMUT_SINIRI:
         print("instruction ratio above %.2f" % KOMUT_SINIRI)
         durum = 1
-    if lighthouse and (lighthouse["puanlar"]["performance"] < 100 or
-                       lighthouse["engelleme"] >= ENGELLEME_SINIRI):
-        print("Lighthouse: below its targets (performance 100, total blocking time under "
-              "%d ms); not held, since it varies with the machine and the browser" % ENGELLEME_SINIRI)
+    for ad, yol in (("benzetilen", "simulated"), ("uygulanan", "applied")):
+        if lighthouse and (lighthouse[ad]["puanlar"]["performance"] < 100 or
+                           lighthouse[ad]["engelleme"] >= ENGELLEME_SINIRI):
+            print("Lighthouse, slow phone %s: below its targets (performance 100, total "
+                  "blocking time under %d ms); not held, since it varies with the machine and "
+                  "the browser" % (yol, ENGELLEME_SINIRI))
     return durum
 
 

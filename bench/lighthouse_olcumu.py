@@ -1,6 +1,9 @@
 """Lighthouse (npm ci --prefix bench) on the page as a static host serves it, gzipped, from a
-server on this machine, with its mobile settings (a slow phone's CPU and network, simulated)
-and Debian's Chromium: the medians of several runs of its four scores and of the total
+server on this machine, with its mobile settings (a slow phone's CPU and network) and Debian's
+Chromium, in its two ways of slowing the phone down: simulated (its default: the page loaded
+at this machine's speed, and the phone's times worked out from the tasks it recorded) and
+applied (Chromium itself runs the page four times slower, on a slowed network, and the times
+are measured). For each, the medians of several runs of its four scores and of the total
 blocking time, and the pass-or-fail audits that failed in any run. Prints one line of JSON.
 
 Usage: lighthouse_olcumu.py PAGE [RUNS]"""
@@ -49,35 +52,43 @@ def gzipli_sunucu(sayfa):
     return "http://127.0.0.1:%d/rk4.html" % sunucu.server_address[1], sunucu
 
 
+def olc(adres, kac, yontem):
+    """Medians of `kac` runs of Lighthouse on `adres`, slowed down in the way `yontem`
+    ("simulate" or "devtools")."""
+    puanlar = {k: [] for k in KATEGORILER}
+    engelleme = []
+    eksikler = set()
+    for _ in range(kac):
+        with tempfile.TemporaryDirectory() as gecici:
+            rapor = os.path.join(gecici, "rapor.json")
+            subprocess.run(["node", LIGHTHOUSE, adres, "--quiet", "--output=json",
+                            "--output-path=" + rapor, "--throttling-method=" + yontem,
+                            "--chrome-flags=" + " ".join(CHROMIUM_BAYRAKLARI),
+                            "--chrome-path=" + (shutil.which("chromium") or "/usr/bin/chromium")],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           env=dict(os.environ, TMPDIR=gecici))
+            with open(rapor, encoding="utf-8") as f:
+                sonuc = json.load(f)
+        for k in KATEGORILER:
+            puanlar[k].append(sonuc["categories"][k]["score"] * 100)
+            eksikler.update(r["id"] for r in sonuc["categories"][k]["auditRefs"]
+                            if sonuc["audits"][r["id"]]["scoreDisplayMode"] == "binary"
+                            and sonuc["audits"][r["id"]]["score"] == 0)
+        engelleme.append(sonuc["audits"]["total-blocking-time"]["numericValue"])
+    return {"puanlar": {k: statistics.median(v) for k, v in puanlar.items()},
+            "engelleme": statistics.median(engelleme), "eksikler": sorted(eksikler)}
+
+
 def main():
     sayfa = sys.argv[1]
     kac = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     adres, sunucu = gzipli_sunucu(sayfa)
-    puanlar = {k: [] for k in KATEGORILER}
-    engelleme = []
-    eksikler = set()
     try:
-        for _ in range(kac):
-            with tempfile.TemporaryDirectory() as gecici:
-                rapor = os.path.join(gecici, "rapor.json")
-                subprocess.run(["node", LIGHTHOUSE, adres, "--quiet", "--output=json",
-                                "--output-path=" + rapor,
-                                "--chrome-flags=" + " ".join(CHROMIUM_BAYRAKLARI),
-                                "--chrome-path=" + (shutil.which("chromium") or "/usr/bin/chromium")],
-                               check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               env=dict(os.environ, TMPDIR=gecici))
-                with open(rapor, encoding="utf-8") as f:
-                    sonuc = json.load(f)
-            for k in KATEGORILER:
-                puanlar[k].append(sonuc["categories"][k]["score"] * 100)
-                eksikler.update(r["id"] for r in sonuc["categories"][k]["auditRefs"]
-                                if sonuc["audits"][r["id"]]["scoreDisplayMode"] == "binary"
-                                and sonuc["audits"][r["id"]]["score"] == 0)
-            engelleme.append(sonuc["audits"]["total-blocking-time"]["numericValue"])
+        sonuc = {"kac": kac, "benzetilen": olc(adres, kac, "simulate"),
+                 "uygulanan": olc(adres, kac, "devtools")}
     finally:
         sunucu.shutdown()
-    print(json.dumps({"kac": kac, "puanlar": {k: statistics.median(v) for k, v in puanlar.items()},
-                      "engelleme": statistics.median(engelleme), "eksikler": sorted(eksikler)}))
+    print(json.dumps(sonuc))
 
 
 if __name__ == "__main__":
