@@ -13,7 +13,7 @@ rk4.tanimla("eksenler", ["oge"], (oge) => {
   function ciz(svg, G, araliklar, x_adi, y_adi) {
     const [x0, x1, dx] = araliklar.x;
     const [y0, y1, dy] = araliklar.y;
-    const Y = Math.round(G * 0.6), sol = 52, alt = 40, ust = 14, sag = 14;
+    const Y = Math.round(G * 0.6), sol = 52, alt = 40, ust = 30, sag = 14;
     const px = (x) => sol + ((x - x0) / (x1 - x0)) * (G - sol - sag);
     const py = (y) => Y - alt - ((y - y0) / (y1 - y0)) * (Y - alt - ust);
     svg.textContent = "";
@@ -32,7 +32,8 @@ rk4.tanimla("eksenler", ["oge"], (oge) => {
       g.append(oge("svg:text", { x: px(x0) - 9, y: py(y) + 5, "text-anchor": "end" }, yaz(y)));
     }
     g.append(oge("svg:text", { x: px(x1), y: Y - 4, "text-anchor": "end" }, x_adi));
-    g.append(oge("svg:text", { x: 12, y: py(y1) + 5, "text-anchor": "start" }, y_adi));
+    // The y axis's name above its top, clear of the top number however long it is (×10⁻⁷).
+    g.append(oge("svg:text", { x: 12, y: py(y1) - 14, "text-anchor": "start" }, y_adi));
     svg.append(g);
     return { px, py };
   }
