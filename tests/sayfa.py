@@ -638,9 +638,12 @@ class Sayfa(unittest.TestCase):
         self.assertEqual((gorunum["konsol"], gorunum["kunye"]), (False, "flex"))
 
     def pdf_metni(self, ad, *secenekler):
+        # Asked of the engine first: one that cannot print skips here, and leaves the PDF that
+        # another engine wrote.
+        baytlar = self.motor.pdf()
         pdf = os.path.join(CIKTI_DIZINI, ad + ".pdf")
         with open(pdf, "wb") as f:
-            f.write(self.motor.pdf())
+            f.write(baytlar)
         sayfalar = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                                   text=True, check=True).stdout.split("\f")
         return pdf, sayfalar
