@@ -20,12 +20,22 @@ KOMUT = arguman_gerekir(1, "uctan_uca.py [EMULATOR ...] PROGRAM")
 WINDOWS = bool(KOMUT) and KOMUT[-1].lower().endswith(".exe")
 
 
-# Under 32-bit wine run by qemu-i386, about one run in twenty-five is lost to a crash of one
-# of wine's own 64-bit helper processes ("wine: Unhandled page fault ... at address" a 64-bit
-# address), before or beside the 32-bit program. Such a run is made again, at most twice, and
-# said so; a crash of the program itself would come back every time.
+# Under 32-bit wine run by qemu-i386, a run is now and then lost before or beside the 32-bit
+# program, in one of two ways:
+# - one of wine's own 64-bit helper processes crashes ("wine: Unhandled page fault ... at
+#   address" a 64-bit address), seen in about one run of twenty-five on a loaded machine;
+# - the run ends with status 1 and neither a byte of output nor a message, seen once in five
+#   hundred runs. The program's first act is to write its introduction, so it never ran.
+# Such a run is made again, at most twice, and said so; a fault of the program itself would
+# come back every time.
 WINE_COKMESI = re.compile(rb"^wine: Unhandled page fault on \w+ access to [0-9A-F]+ at address "
                           rb"[0-9A-F]{16} ")
+
+
+def kayip(sonuc):
+    """Whether a Windows run was lost to wine, not made by the program (see above)."""
+    return WINDOWS and (bool(WINE_COKMESI.match(sonuc.stderr))
+                        or (sonuc.stdout == b"" and sonuc.stderr == b""))
 
 
 def calistir(girdi, argumanlar=()):
@@ -43,10 +53,10 @@ def calistir(girdi, argumanlar=()):
             cikis.seek(0)
             hata.seek(0)
             sonuc = subprocess.CompletedProcess(KOMUT, durum, cikis.read(), hata.read())
-        if not (WINDOWS and WINE_COKMESI.match(sonuc.stderr)) or deneme == 2:
+        if not kayip(sonuc) or deneme == 2:
             return sonuc
-        print("wine's own helper crashed (%r); the run is made again"
-              % sonuc.stderr.splitlines()[0][:120], flush=True)
+        print("a run was lost to wine (status %d, %r); it is made again"
+              % (durum, (sonuc.stderr.splitlines() or [b""])[0][:120]), flush=True)
 
 
 def hepsini_calistir(girdiler):
@@ -79,14 +89,17 @@ CEVAPLAR = [
 class UctanUca(unittest.TestCase):
     def cikti_dogru(self, sonuc, gercek_degerler):
         cikti = sonuc.stdout.decode("ascii")
+        # A wrong output is shown with how the run ended: under an emulator, the status and
+        # standard error tell the program's fault from the emulator's.
+        nasil = "status %d, standard error %r" % (sonuc.returncode, sonuc.stderr[:2000])
         if WINDOWS:
             self.assertNotIn("\n", cikti.replace("\r\n", ""), "a newline without CR")
             cikti = cikti.replace("\r\n", "\n")
             tablo = m.BASLIK + m.tablo_metni(gercek_degerler)
-            self.assertEqual(cikti[:len(tablo)], tablo)
-            self.assertNotEqual(cikti[len(tablo):].strip(), "", "no pause message")
+            self.assertEqual(cikti[:len(tablo)], tablo, nasil)
+            self.assertNotEqual(cikti[len(tablo):].strip(), "", "no pause message; " + nasil)
         else:
-            self.assertEqual(cikti, m.cikti(gercek_degerler))
+            self.assertEqual(cikti, m.cikti(gercek_degerler), nasil)
         self.assertEqual(sonuc.stderr, b"")
         self.assertEqual(sonuc.returncode, 1)
 
