@@ -15,10 +15,11 @@ from ortak import BURADA, arguman_gerekir, calistir as testleri_calistir
 
 PROGRAM = os.path.abspath(arguman_gerekir(1, "kayip_calisma.py PROGRAM")[0])
 
-# The stand-in: "wine.sh DIR LOST PROGRAM.exe" loses the first LOST runs in one of the ways
-# wine does ("sessiz": status 1, not a byte written; "cokme": wine's crash message for one of
-# its 64-bit helpers), or, with LOST "hep", every run silently; the other runs are the
-# program's own, written as a Windows program writes.
+# The stand-in: "wine.sh DIR LOST HOW PROGRAM.exe" loses the first LOST runs, counted in the
+# empty folder DIR, in one of the ways wine does (HOW "sessiz": status 1, not a byte written;
+# "cokme": wine's crash message for one of its 64-bit helpers), or, with LOST "hep", every run
+# silently; the other runs are those of the program beside it, written as a Windows program
+# writes.
 WINE = r"""#!/bin/sh
 dir=$1 lost=$2 how=$3
 shift 3
@@ -37,7 +38,7 @@ done
 shift
 out=$(mktemp)
 status=0
-"$dir/rk4" "$@" > "$out" || status=$?
+"$(dirname "$0")/rk4" "$@" > "$out" || status=$?
 sed 's/$/\r/' "$out"
 rm -f "$out"
 exit $status
@@ -56,17 +57,15 @@ class KayipCalisma(unittest.TestCase):
         os.chmod(self.wine, stat.S_IRWXU)
 
     def uctan_uca(self, kayip, nasil="sessiz"):
+        sayac = tempfile.mkdtemp(dir=self.dizin)
         return subprocess.run(
-            [sys.executable, os.path.join(BURADA, "uctan_uca.py"), self.wine, self.dizin,
+            [sys.executable, os.path.join(BURADA, "uctan_uca.py"), self.wine, sayac,
              kayip, nasil, os.path.join(self.dizin, "rk4.exe")],
             cwd=BURADA, capture_output=True, text=True, timeout=600)
 
     def test_kaybedilen_yeniden_yapilir(self):
         for nasil in ("sessiz", "cokme"):
             with self.subTest(nasil=nasil):
-                for ad in os.listdir(self.dizin):
-                    if ad.startswith("kayip"):
-                        os.rmdir(os.path.join(self.dizin, ad))
                 sonuc = self.uctan_uca("2", nasil)
                 self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
                 self.assertEqual(sonuc.stdout.count("it is made again"), 2, sonuc.stdout)
