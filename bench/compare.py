@@ -55,7 +55,7 @@ def duvar_suresi(komut, bos):
 
 def tarayici_olcumu(dizin):
     """The browser build's figures and, where Lighthouse ran, its medians; or why not."""
-    neden = eksik("em-config", "node", "terser")
+    neden = eksik("em-config", "node", "esbuild")
     if neden:
         return ["browser build: not measured, " + neden], None
     subprocess.run(["cmake", "--preset", "wasm", "-B", dizin, "-DBUILD_TESTING=OFF"], cwd=KOK,

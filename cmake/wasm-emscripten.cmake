@@ -23,12 +23,12 @@ rk4_gerekir(node RK4_NODE)
 # node itself, without the options some Emscripten releases add, which node 20 refuses.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${RK4_NODE})
 
-# The page's scripts are minified with Debian's terser.
-find_program(RK4_TERSER terser)
-rk4_gerekir(terser RK4_TERSER)
+# The page's modules are bundled and minified with Debian's esbuild.
+find_program(RK4_ESBUILD esbuild)
+rk4_gerekir(esbuild RK4_ESBUILD)
 
-# Emscripten's optimiser needs node's acorn module, and terser its own modules, which Debian
-# installs where a node other than Debian's own may not look for them.
+# Emscripten's optimiser needs node's acorn module, which Debian installs where a node other
+# than Debian's own may not look for it.
 execute_process(COMMAND ${RK4_NODE} -e "require('acorn')" RESULT_VARIABLE rk4_acorn_yok
   OUTPUT_QUIET ERROR_QUIET)
 if(rk4_acorn_yok AND EXISTS /usr/share/nodejs/acorn)

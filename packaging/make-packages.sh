@@ -79,7 +79,7 @@ fi
 
 paketle default linux tgz
 
-for hedef in "win64:x86_64-w64-mingw32-g++" "win32:i686-w64-mingw32-g++" "wasm:em++ node terser"; do
+for hedef in "win64:x86_64-w64-mingw32-g++" "win32:i686-w64-mingw32-g++" "wasm:em++ node esbuild"; do
   preset=${hedef%%:*}
   neden=$(arac_yok ${hedef#*:}) || true
   if [ -z "$neden" ]; then

@@ -1,7 +1,7 @@
-// The page as it is built (RK4_SAYFA): every script of the page's own, minified and put in a
-// script element of its own, still in strict mode, and allowed by the page's
-// Content-Security-Policy by its hash; the compiled program kept inside its part, leaving no
-// global of its own, and its WebAssembly in a data block that no script engine runs.
+// The page as it is built (RK4_SAYFA): its own code, the compiled program's among it, is one
+// bundled script in strict mode that leaves no global of its own and starts nothing before
+// the page has been read; the Content-Security-Policy allows it by its hash; its WebAssembly
+// is in a data block, before the script, that no script engine runs.
 "use strict";
 
 const test = require("node:test");
@@ -12,51 +12,58 @@ const vm = require("node:vm");
 
 const sayfa = fs.readFileSync(process.env.RK4_SAYFA, "utf-8");
 const betikler = [...sayfa.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((e) => e[1]);
-const PROGRAM = /rk4\.tanimla\("program",/;
+const [betik] = betikler;
 
-test("the namespace, the program, and one element for each part", () => {
-  assert.ok(betikler.length >= 10, String(betikler.length));
-  assert.equal(betikler.filter((b) => PROGRAM.test(b)).length, 1);
+// A context with the little of a document the script touches before the page has been read:
+// the listeners it adds, by event, and the elements it asks for.
+function baglam(ogeler = {}) {
+  const dinleyiciler = {};
+  const b = vm.createContext({
+    EventTarget, CustomEvent,
+    document: {
+      addEventListener: (ad, f) => { (dinleyiciler[ad] ||= []).push(f); },
+      getElementById: (k) => ogeler[k] || null,
+    },
+  });
+  return { b, dinleyiciler, once: new Set(Object.keys(b)) };
+}
+
+test("one script of the page's own, the compiled program inside it", () => {
+  assert.equal(betikler.length, 1);
+  assert.match(betik, /rk4_tutulan/);
+  assert.match(betik, /^"use strict";/);
 });
 
-test("an assignment to an undeclared name throws in each of the page's own scripts", () => {
-  for (const b of betikler.filter((b) => !PROGRAM.test(b))) {
-    const baglam = vm.createContext({ rk4: { tanimla() {} }, document: undefined });
-    assert.throws(() => vm.runInContext(b + "\n;boyle_bir_ad_yok = 1;", baglam),
-                  (e) => e.name === "ReferenceError", b.slice(0, 80));
-  }
+test("the script is strict throughout: an assignment to an undeclared name throws", () => {
+  const { b } = baglam();
+  const tanimsiz = (e) => e.name === "ReferenceError" && /boyle_bir_ad_yok/.test(e.message);
+  assert.throws(() => vm.runInContext(betik + "\n;boyle_bir_ad_yok = 1;", b), tanimsiz);
+  // And inside the bundle's own function, where the page's code runs.
+  const icinde = betik.replace(/\}\)\(\);\s*$/, ";boyle_bir_ad_yok = 1;})();");
+  assert.notEqual(icinde, betik);
+  assert.throws(() => vm.runInContext(icinde, baglam().b), tanimsiz);
 });
 
-test("the compiled program defines its part and nothing else", () => {
-  const tanimlar = [];
-  const baglam = vm.createContext({ rk4: { tanimla: (ad) => tanimlar.push(ad) } });
-  const once = new Set(Object.keys(baglam));
-  vm.runInContext(betikler.find((b) => PROGRAM.test(b)), baglam);
-  assert.deepEqual(tanimlar, ["program", "program_kodu"]);
-  assert.deepEqual(Object.keys(baglam).filter((k) => !once.has(k)), []);
+test("run, it leaves no global and waits for the page to be read", () => {
+  const { b, dinleyiciler, once } = baglam();
+  vm.runInContext(betik, b);
+  assert.deepEqual(Object.keys(b).filter((k) => !once.has(k)), []);
+  assert.deepEqual(Object.keys(dinleyiciler), ["DOMContentLoaded"]);
+  assert.equal(dinleyiciler.DOMContentLoaded.length, 1);
 });
 
-test("the WebAssembly is a data block before the scripts, which the program's part gives", () => {
+test("the WebAssembly is a data block before the script", () => {
   const bloklar = [...sayfa.matchAll(/<script type="application\/octet-stream" id="([\w-]+)">([A-Za-z0-9+/=]+)<\/script>/g)];
   assert.equal(bloklar.length, 1);
   const [blok, kimlik, base64] = bloklar[0];
   assert.ok(sayfa.indexOf(blok) < sayfa.indexOf("<script>"));
   assert.deepEqual([...Buffer.from(base64, "base64").subarray(0, 4)], [0, 0x61, 0x73, 0x6d]);  // "\0asm"
-
-  const parcalar = new Map();
-  const baglam = vm.createContext({
-    rk4: { tanimla: (ad, gerekenler, kurucu) => parcalar.set(ad, kurucu) },
-    document: { getElementById: (k) => (k === kimlik ? { textContent: base64 } : null) },
-  });
-  vm.runInContext(betikler.find((b) => PROGRAM.test(b)), baglam);
-  assert.equal(parcalar.get("program_kodu")(), base64);
+  assert.ok(betik.includes('"' + kimlik + '"'), "the script reads the block by its id");
 });
 
-test("the policy allows exactly these scripts", () => {
+test("the policy allows exactly this script and the style", () => {
   const politika = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(sayfa)[1];
   const izinli = new Set([...politika.matchAll(/'sha256-([^']+)'/g)].map((e) => e[1]));
-  for (const b of betikler) {
-    assert.ok(izinli.has(crypto.createHash("sha256").update(b, "utf-8").digest("base64")));
-  }
-  assert.equal(izinli.size, betikler.length + 1);  // and the style
+  assert.ok(izinli.has(crypto.createHash("sha256").update(betik, "utf-8").digest("base64")));
+  assert.equal(izinli.size, 2);
 });

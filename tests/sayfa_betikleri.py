@@ -1,8 +1,8 @@
 """The page's scripts under node's own test runner (node --test): the pure parts (reading the
 printed table, exact decimal arithmetic, the worked step, the diagnosis of a student's
-numbers) against fixtures from the independent model, and the shape of the scripts (strict
-mode, one part each, no global of another's), from tests/sayfa_betikleri/. With PAGE, also
-the scripts as the built page holds them (tests/derlenmis_sayfa.test.js).
+numbers) against fixtures from the independent model, and the start in turns, from
+tests/sayfa_betikleri/. With PAGE, also the script as the built page holds it
+(tests/derlenmis_sayfa.test.js).
 
 Usage: sayfa_betikleri.py [PAGE]"""
 import os
@@ -17,11 +17,10 @@ SAYFA = sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1 else None
 
 def node_test(*dosyalar, ortam=None):
     return subprocess.run(["node", "--test", *dosyalar], cwd=BURADA, capture_output=True,
-                          text=True, env=dict(os.environ, NODE_PATH="/usr/share/nodejs",
-                                              PYTHONDONTWRITEBYTECODE="1", **(ortam or {})))
+                          text=True, env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1", **(ortam or {})))
 
 
-@gerekir("node", "/usr/share/nodejs/acorn-globals")
+@gerekir("node")
 class SayfaBetikleri(unittest.TestCase):
     def test_node(self):
         if SAYFA:

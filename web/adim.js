@@ -4,10 +4,15 @@
 // held; under each, a box where the student types their own number and is told what it is
 // (tani). Then the factor that one step multiplies y by, which checks a row with one
 // multiplication.
-"use strict";
 
-rk4.tanimla("adim", ["oge", "olaylar", "hesap", "tani", "tutulanlar", "ondalik"],
-            (oge, olaylar, hesap, tani, tutulanlar, o) => {
+import { oge } from "./oge.js";
+import * as olaylar from "./olaylar.js";
+import * as hesap from "./hesap.js";
+import * as tani from "./tani.js";
+import * as tutulanlar from "./tutulanlar.js";
+import * as o from "./ondalik.js";
+
+export function kur() {
   const bolum = document.getElementById("adim");
   const baslik = document.getElementById("adim-basligi");
   const liste = bolum.querySelector("ol.hesap");
@@ -111,5 +116,4 @@ rk4.tanimla("adim", ["oge", "olaylar", "hesap", "tani", "tutulanlar", "ondalik"]
     tutulanlar.al().then((t) => { tutulan = t; ac(i); }, () => ac(i));
   });
 
-  return {};
-});
+}

@@ -3,9 +3,12 @@
 // Python, R, and spreadsheets set to English) or a decimal comma ("virgül": for Excel and
 // LibreOffice set to Turkish). The numbers are the printed strings, the point changed to a
 // comma in the latter.
-"use strict";
 
-rk4.tanimla("disa_aktarma", ["oge", "olaylar", "tablo"], (oge, olaylar, tablo) => {
+import { oge } from "./oge.js";
+import * as olaylar from "./olaylar.js";
+import * as tablo from "./tablo.js";
+
+export function kur() {
   const durum = document.getElementById("disa-aktarma-durumu");
   const kopyala_dugmesi = document.getElementById("kopyala");
   const secim = document.getElementById("ayirici-secimi");
@@ -106,5 +109,4 @@ rk4.tanimla("disa_aktarma", ["oge", "olaylar", "tablo"], (oge, olaylar, tablo) =
   document.getElementById("csv-indir").addEventListener("click", csv_indir);
   olaylar.dinle("tablo", (yeni) => { satirlar = yeni; durum.textContent = ""; });
 
-  return {};
-});
+}

@@ -2,9 +2,12 @@
 // of the true values exp(-x), drawn from the printed numbers only. It is drawn at the width it
 // is shown at, so that its axis numbers keep their size on a phone; the numbers on its axes
 // have a decimal point, as the table's do.
-"use strict";
 
-rk4.tanimla("grafik", ["oge", "olaylar", "eksenler"], (oge, olaylar, eksenler) => {
+import { oge } from "./oge.js";
+import * as olaylar from "./olaylar.js";
+import * as eksenler from "./eksenler.js";
+
+export function kur() {
   const grafik = document.getElementById("grafik");
   const cizim = grafik.querySelector("svg");
   const aciklama = grafik.querySelector(".gercek-aciklama");
@@ -34,5 +37,4 @@ rk4.tanimla("grafik", ["oge", "olaylar", "eksenler"], (oge, olaylar, eksenler) =
     eksenler.yeniden(cizim, satirlar);
   });
   olaylar.dinle("basladi", () => { grafik.hidden = true; });
-  return {};
-});
+}

@@ -2,10 +2,15 @@
 // RK-4 (0.9048375ⁱ − e^(−i/10): the power in exact arithmetic, e^(−i/10) from the program's
 // own exp) and for the y the program holds (its own step and exp, at the abscissa it holds).
 // The two part by the program's single-precision roundings.
-"use strict";
 
-rk4.tanimla("hata_grafigi", ["oge", "olaylar", "eksenler", "tutulanlar", "hesap", "ondalik"],
-            (oge, olaylar, eksenler, tutulanlar, hesap, o) => {
+import { oge } from "./oge.js";
+import * as olaylar from "./olaylar.js";
+import * as eksenler from "./eksenler.js";
+import * as tutulanlar from "./tutulanlar.js";
+import * as hesap from "./hesap.js";
+import * as o from "./ondalik.js";
+
+export function kur() {
   const kutu = document.getElementById("hata-grafigi");
   const cizim = kutu.querySelector("svg");
   const BIRIM = 1e-7;
@@ -41,5 +46,4 @@ rk4.tanimla("hata_grafigi", ["oge", "olaylar", "eksenler", "tutulanlar", "hesap"
     }, () => {});
   });
   olaylar.dinle("basladi", () => { kutu.hidden = true; });
-  return { hatalar };
-});
+}

@@ -3,116 +3,114 @@
 // table's six significant digits, and the table's own value. Where the two differ in the last
 // digit, the reason: the program computes from the values it holds, not from the six-digit
 // strings it prints, and the held values that decide the place are named.
-"use strict";
 
-rk4.tanimla("hesap", ["ondalik"], (o) => {
-  const H = o.kesir(1n, 10n);
-  const IKI = o.kesir(2n);
-  const ALTI = o.kesir(6n);
-  const f = (y) => o.eksi(y);  // f(x, y) = -y
+import * as o from "./ondalik.js";
 
-  // The five formulas: their name, their letters, the values they use, and their value.
-  const FORMULLER = [
-    { ad: "k0", formul: "k0 = h·f(xᵢ, yᵢ)", girdiler: ["y"],
-      deger: (d) => o.carp(H, f(d.y)) },
-    { ad: "k1", formul: "k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", girdiler: ["y", "k0"],
-      deger: (d) => o.carp(H, f(o.topla(d.y, o.bol(d.k0, IKI)))) },
-    { ad: "k2", formul: "k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", girdiler: ["y", "k1"],
-      deger: (d) => o.carp(H, f(o.topla(d.y, o.bol(d.k1, IKI)))) },
-    { ad: "k3", formul: "k3 = h·f(xᵢ + h, yᵢ + k2)", girdiler: ["y", "k2"],
-      deger: (d) => o.carp(H, f(o.topla(d.y, d.k2))) },
-    { ad: "y", formul: "yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6", girdiler: ["y", "k0", "k1", "k2", "k3"],
-      deger: (d) => o.topla(d.y, o.bol(o.topla(o.topla(o.topla(d.k0, o.carp(IKI, d.k1)),
-                                                        o.carp(IKI, d.k2)), d.k3), ALTI)) },
-  ];
+const H = o.kesir(1n, 10n);
+const IKI = o.kesir(2n);
+const ALTI = o.kesir(6n);
+const f = (y) => o.eksi(y);  // f(x, y) = -y
 
-  // A printed number as it stands after an operator: in parentheses when negative.
-  const terim = (v) => (v.startsWith("-") ? "(" + v + ")" : v);
+// The five formulas: their name, their letters, the values they use, and their value.
+const FORMULLER = [
+  { ad: "k0", formul: "k0 = h·f(xᵢ, yᵢ)", girdiler: ["y"],
+    deger: (d) => o.carp(H, f(d.y)) },
+  { ad: "k1", formul: "k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", girdiler: ["y", "k0"],
+    deger: (d) => o.carp(H, f(o.topla(d.y, o.bol(d.k0, IKI)))) },
+  { ad: "k2", formul: "k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", girdiler: ["y", "k1"],
+    deger: (d) => o.carp(H, f(o.topla(d.y, o.bol(d.k1, IKI)))) },
+  { ad: "k3", formul: "k3 = h·f(xᵢ + h, yᵢ + k2)", girdiler: ["y", "k2"],
+    deger: (d) => o.carp(H, f(o.topla(d.y, d.k2))) },
+  { ad: "y", formul: "yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6", girdiler: ["y", "k0", "k1", "k2", "k3"],
+    deger: (d) => o.topla(d.y, o.bol(o.topla(o.topla(o.topla(d.k0, o.carp(IKI, d.k1)),
+                                                      o.carp(IKI, d.k2)), d.k3), ALTI)) },
+];
 
-  // The formula with the row's printed numbers in place.
-  function yerine(ad, s) {
-    const [k0, k1, k2, k3] = s.k;
-    switch (ad) {
-      case "k0": return "0.1·f(" + s.x + ", " + s.y + ")";
-      case "k1": return "0.1·f(" + s.x + " + 0.1/2, " + s.y + " + " + terim(k0) + "/2)";
-      case "k2": return "0.1·f(" + s.x + " + 0.1/2, " + s.y + " + " + terim(k1) + "/2)";
-      case "k3": return "0.1·f(" + s.x + " + 0.1, " + s.y + " + " + terim(k2) + ")";
-      default: return s.y + " + (" + k0 + " + 2·" + terim(k1) + " + 2·" + terim(k2) + " + " +
-                      terim(k3) + ")/6";
+// A printed number as it stands after an operator: in parentheses when negative.
+const terim = (v) => (v.startsWith("-") ? "(" + v + ")" : v);
+
+// The formula with the row's printed numbers in place.
+function yerine(ad, s) {
+  const [k0, k1, k2, k3] = s.k;
+  switch (ad) {
+    case "k0": return "0.1·f(" + s.x + ", " + s.y + ")";
+    case "k1": return "0.1·f(" + s.x + " + 0.1/2, " + s.y + " + " + terim(k0) + "/2)";
+    case "k2": return "0.1·f(" + s.x + " + 0.1/2, " + s.y + " + " + terim(k1) + "/2)";
+    case "k3": return "0.1·f(" + s.x + " + 0.1, " + s.y + " + " + terim(k2) + ")";
+    default: return s.y + " + (" + k0 + " + 2·" + terim(k1) + " + 2·" + terim(k2) + " + " +
+                    terim(k3) + ")/6";
+  }
+}
+
+// A value to as many digits as a calculator shows, and where it does not end, "…".
+const hesap_makinesi = (a) => o.yaz(a, 12);
+
+// The row's step: five results, {ad, formul, yerine, tam (exact), tam_metni, yuvarlanmis
+// (to six digits), tablodaki (or null, after the last row), esit, neden (or null)}. `s` and
+// `sonraki` are rows as printed; `tutulan` what the program held for the row: {y, k, y_sonraki}
+// as JavaScript numbers, or null while it is not known.
+export function adim(s, sonraki, tutulan) {
+  const yazilan = { y: o.oku(s.y), k0: o.oku(s.k[0]), k1: o.oku(s.k[1]), k2: o.oku(s.k[2]),
+                    k3: o.oku(s.k[3]) };
+  const yazilan_metin = { y: s.y, k0: s.k[0], k1: s.k[1], k2: s.k[2], k3: s.k[3] };
+  const saklanan = tutulan && {
+    y: o.ikili(tutulan.y), k0: o.ikili(tutulan.k[0]), k1: o.ikili(tutulan.k[1]),
+    k2: o.ikili(tutulan.k[2]), k3: o.ikili(tutulan.k[3]),
+  };
+  return FORMULLER.map((F, j) => {
+    const tam = F.deger(yazilan);
+    const yuvarlanmis = o.anlamli(tam, 6);
+    const tablodaki = j < 4 ? s.k[j] : sonraki ? sonraki.y : null;
+    const esit = tablodaki === null ? null : o.esit(o.yuvarla(tam, 6), o.oku(tablodaki));
+    const sonuc = { ad: F.ad, formul: F.formul, yerine: yerine(F.ad, s), tam,
+                    tam_metni: hesap_makinesi(tam), yuvarlanmis, tablodaki, esit, neden: null };
+    if (esit === false && saklanan) {
+      sonuc.neden = neden(F, yazilan, yazilan_metin, saklanan, o.oku(tablodaki));
+    }
+    return sonuc;
+  });
+}
+
+// Which held values decide a place where the printed numbers give another last digit: the
+// first of the formula's values, one at a time (y first), then all of them together, that,
+// held as the program holds it and the rest as printed, gives the table's digit. When none
+// does, the roundings of the step itself decide it ("adim").
+function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
+  const denenecek = F.girdiler.map((g) => [g]).concat(F.girdiler.length > 1 ? [F.girdiler] : []);
+  for (const adlar of denenecek) {
+    const d = Object.assign({}, yazilan);
+    for (const ad of adlar) d[ad] = saklanan[ad];
+    const deger = F.deger(d);
+    if (o.esit(o.yuvarla(deger, 6), tablodaki)) {
+      const tutulanlar = adlar.map((ad) => ({ ad, yazilan: yazilan_metin[ad],
+                                              tutulan: o.basamakli(saklanan[ad], 9) }));
+      const once = tutulanlar.map((t) => t.ad + " = " + t.yazilan).join(", ");
+      const sonra = tutulanlar.map((t) => t.ad + " = " + t.tutulan).join(", ");
+      return {
+        tur: adlar.length === 1 ? adlar[0] : "hepsi",
+        tutulanlar,
+        tutulanla: hesap_makinesi(deger),
+        cumle: "Program bu satırda " + once + " yazar, ama hesabı sakladığı " + sonra +
+               " ile yapar: aynı formül saklanan değer" + (adlar.length > 1 ? "lerle " : "le ") +
+               hesap_makinesi(deger) + " verir, altı basamakta " + o.anlamli(deger, 6) + ".",
+      };
     }
   }
+  return {
+    tur: "adim",
+    tutulanlar: [],
+    tutulanla: null,
+    cumle: "Saklanan değerlerle de aynı formül tablodakini vermez: bu basamağı programın " +
+           "bu adımdaki kendi yuvarlamaları belirler (h'nin tek duyarlıklı değeri " +
+           "0.100000001 ve her ara sonucun tek duyarlığa yuvarlanması).",
+  };
+}
 
-  // A value to as many digits as a calculator shows, and where it does not end, "…".
-  const hesap_makinesi = (a) => o.yaz(a, 12);
+// One step of RK-4 on dy/dx = -y multiplies y by 1 - h + h²/2 - h³/6 + h⁴/24 exactly.
+export const CARPAN = o.topla(
+  o.cikar(o.topla(o.cikar(o.kesir(1n), H), o.bol(o.carp(H, H), IKI)), o.bol(o.carp(H, o.carp(H, H)), ALTI)),
+  o.bol(o.carp(o.carp(H, H), o.carp(H, H)), o.kesir(24n)));
 
-  // The row's step: five results, {ad, formul, yerine, tam (exact), tam_metni, yuvarlanmis
-  // (to six digits), tablodaki (or null, after the last row), esit, neden (or null)}. `s` and
-  // `sonraki` are rows as printed; `tutulan` what the program held for the row: {y, k, y_sonraki}
-  // as JavaScript numbers, or null while it is not known.
-  function adim(s, sonraki, tutulan) {
-    const yazilan = { y: o.oku(s.y), k0: o.oku(s.k[0]), k1: o.oku(s.k[1]), k2: o.oku(s.k[2]),
-                      k3: o.oku(s.k[3]) };
-    const yazilan_metin = { y: s.y, k0: s.k[0], k1: s.k[1], k2: s.k[2], k3: s.k[3] };
-    const saklanan = tutulan && {
-      y: o.ikili(tutulan.y), k0: o.ikili(tutulan.k[0]), k1: o.ikili(tutulan.k[1]),
-      k2: o.ikili(tutulan.k[2]), k3: o.ikili(tutulan.k[3]),
-    };
-    return FORMULLER.map((F, j) => {
-      const tam = F.deger(yazilan);
-      const yuvarlanmis = o.anlamli(tam, 6);
-      const tablodaki = j < 4 ? s.k[j] : sonraki ? sonraki.y : null;
-      const esit = tablodaki === null ? null : o.esit(o.yuvarla(tam, 6), o.oku(tablodaki));
-      const sonuc = { ad: F.ad, formul: F.formul, yerine: yerine(F.ad, s), tam,
-                      tam_metni: hesap_makinesi(tam), yuvarlanmis, tablodaki, esit, neden: null };
-      if (esit === false && saklanan) {
-        sonuc.neden = neden(F, yazilan, yazilan_metin, saklanan, o.oku(tablodaki));
-      }
-      return sonuc;
-    });
-  }
+// y (as printed) times the factor, exactly: exact RK-4's next y from this row's y.
+export const carpimla = (y) => o.carp(o.oku(y), CARPAN);
 
-  // Which held values decide a place where the printed numbers give another last digit: the
-  // first of the formula's values, one at a time (y first), then all of them together, that,
-  // held as the program holds it and the rest as printed, gives the table's digit. When none
-  // does, the roundings of the step itself decide it ("adim").
-  function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
-    const denenecek = F.girdiler.map((g) => [g]).concat(F.girdiler.length > 1 ? [F.girdiler] : []);
-    for (const adlar of denenecek) {
-      const d = Object.assign({}, yazilan);
-      for (const ad of adlar) d[ad] = saklanan[ad];
-      const deger = F.deger(d);
-      if (o.esit(o.yuvarla(deger, 6), tablodaki)) {
-        const tutulanlar = adlar.map((ad) => ({ ad, yazilan: yazilan_metin[ad],
-                                                tutulan: o.basamakli(saklanan[ad], 9) }));
-        const once = tutulanlar.map((t) => t.ad + " = " + t.yazilan).join(", ");
-        const sonra = tutulanlar.map((t) => t.ad + " = " + t.tutulan).join(", ");
-        return {
-          tur: adlar.length === 1 ? adlar[0] : "hepsi",
-          tutulanlar,
-          tutulanla: hesap_makinesi(deger),
-          cumle: "Program bu satırda " + once + " yazar, ama hesabı sakladığı " + sonra +
-                 " ile yapar: aynı formül saklanan değer" + (adlar.length > 1 ? "lerle " : "le ") +
-                 hesap_makinesi(deger) + " verir, altı basamakta " + o.anlamli(deger, 6) + ".",
-        };
-      }
-    }
-    return {
-      tur: "adim",
-      tutulanlar: [],
-      tutulanla: null,
-      cumle: "Saklanan değerlerle de aynı formül tablodakini vermez: bu basamağı programın " +
-             "bu adımdaki kendi yuvarlamaları belirler (h'nin tek duyarlıklı değeri " +
-             "0.100000001 ve her ara sonucun tek duyarlığa yuvarlanması).",
-    };
-  }
-
-  // One step of RK-4 on dy/dx = -y multiplies y by 1 - h + h²/2 - h³/6 + h⁴/24 exactly.
-  const CARPAN = o.topla(o.cikar(o.topla(o.cikar(o.kesir(1n), H), o.bol(o.carp(H, H), IKI)),
-                                 o.bol(o.carp(H, o.carp(H, H)), ALTI)),
-                         o.bol(o.carp(o.carp(H, H), o.carp(H, H)), o.kesir(24n)));
-
-  // y (as printed) times the factor, exactly: exact RK-4's next y from this row's y.
-  const carpimla = (y) => o.carp(o.oku(y), CARPAN);
-
-  return { adim, CARPAN, carpimla, hesap_makinesi, FORMULLER };
-});

@@ -11,9 +11,14 @@
 //
 // The console announces what happens (olaylar): "basladi", "tablo" with the printed rows,
 // "bitti"; the table view, the plot and the rest listen.
-"use strict";
 
-rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar, derleme, cozumleme) => {
+import { oge } from "./oge.js";
+import * as olaylar from "./olaylar.js";
+import * as derleme from "./derleme.js";
+import * as cozumleme from "./cozumleme.js";
+
+// Sets the console up and starts the first run.
+export function kur() {
   const ekran = document.getElementById("ekran");
   const dokum = document.getElementById("dokum");
   const klavye = document.getElementById("klavye");
@@ -302,5 +307,4 @@ rk4.tanimla("konsol", ["oge", "olaylar", "derleme", "cozumleme"], (oge, olaylar,
   yeniden.addEventListener("click", basla);
 
   basla();
-  return {};
-});
+}

@@ -1,22 +1,28 @@
 """Makes rk4.html, the page that holds the whole program, as one file: the page's own text and
-styles; the namespace script (ad_alani.js); the compiled program's JavaScript, kept inside a
-part of the namespace ("program"); its WebAssembly code in base64, in a data block that no
-script engine reads, given by the part "program_kodu"; and the page's scripts, one for each
-of its parts, each in a script element of its own so that its "use strict" takes effect, in
-an order that puts the parts each one names as needed before it. Every script is minified
-by terser. A Content-Security-Policy allows only these scripts and the styles the page holds.
+styles; the compiled program's WebAssembly code in base64, in a data block that no script
+engine reads; and one script, the page's modules (web/*.js, from main.js) bundled by esbuild
+into one minified function in strict mode, together with the compiled program's JavaScript,
+which they import as ./program.js. A Content-Security-Policy allows only this script and the
+styles the page holds.
 
-Usage: make-page.py --terser TERSER TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_SCRIPT..."""
+Usage: make-page.py --esbuild ESBUILD TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_MODULE..."""
 import argparse
 import base64
 import hashlib
 import os
 import re
+import shutil
 import subprocess
+import tempfile
 
-AD_ALANI = "ad_alani.js"
+GIRIS = "main.js"
 KOD_OGESI = "program-kodu"
-TANIM = re.compile(r'^rk4\.tanimla\("(\w+)",\s*\[([^\]]*)\]', re.M)
+YUKLEYICILERE = "if (typeof exports === 'object' && typeof module === 'object')"
+YUKLEYICILERE_TAM = (re.escape(YUKLEYICILERE) + r"\s*module\.exports = rk4_programi;"
+                     r"(\s*else if \(typeof define === 'function' && define\['amd'\]\)\s*"
+                     r"define\(\[\], function\(\) \{ return rk4_programi; \}\);)?"
+                     r"(\s*else if \(typeof exports === 'object'\)\s*"
+                     r"exports\[\"rk4_programi\"\] = rk4_programi;)?")
 
 
 def oku(yol):
@@ -24,51 +30,39 @@ def oku(yol):
         return f.read()
 
 
-def parca(yol, metin):
-    """The part a page script defines and the parts it needs, from its rk4.tanimla call."""
-    e = TANIM.search(metin)
-    if not e:
-        raise SystemExit("%s defines no part with rk4.tanimla" % yol)
-    return e[1], re.findall(r'"(\w+)"', e[2])
+def program_modulu(program_js):
+    """Emscripten's JavaScript as a module of the page: the factory rk4_programi, and the
+    base64 of the code, which the page holds in its data block. Emscripten's last lines, which
+    hand the factory to a CommonJS or AMD loader (the page has neither), are left out."""
+    i = program_js.find(YUKLEYICILERE)
+    if i < 0 or not re.fullmatch(YUKLEYICILERE_TAM, program_js[i:].strip()):
+        raise SystemExit("make-page.py: the compiled program's JavaScript does not end as "
+                         "Emscripten's MODULARIZE=1 output does")
+    return "\n".join([program_js[:i], "export { rk4_programi as program };",
+                      'export const program_kodu = () => document.getElementById("%s").textContent;'
+                      % KOD_OGESI, ""])
 
 
-def sirala(betikler, hazir):
-    """The page scripts in an order that puts each part after the parts it needs."""
-    tanimlar = {}
-    for yol, metin in betikler:
-        ad, gerekenler = parca(yol, metin)
-        if ad in tanimlar or ad in hazir:
-            raise SystemExit("the part %s is defined twice" % ad)
-        tanimlar[ad] = (gerekenler, yol, metin)
-    sira, yapilan = [], set(hazir)
-
-    def ekle(ad, yol):
-        if ad in yapilan:
-            return
-        if ad not in tanimlar:
-            raise SystemExit("no part %s, which %s needs" % (ad, yol[-1]))
-        if ad in yol:
-            raise SystemExit("the parts need each other: " + ", ".join(yol + [ad]))
-        for g in tanimlar[ad][0]:
-            ekle(g, yol + [ad])
-        yapilan.add(ad)
-        sira.append(tanimlar[ad][1:])
-
-    for ad in sorted(tanimlar):
-        ekle(ad, [])
-    return sira
-
-
-def kucult(terser, metin):
-    """The script minified by terser: its comments and spaces dropped, its local names
-    shortened; a "use strict" at its start stays there."""
-    return subprocess.run([terser, "--compress", "--mangle", "--comments", "false"],
-                          input=metin, capture_output=True, text=True, check=True).stdout
+def paketle(esbuild, betikler, program_js):
+    """The modules, from main.js, as one classic script: an immediately called function,
+    minified, with "use strict" at its start, so that the whole script is strict as the
+    modules are. No code is split off: the page opens from file:// too."""
+    with tempfile.TemporaryDirectory() as dizin:
+        for yol in betikler:
+            shutil.copy(yol, dizin)
+        with open(os.path.join(dizin, "program.js"), "w", encoding="utf-8") as f:
+            f.write(program_modulu(program_js))
+        return subprocess.run(
+            [esbuild, GIRIS, "--bundle", "--format=iife", "--minify", "--charset=utf8",
+             "--target=es2020", "--legal-comments=none", "--log-level=warning",
+             '--banner:js="use strict";'],
+            cwd=dizin, capture_output=False, stdout=subprocess.PIPE, text=True,
+            encoding="utf-8", check=True).stdout
 
 
 def main():
     a = argparse.ArgumentParser()
-    a.add_argument("--terser", required=True)
+    a.add_argument("--esbuild", required=True)
     a.add_argument("sablon")
     a.add_argument("stil")
     a.add_argument("program_js")
@@ -77,21 +71,13 @@ def main():
     a.add_argument("betikler", nargs="+")
     a = a.parse_args()
 
-    betikler = {os.path.basename(y): (y, oku(y)) for y in a.betikler}
-    ad_alani = betikler.pop(AD_ALANI)[1]
+    if GIRIS not in map(os.path.basename, a.betikler):
+        raise SystemExit("make-page.py: no %s among the page's modules" % GIRIS)
     with open(a.program_wasm, "rb") as f:
         kod = base64.b64encode(f.read()).decode("ascii")
-    # Emscripten's code defines the factory rk4_programi; kept inside the part, it is no global.
-    # The WebAssembly code is no string in a script: a script's text is all compiled before it
-    # runs, and the page is ready sooner when the browser only reads it.
-    program = "\n".join([
-        'rk4.tanimla("program", [], () => {', oku(a.program_js), "return rk4_programi;", "});",
-        'rk4.tanimla("program_kodu", [], () => document.getElementById("%s").textContent);'
-        % KOD_OGESI])
-    sirali = [ad_alani, program] + [m for _, m in sirala(betikler.values(), {"program", "program_kodu"})]
-    kucuk = [kucult(a.terser, m) for m in sirali]
+    betik = paketle(a.esbuild, a.betikler, oku(a.program_js))
     stil = oku(a.stil)
-    for ad, icerik, kapanis in [("script", m, "</script") for m in kucuk] + [("style", stil, "</style")]:
+    for ad, icerik, kapanis in [("script", betik, "</script"), ("style", stil, "</style")]:
         if kapanis in icerik.lower():
             raise SystemExit("the %s would end early: it holds %s" % (ad, kapanis))
 
@@ -100,14 +86,13 @@ def main():
             hashlib.sha256(metin.encode("utf-8")).digest()).decode("ascii")
 
     # WebAssembly.instantiate needs 'wasm-unsafe-eval'; nothing else is loaded, fetched or
-    # evaluated.
+    # evaluated. The WebAssembly code is no string in the script: a script's text is all
+    # compiled before it runs, and the page is ready sooner when the browser only reads it.
     politika = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
-                "base-uri 'none'; form-action 'none'"
-                % (" ".join(ozet(m) for m in kucuk), ozet(stil)))
+                "base-uri 'none'; form-action 'none'" % (ozet(betik), ozet(stil)))
     parcalar = {"CSP": politika, "STYLE": stil,
-                "SCRIPTS": "\n".join(['<script type="application/octet-stream" id="%s">%s</script>'
-                                      % (KOD_OGESI, kod)] +
-                                     ["<script>%s</script>" % m for m in kucuk])}
+                "SCRIPTS": '<script type="application/octet-stream" id="%s">%s</script>\n'
+                           '<script>%s</script>' % (KOD_OGESI, kod, betik)}
     sayfa_metni = oku(a.sablon)
     for ad in parcalar:
         if sayfa_metni.count("@%s@" % ad) != 1:

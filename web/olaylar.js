@@ -2,16 +2,13 @@
 // listens: "basladi" (a new run of the program), "tablo" (the program printed its table: the
 // rows as printed, in the event's detail), "bitti" (the run ended), "satir-secildi" (a row of
 // the table view was chosen: its index).
-"use strict";
 
-rk4.tanimla("olaylar", [], () => {
-  const hedef = new EventTarget();
-  return {
-    duyur(ad, ayrinti) {
-      hedef.dispatchEvent(new CustomEvent(ad, { detail: ayrinti }));
-    },
-    dinle(ad, dinleyici) {
-      hedef.addEventListener(ad, (olay) => dinleyici(olay.detail));
-    },
-  };
-});
+const hedef = new EventTarget();
+
+export function duyur(ad, ayrinti) {
+  hedef.dispatchEvent(new CustomEvent(ad, { detail: ayrinti }));
+}
+
+export function dinle(ad, dinleyici) {
+  hedef.addEventListener(ad, (olay) => dinleyici(olay.detail));
+}

@@ -1,17 +1,21 @@
 // The table view under the console: the numbers the program printed, one cell each, exactly
 // as printed. A row is chosen by a click, a tap, or Enter or Space on it ("satir-secildi");
 // the arrow keys move between rows. The page computes none of these numbers.
-"use strict";
 
-rk4.tanimla("tablo", ["oge", "olaylar"], (oge, olaylar) => {
+import { oge } from "./oge.js";
+import * as olaylar from "./olaylar.js";
+
+const gercekli = (satirlar) => satirlar.length > 0 && satirlar[0].gercek !== undefined;
+
+// The columns' names, and a row's cells, as the view, the copy and the CSV have them.
+export const basliklar = (satirlar) =>
+  ["n", "x", "y", "k0", "k1", "k2", "k3"].concat(gercekli(satirlar) ? ["exp(-x)"] : []);
+export const hucreler = (satirlar, s) => [s.n, s.x, s.y, ...s.k].concat(gercekli(satirlar) ? [s.gercek] : []);
+
+export function kur() {
   const bolum = document.getElementById("tablo-bolumu");
   const tablo = document.getElementById("tablo");
   const govde = tablo.tBodies[0];
-
-  const gercekli = (satirlar) => satirlar.length > 0 && satirlar[0].gercek !== undefined;
-  const basliklar = (satirlar) =>
-    ["n", "x", "y", "k0", "k1", "k2", "k3"].concat(gercekli(satirlar) ? ["exp(-x)"] : []);
-  const hucreler = (satirlar, s) => [s.n, s.x, s.y, ...s.k].concat(gercekli(satirlar) ? [s.gercek] : []);
 
   function goster(satirlar) {
     tablo.caption.textContent = "Programın yazdığı " + satirlar.length + " nokta ve her " +
@@ -65,6 +69,4 @@ rk4.tanimla("tablo", ["oge", "olaylar"], (oge, olaylar) => {
 
   olaylar.dinle("tablo", goster);
   olaylar.dinle("basladi", () => { bolum.hidden = true; });
-
-  return { basliklar, hucreler, odakla };
-});
+}

@@ -1,26 +1,20 @@
 // The printed table read back: every row's numbers the strings the model prints, with or
 // without the true values' lines.
-"use strict";
 
-const test = require("node:test");
-const assert = require("node:assert/strict");
-const { execFileSync } = require("node:child_process");
-const path = require("node:path");
-const { parcalar } = require("./yukle.js");
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as cozumleme from "../../web/cozumleme.js";
+import { python } from "./yukle.js";
 
-const [cozumleme] = parcalar("cozumleme");
-
-function cikti(gercek) {
-  return execFileSync("python3", ["-c", "import sys, json, tablo_modeli as m; " +
-    "json.dump([m.cikti(" + (gercek ? "True" : "False") + "), " +
-    "[[str(i + 1)] + [m.sayi(v) for v in s] + [m.sayi(m.gercek_deger(s[0]))] " +
-    "for i, s in enumerate(m.tablo())]], sys.stdout)"],
-  { cwd: path.join(__dirname, ".."), encoding: "utf-8" });
-}
+// The model's output for the answer, and its rows' printed numbers.
+const cikti = (gercek) => python("import sys, json, tablo_modeli as m; " +
+  "json.dump([m.cikti(" + (gercek ? "True" : "False") + "), " +
+  "[[str(i + 1)] + [m.sayi(v) for v in s] + [m.sayi(m.gercek_deger(s[0]))] " +
+  "for i, s in enumerate(m.tablo())]], sys.stdout)");
 
 test("both answers' output, row for row", () => {
   for (const gercek of [true, false]) {
-    const [metin, satirlar] = JSON.parse(cikti(gercek));
+    const [metin, satirlar] = cikti(gercek);
     const bulunan = cozumleme.coz(metin);
     assert.equal(bulunan.length, 30);
     bulunan.forEach((s, i) => {

@@ -1,13 +1,13 @@
 // The worked step of every row against the independent model (tests/adim_modeli.py): each
 // result's exact value as a calculator shows it, its six digits, the table's value, whether
 // they agree, and where they do not, the kind of reason and the held values named.
-"use strict";
 
-const test = require("node:test");
-const assert = require("node:assert/strict");
-const { parcalar, model } = require("./yukle.js");
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as o from "../../web/ondalik.js";
+import * as hesap from "../../web/hesap.js";
+import { model } from "./yukle.js";
 
-const [o, hesap] = parcalar("ondalik", "hesap");
 const m = model("adim_modeli.py");
 
 test("the five results of each of the 30 rows, as the model has them", () => {

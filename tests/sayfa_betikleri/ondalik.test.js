@@ -1,12 +1,9 @@
 // Exact decimal arithmetic: reading, writing, rounding as a student rounds (a tie away from
 // zero), cutting, and the exact value of a number the program holds.
-"use strict";
 
-const test = require("node:test");
-const assert = require("node:assert/strict");
-const { parcalar } = require("./yukle.js");
-
-const [o] = parcalar("ondalik");
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as o from "../../web/ondalik.js";
 const q = (metin) => o.oku(metin);
 
 test("a sum and a division stay exact", () => {

@@ -2,13 +2,13 @@
 // (tests/adim_modeli.py) — the table's value, with a comma and a true minus sign too; the
 // exact value and its six digits where the table differs; a value rounded early; each
 // common slip, computed by the model from the row's printed numbers; and bad input.
-"use strict";
 
-const test = require("node:test");
-const assert = require("node:assert/strict");
-const { parcalar, model } = require("./yukle.js");
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as hesap from "../../web/hesap.js";
+import * as tani from "../../web/tani.js";
+import { model } from "./yukle.js";
 
-const [, hesap, tani] = parcalar("ondalik", "hesap", "tani");
 const m = model("adim_modeli.py");
 const sonuclar = m.satirlar.map((s, i) => hesap.adim(s, m.satirlar[i + 1], m.tutulanlar[i]));
 

@@ -1,36 +1,20 @@
-// Loads the page's scripts (web/) into this process as the page does, into the namespace rk4,
-// and reads the independent model of tests/ through python3.
-"use strict";
+// The independent models of tests/, read through python3 as JSON, for the tests of the page's
+// modules (which the tests import from web/ themselves).
 
-const { execFileSync } = require("node:child_process");
-const fs = require("node:fs");
-const path = require("node:path");
+import { execFileSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
 
-const WEB = path.join(__dirname, "..", "..", "web");
-const TESTLER = path.join(__dirname, "..");
+const TESTLER = fileURLToPath(new URL("..", import.meta.url));
 
-// What the parts `adlar` give, each loaded from web/ with the namespace.
-function parcalar(...adlar) {
-  require(path.join(WEB, "ad_alani.js"));
-  for (const ad of adlar) require(path.join(WEB, ad + ".js"));
-  return adlar.map((ad) => globalThis.rk4.al(ad));
-}
-
-// The output of a Python script of tests/, as JSON.
-function model(betik, ...argumanlar) {
-  return JSON.parse(execFileSync("python3", [betik, ...argumanlar], {
+function json(argumanlar) {
+  return JSON.parse(execFileSync("python3", argumanlar, {
     cwd: TESTLER, encoding: "utf-8", maxBuffer: 64 << 20,
     env: Object.assign({}, process.env, { PYTHONDONTWRITEBYTECODE: "1" }),
   }));
 }
 
-// Every script of the page, {name: source}.
-function betikler() {
-  const sonuc = {};
-  for (const ad of fs.readdirSync(WEB).filter((a) => a.endsWith(".js")).sort()) {
-    sonuc[ad] = fs.readFileSync(path.join(WEB, ad), "utf-8");
-  }
-  return sonuc;
-}
+// The output of a Python script of tests/, as JSON.
+export const model = (betik, ...argumanlar) => json([betik, ...argumanlar]);
 
-module.exports = { parcalar, model, betikler, WEB };
+// What Python code run in tests/ writes, as JSON.
+export const python = (kod) => json(["-c", kod]);

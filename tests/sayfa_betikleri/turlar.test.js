@@ -1,0 +1,21 @@
+// The page's start in turns: a long piece of work leaves the rest to later tasks, which keep
+// their order.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import { turlarla } from "../../web/turlar.js";
+
+test("a long piece of work leaves the rest to later turns, in order", async () => {
+  const sira = [];
+  const bekle = (ms) => { const son = performance.now() + ms; while (performance.now() < son); };
+  turlarla([() => { sira.push("uzun"); bekle(20); }, () => sira.push("kisa"), () => sira.push("son")]);
+  assert.deepEqual(sira, ["uzun"]);
+  await new Promise((bitti) => setTimeout(bitti, 50));
+  assert.deepEqual(sira, ["uzun", "kisa", "son"]);
+});
+
+test("short pieces of work share one turn", () => {
+  const sira = [];
+  turlarla([() => sira.push(1), () => sira.push(2), () => sira.push(3)]);
+  assert.deepEqual(sira, [1, 2, 3]);
+});
