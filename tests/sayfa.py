@@ -150,6 +150,9 @@ class Sayfa(unittest.TestCase):
     def yeni_calistir(self):
         self.yaz(Keys.ENTER)  # the new-run button has the focus
         self.bekle(lambda: self.dokum() == SORU, "a new run")
+        # The question shows first; the wait for the answer, with the keyboard's focus, comes
+        # in a task after it.
+        self.bekle(lambda: self.asama() == "bekliyor", "the new run's wait for the answer")
 
     def ekran_goruntusu(self, ad):
         self.motor.ekran_goruntusu(os.path.join(CIKTI_DIZINI, ad))
