@@ -19,6 +19,7 @@ import io
 import os
 import re
 import subprocess
+import time
 import unittest
 
 import adim_modeli
@@ -334,10 +335,41 @@ class Sayfa(unittest.TestCase):
             # The n column stays in view when the table view is scrolled to its end.
             n_sutunu = self.sorgu("n_sutunu_yerinde")
             self.assertEqual(n_sutunu, [True, True, True])
+            self.tablo_adim_adim_kaydirilir()
             self.js("document.querySelector('.tablo-kutusu').scrollLeft = 0")
             self.satir(2).click()
             self.ekran_goruntusu("sayfa-telefon.png")
             self.axe("the phone's width, the table and a step open")
+
+    def tablo_adim_adim_kaydirilir(self):
+        """The table view, scrolled sideways from its start to its end in steps of 30 px as
+        a finger would, comes to rest each time with no number's text beginning under the
+        sticky n column, and a line under it says it scrolls."""
+        self.js("document.querySelector('.tablo-kutusu').scrollLeft = 0")
+        yerler = []
+        for adim in range(60):
+            durum = self.sorgu("tablo_kaydirmasi")
+            self.assertTrue(durum["ipucu"])
+            self.assertEqual(durum["yarim"], [], "at %s px of %s" % (durum["yer"], durum["son"]))
+            yerler.append(durum["yer"])
+            if durum["yer"] >= durum["son"] - 1:
+                break
+            if adim == 3:
+                self.ekran_goruntusu("sayfa-telefon-tablo.png")
+            self.js("document.querySelector('.tablo-kutusu').scrollBy({left: 30})")
+            # At rest: the same place twice, a tenth of a second apart.
+            onceki = [None]
+
+            def durdu():
+                simdi = self.sorgu("tablo_kaydirmasi")["yer"]
+                sonuc = simdi == onceki[0]
+                onceki[0] = simdi
+                time.sleep(0.1)
+                return sonuc
+            self.bekle(durdu, "the table view at rest")
+        else:
+            self.fail("the table view never reached its end: %s" % yerler)
+        self.assertGreater(len(set(yerler)), 2, yerler)
 
     def test_konsol_ve_ag(self):
         self.motor.izleyerek_ac(self.ac)
@@ -417,6 +449,8 @@ class Sayfa(unittest.TestCase):
                 # Numbers right-aligned in a monospace font; below the console, above the plot.
                 yerlesim = self.sorgu("tablo_yerlesimi")
                 self.assertEqual(yerlesim, ["right", True, True])
+                # At a desktop's width the table needs no scrolling, and no line says it does.
+                self.assertFalse(self.sorgu("tablo_kaydirmasi")["ipucu"])
                 self.bitir()
                 # A new run takes the table view away until its own table is printed.
                 self.yeni_calistir()

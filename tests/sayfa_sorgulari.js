@@ -78,6 +78,24 @@
             y.right <= n.right + 1];
   },
 
+  // The table view at its scroll position now: where it rests, its end, and every cell of
+  // the rows whose number's text begins under the sticky n column while some of it shows.
+  tablo_kaydirmasi() {
+    const t = document.querySelector('.tablo-kutusu');
+    const yarim = [];
+    for (const tr of document.querySelectorAll('#tablo tbody tr')) {
+      const n = tr.cells[0].getBoundingClientRect().right;
+      for (const td of Array.from(tr.cells).slice(1)) {
+        const r = document.createRange();
+        r.selectNodeContents(td);
+        const yazi = r.getBoundingClientRect();
+        if (yazi.right > n + 0.5 && yazi.left < n - 0.5) yarim.push(tr.rowIndex + ':' + td.textContent);
+      }
+    }
+    return { yer: t.scrollLeft, son: t.scrollWidth - t.clientWidth, yarim,
+             ipucu: !document.getElementById('tablo-kaydirma-ipucu').hidden };
+  },
+
   // Whether the console's bottom edge is in the window.
   ekranin_alti_gorunur() {
     const e = document.getElementById('ekran').getBoundingClientRect();

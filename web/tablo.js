@@ -16,6 +16,28 @@ export function kur() {
   const bolum = document.getElementById("tablo-bolumu");
   const tablo = document.getElementById("tablo");
   const govde = tablo.tBodies[0];
+  const kutu = tablo.closest(".tablo-kutusu");
+  const ipucu = document.getElementById("tablo-kaydirma-ipucu");
+
+  // Where the table is wider than its box (a phone), a line under it says it scrolls
+  // sideways, and its cells come to rest with one's left edge at the right edge of the n
+  // column, which stays in view: no number is half hidden under it. The last column gets as
+  // much room after it as lets the table's end be such a place too.
+  function genislige_gore() {
+    if (bolum.hidden || govde.rows.length === 0) return;
+    const [n, ...hucreler] = govde.rows[0].cells;
+    const n_sutunu = n.getBoundingClientRect().width;
+    kutu.style.setProperty("--n-genisligi", n_sutunu + "px");
+    tablo.style.setProperty("--son-bosluk", "0px");
+    const en_cok = kutu.scrollWidth - kutu.clientWidth;
+    ipucu.hidden = en_cok <= 0;
+    if (en_cok <= 0) return;
+    const sol = tablo.getBoundingClientRect().left + n_sutunu;
+    const yerler = hucreler.map((h) => h.getBoundingClientRect().left - sol);
+    const son = yerler.find((y) => y >= en_cok - 0.5);
+    if (son !== undefined) tablo.style.setProperty("--son-bosluk", (son - en_cok) + "px");
+  }
+  new ResizeObserver(genislige_gore).observe(kutu);
 
   function goster(satirlar) {
     tablo.caption.textContent = "Programın yazdığı " + satirlar.length + " nokta ve her " +
@@ -30,6 +52,7 @@ export function kur() {
       return tr;
     }));
     bolum.hidden = false;
+    genislige_gore();
   }
 
   // One row at a time can be reached with Tab; the arrows move between rows.
