@@ -80,8 +80,8 @@ class Belgeler(unittest.TestCase):
                    for i, s in enumerate(m.tam_tablo())]
         hata, x = max(hatalar)
         self.assertEqual((x, "%.1e" % hata), (1, "3.3e-07"))
-        self.assertIn("x = 1 dolayında yaklaşık 3,3·10⁻⁷", " ".join(oku("OKUBENI.md").split()))
-        self.assertIn("x = 1 dolayında yaklaşık 3.3·10⁻⁷", " ".join(oku("web/rk4.html").split()))
+        self.assertIn("x = 1 civarında yaklaşık 3,3·10⁻⁷", " ".join(oku("OKUBENI.md").split()))
+        self.assertIn("x&nbsp;=&nbsp;1 civarında yaklaşık 3.3·10⁻⁷", " ".join(oku("web/rk4.html").split()))
 
 
 if __name__ == "__main__":
