@@ -6,7 +6,8 @@ For each row and each of its five results (k0..k3 and the next y):
 - the exact value of the formula with the printed numbers in place, written as a calculator
   with enough digits shows it (every digit up to 12 significant ones, else the first 12
   and "…");
-- that rounded to six significant digits, a tie away from zero, as a student rounds;
+- that rounded to six significant digits, a tie away from zero, as a student rounds, all six
+  written (0.818730);
 - the table's value, and whether the two agree;
 - where they do not, which held values decide the place: the first of the formula's values
   (y, then the k's, one at a time), then all of them together, that held as the program
@@ -102,7 +103,7 @@ def adim(i, tum):
     for j, ad in enumerate(SONUCLAR):
         tam = formul(ad, p)
         tablodaki = yazilan["k"][j] if j < 4 else (tum[i + 1][0]["y"] if i + 1 < len(tum) else None)
-        r = {"ad": ad, "tam": hesap_makinesi(tam), "yuvarlanmis": anlamli(tam, 6),
+        r = {"ad": ad, "tam": hesap_makinesi(tam), "yuvarlanmis": anlamli(tam, 6, sifirlarla=True),
              "tablodaki": tablodaki, "esit": None if tablodaki is None else
              Fraction(Decimal(anlamli(tam, 6))) == Fraction(Decimal(tablodaki)), "neden": None}
         if r["esit"] is False:

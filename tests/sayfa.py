@@ -486,7 +486,9 @@ class Sayfa(unittest.TestCase):
                 "etiket": "Sizin %s değeriniz" % (r["ad"] if r["ad"] != "y" else "y" + "".join(
                     "₀₁₂₃₄₅₆₇₈₉"[int(c)] for c in str(n))),
             })
-        return {"baslik": "%d. satırın adımı (i = %d): xᵢ = %s, yᵢ = %s" % (n, n - 1, x, y),
+        # The expressions in the heading do not break across lines.
+        return {"baslik": "%d. satırın adımı (i\u00a0=\u00a0%d): xᵢ\u00a0=\u00a0%s, "
+                          "yᵢ\u00a0=\u00a0%s" % (n, n - 1, x, y),
                 "sonuclar": sonuclar}
 
     def tr_odakla(self, n):

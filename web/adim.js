@@ -12,6 +12,9 @@ import * as tani from "./tani.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as o from "./ondalik.js";
 
+// Text that must not break across lines: "xᵢ = 0.6".
+const birlikte = (metin) => metin.replace(/ /g, "\u00a0");
+
 export function kur() {
   const bolum = document.getElementById("adim");
   const baslik = document.getElementById("adim-basligi");
@@ -32,15 +35,15 @@ export function kur() {
     li.append(oge("div", { class: "yerine" }, "= " + r.yerine));
     li.append(oge("div", { class: "tam" }, "= " + r.tam_metni));
     const karsilastirma = oge("div", { class: "karsilastirma" });
-    karsilastirma.append("altı anlamlı basamakta ", oge("span", { class: "yuvarlanmis" }, r.yuvarlanmis));
+    karsilastirma.append("altı anlamlı basamağa yuvarlanınca ",
+                         oge("span", { class: "yuvarlanmis" }, r.yuvarlanmis));
     if (r.tablodaki === null) {
       karsilastirma.append(" ", oge("span", { class: "not" },
         "(tabloda karşılığı yok: tablo 30 satırdır, 31. noktayı yazmaz)"));
     } else {
-      karsilastirma.append(" ", oge("span", { class: "esit" }, r.esit ? "=" : "≈"), " ",
-                           oge("span", { class: "deger" }, r.tablodaki), " ",
-                           oge("span", { class: "not" }, r.ad === "y"
-                             ? "(tabloda, " + (i + 2) + ". satırın y’si)" : "(tabloda)"));
+      karsilastirma.append("; tabloda" + (r.ad === "y" ? " (" + (i + 2) + ". satırın y’si) " : " "),
+                           oge("span", { class: "deger" }, r.tablodaki), " (",
+                           oge("span", { class: "esit" }, r.esit ? "=" : "≈"), ")");
     }
     li.append(karsilastirma);
     if (r.esit === false) {
@@ -49,7 +52,7 @@ export function kur() {
         neden.textContent = r.neden.cumle;
         neden.dataset.tutulanlar = r.neden.tutulanlar.map((t) => t.ad + "=" + t.tutulan).join(" ");
       } else {
-        neden.textContent = "Programın sakladığı değerler okunamadı; son basamağın nedeni " +
+        neden.textContent = "Programın bellekteki değerleri okunamadı; son basamağın nedeni " +
                             "gösterilemiyor.";
       }
       li.append(neden);
@@ -90,16 +93,18 @@ export function kur() {
   function ac(i) {
     const s = satirlar[i];
     const sonuclar = hesap.adim(s, satirlar[i + 1], tutulan && tutulan[i]);
-    baslik.textContent = s.n + ". satırın adımı (i = " + i + "): xᵢ = " + s.x + ", yᵢ = " + s.y;
+    baslik.textContent = s.n + ". satırın adımı (" + birlikte("i = " + i) + "): " +
+                         birlikte("xᵢ = " + s.x) + ", " + birlikte("yᵢ = " + s.y);
     liste.replaceChildren(...sonuclar.map((r) => sonuc_ogesi(r, i)));
     const carpim = hesap.carpimla(s.y);
     carpan.replaceChildren(
       "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +
-      "h⁴/24 = " + o.yaz(hesap.CARPAN) + " ile çarpar; gerçek değeri bir adımda çarpan ise " +
-      "e^(−0.1) = 0.904837418… Aradaki yaklaşık 8.2·10⁻⁸’lik fark yöntemin kendi hatasıdır: " +
-      "RK-4, çözümün Taylor serisine h⁴ terimine kadar uyar. Her satırın sonraki y’sini tek " +
-      "bir çarpmayla denetleyebilirsiniz: bu satırda ", oge("span", { class: "carpim" }, s.y + " × " + o.yaz(hesap.CARPAN) + " = " +
-                                   o.yaz(carpim, 20)), ".");
+      "h⁴/24 = " + o.yaz(hesap.CARPAN) + " ile çarpar; gerçek çözümde ise bir adımın çarpanı " +
+      "e^(−0.1) = 0.904837418…’dir. Aradaki yaklaşık 8.2·10⁻⁸’lik fark yöntemin kendi " +
+      "hatasıdır: RK-4, çözümün Taylor serisine h⁴ terimine kadar uyar. Her satırın sonraki " +
+      "y’sini tek bir çarpmayla denetleyebilirsiniz: bu satırda ",
+      oge("span", { class: "carpim" }, s.y + " × " + o.yaz(hesap.CARPAN) + " = " + o.yaz(carpim, 20)),
+      ".");
     bolum.hidden = false;
     baslik.focus({ preventScroll: true });
     bolum.scrollIntoView({ block: "start" });

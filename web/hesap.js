@@ -59,7 +59,7 @@ export function adim(s, sonraki, tutulan) {
   };
   return FORMULLER.map((F, j) => {
     const tam = F.deger(yazilan);
-    const yuvarlanmis = o.anlamli(tam, 6);
+    const yuvarlanmis = o.basamakli(tam, 6);
     const tablodaki = j < 4 ? s.k[j] : sonraki ? sonraki.y : null;
     const esit = tablodaki === null ? null : o.esit(o.yuvarla(tam, 6), o.oku(tablodaki));
     const sonuc = { ad: F.ad, formul: F.formul, yerine: yerine(F.ad, s), tam,
@@ -90,9 +90,10 @@ function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
         tur: adlar.length === 1 ? adlar[0] : "hepsi",
         tutulanlar,
         tutulanla: hesap_makinesi(deger),
-        cumle: "Program bu satırda " + once + " yazar, ama hesabı sakladığı " + sonra +
-               " ile yapar: aynı formül saklanan değer" + (adlar.length > 1 ? "lerle " : "le ") +
-               hesap_makinesi(deger) + " verir, altı basamakta " + o.anlamli(deger, 6) + ".",
+        cumle: "Tabloda " + once + " görünür, ama program hesabı bellekteki " + sonra +
+               " ile yapar: aynı formül bellekteki değer" + (adlar.length > 1 ? "lerle " : "le ") +
+               hesap_makinesi(deger) + " verir; altı anlamlı basamağa yuvarlanınca " +
+               o.basamakli(deger, 6) + ".",
       };
     }
   }
@@ -100,8 +101,8 @@ function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
     tur: "adim",
     tutulanlar: [],
     tutulanla: null,
-    cumle: "Saklanan değerlerle de aynı formül tablodakini vermez: bu basamağı programın " +
-           "bu adımdaki kendi yuvarlamaları belirler (h'nin tek duyarlıklı değeri " +
+    cumle: "Bellekteki değerlerle de aynı formül tablodakini vermez: bu basamağı programın " +
+           "bu adımdaki kendi yuvarlamaları belirler (h’nin tek duyarlıklı değeri " +
            "0.100000001 ve her ara sonucun tek duyarlığa yuvarlanması).",
   };
 }
