@@ -15,7 +15,8 @@ For each row and each of its five results (k0..k3 and the next y):
   significant digits.
 
 Run as a script, prints all of it as JSON, with the rows as printed, the held values, and a
-table of a student's numbers with what the page must say of them, for the page's own tests."""
+table of a student's numbers with what the page must say of them (denetim_modeli.py), for
+the page's own tests."""
 import json
 import sys
 from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal, getcontext
@@ -121,72 +122,15 @@ def adim(i, tum):
     return sonuc
 
 
-def yanlis_degerleri(i, tum):
-    """The common slips of row i + 1, from its printed numbers: {result: {slip: value}}."""
-    yazilan = tum[i][0]
-    y = Fraction(Decimal(yazilan["y"]))
-    k = [Fraction(Decimal(v)) for v in yazilan["k"]]
-    agirlikli = k[0] + 2 * k[1] + 2 * k[2] + k[3]
-    duz = sum(k)
-    return {
-        "k0": {"h_yok": -y, "isaret": H * y},
-        "k1": {"h_yok": -(y + k[0] / 2), "k_yarim_degil": -H * (y + k[0]),
-               "k_eklenmemis": -H * y, "numaralama": k[0], "isaret": H * (y + k[0] / 2)},
-        "k2": {"h_yok": -(y + k[1] / 2), "k_yarim_degil": -H * (y + k[1]),
-               "k_eklenmemis": -H * y, "numaralama": k[1], "isaret": H * (y + k[1] / 2)},
-        "k3": {"h_yok": -(y + k[2]), "k_yarim": -H * (y + k[2] / 2), "k_eklenmemis": -H * y,
-               "numaralama": k[2], "isaret": H * (y + k[2])},
-        "y": {"agirliklar": y + duz / 6, "ortalama": y + duz / 4, "alti_yok": y + agirlikli,
-              "tek_terime_k3": y + agirlikli - k[3] + k[3] / 6,
-              "tek_terime_k0": y + agirlikli - k[0] + k[0] / 6,
-              "y_eklenmemis": agirlikli / 6, "isaret": y - agirlikli / 6},
-    }
-
-
-def ogrenci_durumlari(tum):
-    """A student's numbers and what the page must say of each: [(row index, result, what was
-    typed, kind, slips named)]."""
-    durumlar = []
-    for i in (0, 1, 11, 19, 28):
-        sonuclar = adim(i, tum)
-        yanlislar = yanlis_degerleri(i, tum)
-        for r in sonuclar:
-            tam = formul(r["ad"], {"y": Fraction(Decimal(tum[i][0]["y"])),
-                                   **{"k%d" % j: Fraction(Decimal(v))
-                                      for j, v in enumerate(tum[i][0]["k"])}})
-            if r["tablodaki"] is not None:
-                durumlar.append((i, r["ad"], r["tablodaki"], "tablo", []))
-                # The same with a decimal comma, a true minus sign and spaces around it.
-                durumlar.append((i, r["ad"], "  " + r["tablodaki"].replace(".", ",")
-                                 .replace("-", "\u2212") + " ", "tablo", []))
-            if r["esit"] is False:
-                durumlar.append((i, r["ad"], r["yuvarlanmis"], "tam", []))
-                durumlar.append((i, r["ad"], r["tam"].rstrip("…"), "tam", []))
-            dogru = [tam] + ([Fraction(Decimal(r["tablodaki"]))] if r["tablodaki"] else [])
-            if Fraction(Decimal(anlamli(tam, 4))) not in dogru:
-                durumlar.append((i, r["ad"], anlamli(tam, 4), "az", []))
-            for ad, deger in yanlislar[r["ad"]].items():
-                if any(anlamli(deger, 7) == anlamli(d, 7) for d in dogru):
-                    continue
-                # A slip whose value is some other right answer too is not one to name alone.
-                adlar = sorted(a for a, v in yanlislar[r["ad"]].items()
-                               if anlamli(v, 7) == anlamli(deger, 7))
-                durumlar.append((i, r["ad"], anlamli(deger, 7), "yanlis", adlar))
-    for metin, hata in (("", "bos"), ("abc", "harf"), ("1,2,3", "cok_sayi"),
-                        ("1e999", "cok_buyuk"), ("9" * 300, "cok_uzun"),
-                        ("-0.1\t-0.095 -0.09525 -0.090475", "cok_sayi"), ("0.9o4", "harf")):
-        durumlar.append((0, "k0", metin, "gecersiz", [hata]))
-    return durumlar
-
-
 def main():
+    import denetim_modeli
     tum = satirlar()
     json.dump({
         "satirlar": [y for y, _ in tum],
         "tutulanlar": [{"x": float(t[0]), "y": float(t[1]), "k": [float(v) for v in t[2:6]],
                         "y_sonraki": float(t[6])} for _, t in tum],
         "adimlar": [adim(i, tum) for i in range(len(tum))],
-        "ogrenci": ogrenci_durumlari(tum),
+        "ogrenci": denetim_modeli.ogrenci_durumlari(tum),
     }, sys.stdout, ensure_ascii=False, indent=1)
 
 

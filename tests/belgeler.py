@@ -11,6 +11,7 @@ from decimal import Decimal
 from fractions import Fraction
 
 import adim_modeli
+import denetim_modeli
 import tablo_modeli as m
 from ortak import KOK, calistir
 
@@ -54,6 +55,22 @@ class Belgeler(unittest.TestCase):
         self.assertTrue(kere)
         for kat in kere:
             self.assertIn(kat, oranlar, kat)
+
+    def test_denetimin_ornekleri_modelden(self):
+        # The students' guide's examples of the checker's rules, from the independent model:
+        # row 2's k1 to three digits, and row 1's next y, which a slip gives exactly too.
+        tum = adim_modeli.satirlar()
+        okubeni = " ".join(oku("OKUBENI.md").split())
+        k1 = adim_modeli.adim(1, tum)[1]["tam"]
+        self.assertEqual(k1, "-0.085959515")
+        self.assertEqual(denetim_modeli.metin(Fraction(Decimal(k1)), 3), "-0.0860")
+        self.assertEqual(denetim_modeli.denetle(1, tum, {}, "k1", "-0.0859")[0], "kesik")
+        self.assertIn("−0,085959515'in üç anlamlı basamağı −0,0860'tır, −0,0859 değil", okubeni)
+        self.assertEqual(adim_modeli.adim(0, tum)[4]["tam"], "0.9048375")
+        self.assertEqual(denetim_modeli.denetle(0, tum, {}, "y", "0.9048"),
+                         ("az", ["agirliklar_2112"], None))
+        self.assertIn("sonraki y için 0,9048, doğru değerin (0,9048375) dört basamağa "
+                      "yuvarlanmışıdır; ağırlıkları 2, 1, 1, 2 almak da tam 0,9048 verir", okubeni)
 
     def test_adimin_sayilari_modelden(self):
         tum = adim_modeli.satirlar()

@@ -23,6 +23,7 @@ import time
 import unittest
 
 import adim_modeli
+import denetim_modeli
 import tablo_modeli as m
 from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
 
@@ -533,11 +534,12 @@ class Sayfa(unittest.TestCase):
         # The rows were worked through while the program waited for its key.
         self.assertEqual(self.asama(), "duraklatildi")
 
-    def denetle(self, ad, metin):
-        """Types `metin` in the student's box for result `ad`, presses Enter, and returns
-        what the page says of it."""
+    def denetle(self, ad, metin, kutular=None):
+        """Types `metin` in the student's box for result `ad`, the step's other boxes holding
+        `kutular` ({yi, k0, .., y}) and the rest empty, presses Enter, and returns what the
+        page says of it."""
+        self.sorgu("kutulari_doldur", dict(kutular or {}, **{ad: ""}))
         kutu = self.t.find_element(By.ID, "denetim-" + ad)
-        kutu.clear()
         if any(c in metin for c in "\t\n"):
             # A row pasted: the text goes in at once, as a paste puts it.
             self.js("arguments[0].focus()", kutu)
@@ -547,27 +549,97 @@ class Sayfa(unittest.TestCase):
             kutu.send_keys(metin + Keys.ENTER)
         return self.sorgu("yargi", ad)
 
+    def satiri_ac(self, n):
+        self.js("arguments[0].click()", self.satir(n))
+        self.bekle(lambda: self.adim()["baslik"].startswith("%d. satır" % n), "the step of row %d" % n)
+
     def test_ogrencinin_sayilari(self):
-        # The model's table of a student's numbers, in rows 2 and 20: the table's value, the
-        # exact value, an early rounding, each slip, and bad input.
-        tum = adim_modeli.satirlar()
-        durumlar = [d for d in adim_modeli.ogrenci_durumlari(tum) if d[0] in (1, 19) or
-                    d[3] == "gecersiz"]
+        # The model's table of a student's numbers in rows 2 and 20, each typed with the
+        # student's other boxes as the model has them: at full precision, to six digits, from
+        # their own y, each slip and the work after it, roundings and cuts, the sign, an early
+        # rounding, and bad input.
+        durumlar = [d for d in denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar())
+                    if d[0] in (1, 19)]
         self.cevapla("1")
         acik = None
-        for i, ad, metin, tur, adlar in durumlar:
-            with self.subTest(satir=i + 1, sonuc=ad, metin=metin):
+        for i, kutular, ad, metin, tur, adlar, kutu in durumlar:
+            with self.subTest(satir=i + 1, sonuc=ad, metin=metin, kutular=kutular):
                 if acik != i:
-                    self.js("arguments[0].click()", self.satir(i + 1))
-                    self.bekle(lambda: self.adim()["baslik"].startswith("%d. satır" % (i + 1)),
-                               "the step")
+                    self.satiri_ac(i + 1)
                     acik = i
-                yargi = self.denetle(ad, metin)
+                yargi = self.denetle(ad, metin, kutular)
+                if metin.strip() == "":
+                    # An empty box is told nothing.
+                    self.assertEqual((yargi["tur"], yargi["metin"]), ("", ""))
+                    continue
                 self.assertEqual(yargi["tur"], tur, yargi["metin"])
-                if tur == "yanlis":
-                    bulunan = sorted(a for a in yargi["yanlislar"].split() if a != "baska_satir")
-                    self.assertEqual(bulunan, adlar, yargi["metin"])
+                if tur != "gecersiz":
+                    self.assertEqual(sorted(yargi["yanlislar"].split()), adlar, yargi["metin"])
+                    self.assertEqual(yargi["kutu"] or None, kutu, yargi["metin"])
                 self.assertTrue(yargi["metin"])
+
+    def zinciri_yaz(self, i, adimlar):
+        """Types the student's numbers of row i + 1's step box by box, `adimlar` [(box,
+        text)], leaving each box without Enter, as a student moves on; each box's verdict,
+        once it comes after the pause, is the model's for it with the boxes above it."""
+        tum = adim_modeli.satirlar()
+        kutular = {}
+        for ad, metin in adimlar:
+            kutu = self.t.find_element(By.ID, "denetim-" + ad)
+            kutu.clear()
+            kutu.send_keys(metin)
+            kutular[ad] = metin
+            if ad == "yi":
+                continue
+            tur, adlar, dayanak = denetim_modeli.denetle(i, tum, kutular, ad, metin)
+            yargi = self.bekle_deger(lambda: self.sorgu("yargi", ad), lambda y: y["tur"] != "",
+                                     "the verdict on %s, without Enter" % ad)
+            self.assertEqual((yargi["tur"], sorted(yargi["yanlislar"].split()), yargi["kutu"] or None),
+                             (tur, adlar, dayanak), "%s %r: %s" % (ad, metin, yargi["metin"]))
+        return kutular
+
+    def test_zincirler(self):
+        # Two calculations typed box by box, each verdict coming after a pause, without Enter:
+        # row 2 with k1's /2 forgotten and the rest worked from it; row 16 exam style, from the
+        # student's own y carried from row 1, to four decimals.
+        tum = adim_modeli.satirlar()
+        self.cevapla("1")
+        self.satiri_ac(2)
+        sayilar = denetim_modeli.yazilanlar(tum[1][0])
+        adimlar = [("k0", tum[1][0]["k"][0])]
+        kaymis = denetim_modeli.YANLISLAR["k_yarim_degil"][1](sayilar, 1, None)
+        d = dict(sayilar, k1=denetim_modeli.ks(denetim_modeli.metin(kaymis, 7)))
+        adimlar.append(("k1", denetim_modeli.metin(kaymis, 7)))
+        for ad in ("k2", "k3", "y"):
+            yazilan = denetim_modeli.metin(adim_modeli.formul(ad, d), 7)
+            adimlar.append((ad, yazilan))
+            if ad != "y":
+                d[ad] = denetim_modeli.ks(yazilan)
+        kutular = self.zinciri_yaz(1, adimlar)
+        self.assertEqual([self.sorgu("yargi", a)["tur"] for a in ("k1", "k2", "k3", "y")],
+                         ["yanlis", "kendi", "kendi", "kendi"])
+        # k1 mended: what was said of the boxes below it goes at once, and comes again for
+        # the new k1.
+        dogru_k1 = denetim_modeli.metin(adim_modeli.formul("k1", sayilar), 7)
+        kutu = self.t.find_element(By.ID, "denetim-k1")
+        kutu.clear()
+        kutu.send_keys(dogru_k1)
+        self.assertEqual(self.sorgu("yargi", "k2")["tur"], "")
+        kutular["k1"] = dogru_k1
+        tur, _, _ = denetim_modeli.denetle(1, tum, kutular, "k2", kutular["k2"])
+        self.assertNotEqual(tur, "kendi")
+        self.bekle(lambda: self.sorgu("yargi", "k2")["tur"] == tur, "k2's verdict after k1 mended")
+        self.ekran_goruntusu("sayfa-zincir.png")
+
+        # Row 16's y from the student's own y is not the table's rounded, but right for it.
+        self.satiri_ac(16)
+        sinav = denetim_modeli.sinav_kutulari(tum, 15)
+        self.zinciri_yaz(15, [(ad, sinav[ad]) for ad in ("yi", "k0", "k1", "k2", "k3", "y")])
+        self.assertEqual((self.sorgu("yargi", "y")["tur"], self.sorgu("yargi", "y")["kutu"]),
+                         ("kendi", "yi"))
+        self.js("document.getElementById('denetim-k3').scrollIntoView({block: 'center'})")
+        self.ekran_goruntusu("sayfa-kendi-y.png")
+        self.axe("a step followed from the student's own y")
 
     def test_ogrencinin_sayilari_gorunur(self):
         # A wrong number and a right one in row 2's step, at a desktop's width and a phone's:
@@ -581,8 +653,8 @@ class Sayfa(unittest.TestCase):
                 yanlis = self.denetle("k1", "-0.0814353")
                 self.assertEqual((yanlis["tur"], yanlis["isaretli"]), ("yanlis", "1"))
                 self.assertIn("k_yarim_degil", yanlis["yanlislar"])
-                dogru = self.denetle("k2", "-0,08618572")
-                self.assertEqual(dogru["tur"], "tam")
+                dogru = self.denetle("k2", "-0,08618572", {"k1": "-0.0814353"})
+                self.assertEqual(dogru["tur"], "dogru")
                 self.js("document.getElementById('denetim-k1').scrollIntoView({block: 'center'})")
                 self.ekran_goruntusu("sayfa-denetim%s.png" % ("-telefon" if genislik else ""))
                 self.axe("a step with the student's numbers" + (" at 360 px" if genislik else ""))

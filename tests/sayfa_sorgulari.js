@@ -96,6 +96,13 @@
              ipucu: !document.getElementById('tablo-kaydirma-ipucu').hidden };
   },
 
+  // The boxes of the open step set at once, without events: {yi, k0, .., y}, the rest empty.
+  kutulari_doldur(kutular) {
+    for (const ad of ['yi', 'k0', 'k1', 'k2', 'k3', 'y']) {
+      document.getElementById('denetim-' + ad).value = kutular[ad] || '';
+    }
+  },
+
   // Whether the console's bottom edge is in the window.
   ekranin_alti_gorunur() {
     const e = document.getElementById('ekran').getBoundingClientRect();
@@ -164,6 +171,7 @@
     const isaret = y.querySelector('mark');
     return {
       tur: y.dataset.tur || '', yanlislar: y.dataset.yanlislar || '',
+      kutu: y.dataset.kutu || null,
       isaretli: isaret ? isaret.textContent : null, metin: y.textContent,
     };
   },

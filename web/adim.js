@@ -2,8 +2,8 @@
 // formula, the printed numbers in place, what they give exactly, that rounded to six digits
 // against the table's value, and where the two differ the reason, with the values the program
 // held; under each, a box where the student types their own number and is told what it is
-// (tani). Then the factor that one step multiplies y by, which checks a row with one
-// multiplication.
+// (tani), and above them a box for the student's own yᵢ, from which the step is followed.
+// Then the factor that one step multiplies y by, which checks a row with one multiplication.
 
 import { oge } from "./oge.js";
 import * as olaylar from "./olaylar.js";
@@ -11,6 +11,9 @@ import * as hesap from "./hesap.js";
 import * as tani from "./tani.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as o from "./ondalik.js";
+
+// How long the student may pause in typing before the number is checked.
+const BEKLEME = 400;  // milliseconds
 
 // Text that must not break across lines: "xᵢ = 0.6".
 const birlikte = (metin) => metin.replace(/ /g, "\u00a0");
@@ -20,8 +23,12 @@ export function kur() {
   const baslik = document.getElementById("adim-basligi");
   const liste = bolum.querySelector("ol.hesap");
   const carpan = document.getElementById("adim-carpani");
+  const kendi_y = document.getElementById("denetim-yi");
+  const kendi_y_yargisi = document.getElementById("denetim-yi-yargi");
   let satirlar = [];
   let tutulan = null;  // the program's held values, once known
+  let acik = null;  // the open step: {i, denetimler: [{ad, kutu, yargi, r}]}
+  let zamanlayici = null;
 
   const ALT = ["₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"];
   const alt_simge = (n) => String(n).split("").map((c) => ALT[c]).join("");
@@ -64,24 +71,70 @@ export function kur() {
                                 spellcheck: "false", "aria-describedby": kimlik + "-yargi" });
     const yargi = oge("output", { id: kimlik + "-yargi", class: "yargi", for: kimlik });
     denetim.append(oge("label", { for: kimlik }, "Sizin " + sonuc_adi(r, i) + " değeriniz"), kutu, yargi);
-    kutu.addEventListener("input", () => denetim.classList.toggle("bos", kutu.value === ""));
-    kutu.addEventListener("change", () => yargila(kutu, yargi, r, i));
-    kutu.addEventListener("keydown", (olay) => {
-      if (olay.key === "Enter") {
-        olay.preventDefault();
-        yargila(kutu, yargi, r, i);
-      }
-    });
+    kutu_dinle(kutu, denetim);
     li.append(denetim);
-    return li;
+    return { li, denetim: { ad: r.ad, kutu, yargi, r } };
   }
 
-  // What the student's number is, said next to the box.
-  function yargila(kutu, yargi, r, i) {
-    const d = tani.denetle(kutu.value, r, satirlar, i);
+  // What the student's boxes of the open step hold: {yi, k0, .., y}.
+  function kutular() {
+    const sonuc = {};
+    if (kendi_y.value.trim() !== "") sonuc.yi = kendi_y.value;
+    for (const d of acik.denetimler) if (d.kutu.value.trim() !== "") sonuc[d.ad] = d.kutu.value;
+    return sonuc;
+  }
+
+  // Every box's number checked again: each follows the student's own numbers above it, so
+  // a change in one may change what is said of those below.
+  function hepsini_yargila() {
+    clearTimeout(zamanlayici);
+    if (acik === null) return;
+    const kendi = kutular();
+    yi_yargila();
+    for (const d of acik.denetimler) {
+      if (d.kutu.value.trim() === "") {
+        yaz(d.yargi, null);
+      } else {
+        yaz(d.yargi, tani.denetle(d.kutu.value, d.r, satirlar, acik.i, kendi));
+      }
+    }
+  }
+
+  // The student's own yᵢ: said whether it is the table's, and that the step follows it.
+  function yi_yargila() {
+    const s = satirlar[acik.i];
+    const g = tani.oku(kendi_y.value);
+    kendi_y_yargisi.replaceChildren();
+    delete kendi_y_yargisi.dataset.tur;
+    if (kendi_y.value.trim() === "") return;
+    if (g.hata) {
+      kendi_y_yargisi.dataset.tur = "gecersiz";
+      kendi_y_yargisi.textContent = tani.ILETILER[g.hata];
+    } else if (o.esit(g.deger, o.oku(s.y))) {
+      kendi_y_yargisi.dataset.tur = "tablo";
+      kendi_y_yargisi.textContent = "Tablodaki yᵢ ile aynı.";
+    } else {
+      kendi_y_yargisi.dataset.tur = "kendi";
+      kendi_y_yargisi.textContent = "Tablodaki yᵢ " + s.y + "; aşağıdaki sonuçlarınız sizin " +
+                                    "yᵢ’nizle de denetlenir.";
+    }
+  }
+
+  // What the page says of a number next to its box; nothing, for an empty box.
+  function yaz(yargi, d) {
+    const anahtar = d === null ? "" : JSON.stringify([d.tur, d.ileti, d.isaret]);
+    if (yargi.dataset.anahtar === anahtar) return;  // unchanged: not read out again
+    yargi.dataset.anahtar = anahtar;
+    yargi.replaceChildren();
+    if (d === null) {
+      delete yargi.dataset.tur;
+      delete yargi.dataset.yanlislar;
+      delete yargi.dataset.kutu;
+      return;
+    }
     yargi.dataset.tur = d.tur;
     yargi.dataset.yanlislar = d.yanlislar.map((y) => y.ad).join(" ");
-    yargi.replaceChildren();
+    yargi.dataset.kutu = d.kutu || "";
     if (d.isaret && d.isaret.rakam !== "") {
       const sayi = oge("span", { class: "isaretli" });
       sayi.append(d.isaret.once, oge("mark", {}, d.isaret.rakam), d.isaret.sonra);
@@ -90,12 +143,46 @@ export function kur() {
     yargi.append(d.ileti);
   }
 
+  // A box's number is checked when the student presses Enter or leaves the box, and after a
+  // short pause in typing; as soon as it changes, what was said of it and of the boxes below
+  // it is taken away, so that no verdict stands beside a number it was not about.
+  function kutu_dinle(kutu, denetim) {
+    kutu.addEventListener("input", () => {
+      if (denetim) denetim.classList.toggle("bos", kutu.value === "");
+      if (acik === null) return;
+      const sira = acik.denetimler.findIndex((d) => d.kutu === kutu);
+      if (sira < 0) yi_yargila_bekle();
+      for (const d of acik.denetimler.slice(Math.max(sira, 0))) yaz(d.yargi, null);
+      clearTimeout(zamanlayici);
+      zamanlayici = setTimeout(hepsini_yargila, BEKLEME);
+    });
+    kutu.addEventListener("change", hepsini_yargila);
+    kutu.addEventListener("keydown", (olay) => {
+      if (olay.key === "Enter") {
+        olay.preventDefault();
+        hepsini_yargila();
+      }
+    });
+  }
+
+  function yi_yargila_bekle() {
+    kendi_y_yargisi.replaceChildren();
+    delete kendi_y_yargisi.dataset.tur;
+  }
+
+  kutu_dinle(kendi_y, kendi_y.closest(".denetim"));
+
   function ac(i) {
     const s = satirlar[i];
     const sonuclar = hesap.adim(s, satirlar[i + 1], tutulan && tutulan[i]);
     baslik.textContent = s.n + ". satırın adımı (" + birlikte("i = " + i) + "): " +
                          birlikte("xᵢ = " + s.x) + ", " + birlikte("yᵢ = " + s.y);
-    liste.replaceChildren(...sonuclar.map((r) => sonuc_ogesi(r, i)));
+    const ogeler = sonuclar.map((r) => sonuc_ogesi(r, i));
+    liste.replaceChildren(...ogeler.map((e) => e.li));
+    acik = { i, denetimler: ogeler.map((e) => e.denetim) };
+    kendi_y.value = "";
+    kendi_y.closest(".denetim").classList.add("bos");
+    yi_yargila_bekle();
     const carpim = hesap.carpimla(s.y);
     carpan.replaceChildren(
       "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +
@@ -113,12 +200,12 @@ export function kur() {
   olaylar.dinle("tablo", (yeni) => {
     satirlar = yeni;
     bolum.hidden = true;
+    acik = null;
     tutulanlar.al().then((t) => { tutulan = t; }, () => { tutulan = null; });
   });
-  olaylar.dinle("basladi", () => { bolum.hidden = true; });
+  olaylar.dinle("basladi", () => { bolum.hidden = true; acik = null; });
   olaylar.dinle("satir-secildi", (i) => {
     // The held values come from an instance of the program made once a table was printed.
     tutulanlar.al().then((t) => { tutulan = t; ac(i); }, () => ac(i));
   });
-
 }

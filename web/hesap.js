@@ -5,42 +5,15 @@
 // strings it prints, and the held values that decide the place are named.
 
 import * as o from "./ondalik.js";
+import { FORMULLER } from "./formuller.js";
 
 const H = o.kesir(1n, 10n);
 const IKI = o.kesir(2n);
 const ALTI = o.kesir(6n);
-const f = (y) => o.eksi(y);  // f(x, y) = -y
 
-// The five formulas: their name, their letters, the values they use, and their value.
-const FORMULLER = [
-  { ad: "k0", formul: "k0 = h·f(xᵢ, yᵢ)", girdiler: ["y"],
-    deger: (d) => o.carp(H, f(d.y)) },
-  { ad: "k1", formul: "k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", girdiler: ["y", "k0"],
-    deger: (d) => o.carp(H, f(o.topla(d.y, o.bol(d.k0, IKI)))) },
-  { ad: "k2", formul: "k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", girdiler: ["y", "k1"],
-    deger: (d) => o.carp(H, f(o.topla(d.y, o.bol(d.k1, IKI)))) },
-  { ad: "k3", formul: "k3 = h·f(xᵢ + h, yᵢ + k2)", girdiler: ["y", "k2"],
-    deger: (d) => o.carp(H, f(o.topla(d.y, d.k2))) },
-  { ad: "y", formul: "yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6", girdiler: ["y", "k0", "k1", "k2", "k3"],
-    deger: (d) => o.topla(d.y, o.bol(o.topla(o.topla(o.topla(d.k0, o.carp(IKI, d.k1)),
-                                                      o.carp(IKI, d.k2)), d.k3), ALTI)) },
-];
-
-// A printed number as it stands after an operator: in parentheses when negative.
-const terim = (v) => (v.startsWith("-") ? "(" + v + ")" : v);
-
-// The formula with the row's printed numbers in place.
-function yerine(ad, s) {
-  const [k0, k1, k2, k3] = s.k;
-  switch (ad) {
-    case "k0": return "0.1·f(" + s.x + ", " + s.y + ")";
-    case "k1": return "0.1·f(" + s.x + " + 0.1/2, " + s.y + " + " + terim(k0) + "/2)";
-    case "k2": return "0.1·f(" + s.x + " + 0.1/2, " + s.y + " + " + terim(k1) + "/2)";
-    case "k3": return "0.1·f(" + s.x + " + 0.1, " + s.y + " + " + terim(k2) + ")";
-    default: return s.y + " + (" + k0 + " + 2·" + terim(k1) + " + 2·" + terim(k2) + " + " +
-                    terim(k3) + ")/6";
-  }
-}
+// A row's printed numbers as exact values: {y, k0, k1, k2, k3}.
+export const yazilanlar = (s) => ({ y: o.oku(s.y), k0: o.oku(s.k[0]), k1: o.oku(s.k[1]),
+                                    k2: o.oku(s.k[2]), k3: o.oku(s.k[3]) });
 
 // A value to as many digits as a calculator shows, and where it does not end, "…".
 const hesap_makinesi = (a) => o.yaz(a, 12);
@@ -50,8 +23,7 @@ const hesap_makinesi = (a) => o.yaz(a, 12);
 // `sonraki` are rows as printed; `tutulan` what the program held for the row: {y, k, y_sonraki}
 // as JavaScript numbers, or null while it is not known.
 export function adim(s, sonraki, tutulan) {
-  const yazilan = { y: o.oku(s.y), k0: o.oku(s.k[0]), k1: o.oku(s.k[1]), k2: o.oku(s.k[2]),
-                    k3: o.oku(s.k[3]) };
+  const yazilan = yazilanlar(s);
   const yazilan_metin = { y: s.y, k0: s.k[0], k1: s.k[1], k2: s.k[2], k3: s.k[3] };
   const saklanan = tutulan && {
     y: o.ikili(tutulan.y), k0: o.ikili(tutulan.k[0]), k1: o.ikili(tutulan.k[1]),
@@ -62,7 +34,7 @@ export function adim(s, sonraki, tutulan) {
     const yuvarlanmis = o.basamakli(tam, 6);
     const tablodaki = j < 4 ? s.k[j] : sonraki ? sonraki.y : null;
     const esit = tablodaki === null ? null : o.esit(o.yuvarla(tam, 6), o.oku(tablodaki));
-    const sonuc = { ad: F.ad, formul: F.formul, yerine: yerine(F.ad, s), tam,
+    const sonuc = { ad: F.ad, formul: F.formul, yerine: F.yerine(s), tam,
                     tam_metni: hesap_makinesi(tam), yuvarlanmis, tablodaki, esit, neden: null };
     if (esit === false && saklanan) {
       sonuc.neden = neden(F, yazilan, yazilan_metin, saklanan, o.oku(tablodaki));

@@ -1,7 +1,8 @@
-// A student's own numbers, checked: a table of cases from the independent model
-// (tests/adim_modeli.py) — the table's value, with a comma and a true minus sign too; the
-// exact value and its six digits where the table differs; a value rounded early; each
-// common slip, computed by the model from the row's printed numbers; and bad input.
+// A student's own numbers, checked: the independent model's table of hand calculations in
+// all 30 rows (tests/denetim_modeli.py) — at full precision, to six digits, exam style from
+// the student's own yᵢ, each common slip followed through, roundings and cuts, the sign, an
+// early rounding, bad input — each with the kind of verdict the rules give it, the slips it
+// names and the student's own box it rests on.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -12,30 +13,33 @@ import { model } from "./yukle.js";
 const m = model("adim_modeli.py");
 const sonuclar = m.satirlar.map((s, i) => hesap.adim(s, m.satirlar[i + 1], m.tutulanlar[i]));
 
-test("every case of the model's table", () => {
-  let sayi = 0;
+test("every case of the model's table, in every row", () => {
   const turler = new Set();
   const yanlislar = new Set();
-  for (const [i, ad, metin, tur, adlar] of m.ogrenci) {
+  const satirlar = new Set();
+  for (const [i, kutular, ad, metin, tur, adlar, kutu] of m.ogrenci) {
     const r = sonuclar[i].find((s) => s.ad === ad);
-    const d = tani.denetle(metin, r, m.satirlar, i);
-    const yer = "row " + (i + 1) + " " + ad + " " + JSON.stringify(metin);
+    const d = tani.denetle(metin, r, m.satirlar, i, kutular);
+    const yer = "row " + (i + 1) + " " + ad + " " + JSON.stringify(metin) + " with " +
+                JSON.stringify(kutular);
     assert.equal(d.tur, tur, yer + ": " + d.ileti);
-    assert.ok(d.ileti.length > 0 && d.ileti.length < 400, yer);
-    if (tur === "gecersiz") assert.equal(d.hata, adlar[0], yer);
-    if (tur === "yanlis") {
-      assert.deepEqual(d.yanlislar.map((y) => y.ad).filter((a) => a !== "baska_satir").sort(),
-                       adlar, yer + ": " + d.ileti);
+    assert.ok(d.ileti.length > 0 && d.ileti.length < 600, yer);
+    if (tur === "gecersiz") {
+      assert.equal(d.hata, adlar[0], yer);
+    } else {
+      assert.deepEqual(d.yanlislar.map((y) => y.ad).sort(), adlar, yer + ": " + d.ileti);
+      assert.equal(d.kutu, kutu, yer + ": " + d.ileti);
     }
-    if (tur === "az") assert.equal(d.k, 4, yer);
     turler.add(tur);
     for (const a of adlar) yanlislar.add(a);
-    sayi++;
+    satirlar.add(i);
   }
-  assert.ok(sayi > 150);
-  assert.deepEqual([...turler].sort(), ["az", "gecersiz", "tablo", "tam", "yanlis"]);
+  assert.equal(satirlar.size, 30);
+  assert.deepEqual([...turler].sort(),
+                   ["az", "dogru", "erken", "gecersiz", "kendi", "kesik", "tablo", "yanlis"]);
   for (const a of ["h_yok", "k_yarim_degil", "k_yarim", "k_eklenmemis", "numaralama", "isaret",
-                   "agirliklar", "ortalama", "alti_yok", "tek_terime_k3", "tek_terime_k0"]) {
+                   "agirliklar", "agirliklar_2112", "ortalama", "alti_yok", "tek_terime_k3",
+                   "tek_terime_k0", "y_eklenmemis", "artim_cikarilmis"]) {
     assert.ok(yanlislar.has(a), a);
   }
 });
@@ -48,18 +52,36 @@ test("a value from another row is named with its row", () => {
   assert.match(d.ileti, /3\. satırın k1 değeri/);
 });
 
-test("the first digit that differs is marked, and the digits that agree counted", () => {
+test("the first digit that differs is marked, and named in words", () => {
   const r = sonuclar[1][1];  // row 2's k1: exactly -0.085959515
-  for (const [metin, tur, k, isaretli] of [
-    ["-0.08594", "az", 3, ["-0.0859", "4", ""]],
-    ["-0.0858", "yanlis", 2, ["-0.085", "8", ""]],
-    ["-0.0869595", "yanlis", 1, ["-0.08", "6", "9595"]],
-    ["-0.7", "yanlis", 0, ["-0.", "7", ""]],
+  for (const [metin, k, isaretli, sozle] of [
+    ["-0.08594", 3, ["-0.0859", "4", ""], "4. anlamlı rakamdan"],
+    ["-0.0858", 2, ["-0.085", "8", ""], "3. anlamlı rakamdan"],
+    ["-0.0869595", 1, ["-0.08", "6", "9595"], "2. anlamlı rakamdan"],
+    ["-0.7", 0, ["-0.", "7", ""], "daha ilk rakamda"],
   ]) {
     const d = tani.denetle(metin, r, m.satirlar, 1);
-    assert.equal(d.tur, tur, metin);
+    assert.equal(d.tur, "yanlis", metin + ": " + d.ileti);
     assert.equal(d.k, k, metin);
     assert.deepEqual([d.isaret.once, d.isaret.rakam, d.isaret.sonra], isaretli, metin);
+    assert.ok(d.ileti.includes(sozle), metin + ": " + d.ileti);
+  }
+});
+
+test("the other sign alone: the slip named, no digit marked, nothing said of the digits", () => {
+  // Row 2's k1, where the table's last digit is not the exact value's.
+  const d = tani.denetle("0.0859596", sonuclar[1][1], m.satirlar, 1);
+  assert.deepEqual([d.tur, d.yanlislar.map((y) => y.ad), d.isaret], ["yanlis", ["isaret"], null]);
+  assert.doesNotMatch(d.ileti, /ayrılıyor/);
+});
+
+test("the exact value is called exact, a rounding a rounding", () => {
+  const r = sonuclar[1][1];
+  assert.match(tani.denetle("-0.085959515", r, m.satirlar, 1).ileti, /tam hesaplanan/);
+  for (const metin of ["-0.0859595", "-0.08595952"]) {
+    const d = tani.denetle(metin, r, m.satirlar, 1);
+    assert.equal(d.tur, "dogru", metin);
+    assert.doesNotMatch(d.ileti, /tam/, metin);
   }
 });
 
