@@ -56,8 +56,9 @@ function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
     if (o.esit(o.yuvarla(deger, 6), tablodaki)) {
       const tutulanlar = adlar.map((ad) => ({ ad, yazilan: yazilan_metin[ad],
                                               tutulan: o.basamakli(saklanan[ad], 9) }));
-      const once = tutulanlar.map((t) => t.ad + " = " + t.yazilan).join(", ");
-      const sonra = tutulanlar.map((t) => t.ad + " = " + t.tutulan).join(", ");
+      // "y = 0.904837", unbroken across lines.
+      const once = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.yazilan).join(", ");
+      const sonra = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.tutulan).join(", ");
       return {
         tur: adlar.length === 1 ? adlar[0] : "hepsi",
         tutulanlar,
