@@ -19,7 +19,8 @@ the digits typed. The values a result is checked against are the table's; the fo
 the row's printed numbers, each k either printed or carried exactly from the ones before it
 (right); and the formula's on the student's own numbers in the boxes above it and their own
 yᵢ (their own). In this order: the table's value ("tablo"); right to six digits or more
-("dogru") or fewer ("az"), naming a slip that gives the same number exactly; right for the
+("dogru") or fewer ("az"), naming a slip that gives the same number exactly (but not the
+value of another box or row, which a right number often matches); right for the
 student's own numbers ("kendi", resting on the first own box that differs from the table);
 a cut ("kesik"); a slip, made on any of these numbers ("yanlis", naming it); an early
 rounding, the numbers before it rounded to fewer digits than typed ("erken"); wrong."""
@@ -192,7 +193,9 @@ def denetle(i, tum, kutular, ad, metin):
             v = ks(diger["k"][j] if j < 4 else diger["y"])
             if g == v or (n >= 3 and tutar(g, n, v)):
                 yanlislar.setdefault("baska_satir", (g == v, None))
-    tam_yanlislar = sorted(y for y, (tam, _) in yanlislar.items() if tam)
+    # Beside a right number: the slips that give it exactly, not another value copied.
+    tam_yanlislar = sorted(y for y, (tam, _) in yanlislar.items()
+                           if tam and y not in ("numaralama", "baska_satir"))
 
     if any(g == v for v, _, fk in dogrular if fk != "tablo") or \
        any(tutar(g, n, v) for v, _, _ in dogrular):

@@ -53,8 +53,10 @@ const onceki = (j) => "k" + (j - 1);
 const ic = ["yᵢ", "yᵢ + k0/2", "yᵢ + k1/2", "yᵢ + k2"];
 
 // The slips: {ad, sonuclar (the results it can give), kisim(j) (the part of the formula of
-// result j it is in), cumle(j) (what the student is told), deger(d, j, v)}, v being the
-// right value from the same d. The sign's row is any right value with the other sign.
+// result j it is in), cumle(j) (what the student is told), deger(d, j, v), kopya (the slip
+// is another value copied: said only of a wrong number, since right ones often agree with
+// another value to the few digits typed)}, v being the right value from the same d. The
+// sign's row is any right value with the other sign.
 export const YANLISLAR = [
   { ad: "h_yok", sonuclar: K_LERE, kisim: () => "h·f(…)",
     cumle: () => "Büyük olasılıkla h ile çarpmayı unuttunuz: f(x, y) bir eğimdir, k ise " +
@@ -72,7 +74,7 @@ export const YANLISLAR = [
     cumle: () => "Büyük olasılıkla önceki artımı eklemediniz: f’yi yalnızca yᵢ ile " +
                  "hesapladınız.",
     deger: (d) => h_kati(f(d.y)) },
-  { ad: "numaralama", sonuclar: ["k1", "k2", "k3"], kisim: () => null,
+  { ad: "numaralama", sonuclar: ["k1", "k2", "k3"], kisim: () => null, kopya: true,
     cumle: (j) => "Bu, " + onceki(j) + " değeri: ders kitapları artımları k1…k4 diye " +
                   "numaralar, program k0…k3 diye; bu kutu programın k" + j + " değeri " +
                   "(kitaptaki k" + (j + 1) + ") içindir.",

@@ -210,7 +210,7 @@ export function denetle(metin, r, satirlar, i, kutular = {}) {
       onceki.tam = onceki.tam || tam;
     } else if (tam || (n >= 3 && tutar(g, v))) {
       yanlislar.push({ ad: y.ad, metin: y.cumle(j), kisim: y.kisim(j), kutu: k.farklar[0] || null,
-                       tam });
+                       tam, kopya: Boolean(y.kopya) });
     }
   };
   for (const k of kaynaklar) {
@@ -221,12 +221,13 @@ export function denetle(metin, r, satirlar, i, kutular = {}) {
   }
   satirlar.forEach((diger, m) => {
     if (m === i) return;
-    yanlis_ekle({ ad: "baska_satir", kisim: () => null,
+    yanlis_ekle({ ad: "baska_satir", kisim: () => null, kopya: true,
                   cumle: () => "Bu, " + diger.n + ". satırın " + (j < 4 ? "k" + j : "y") +
                                " değeri." }, { farklar: [] }, o.oku(j < 4 ? diger.k[j] : diger.y));
   });
-  // Beside a right number, only the slips that give it exactly are worth saying.
-  const tam_yanlislar = () => yanlislar.filter((y) => y.tam);
+  // Beside a right number, only the slips that give it exactly are worth saying, and not a
+  // copied value.
+  const tam_yanlislar = () => yanlislar.filter((y) => y.tam && !y.kopya);
   const ayrica = () => (tam_yanlislar().length === 0 ? "" : " Bu sayı bir yanlışla da " +
                         "çıkar; yine de doğru sonuca uyduğu için doğru sayıldı: " +
                         tam_yanlislar().map((y) => y.metin).join(" Ya da: "));
