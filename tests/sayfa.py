@@ -19,6 +19,7 @@ import io
 import os
 import re
 import subprocess
+import sys
 import time
 import unittest
 
@@ -70,6 +71,26 @@ def kontrast(on, arka):
         return 0.2126 * d[0] + 0.7152 * d[1] + 0.0722 * d[2]
     a, b = sorted((isik(on), isik(arka)), reverse=True)
     return (a + 0.05) / (b + 0.05)
+
+
+def ister(fiil):
+    """A test that needs the engine's verb `fiil`, which some engines' drivers cannot do: it
+    is not made for them (yapilamayanlari_cikar), so that it is neither passed nor skipped."""
+    def isaretle(test):
+        test.ister = fiil
+        return test
+    return isaretle
+
+
+def yapilamayanlari_cikar(sinif, motor):
+    """Takes out of `sinif` the tests that need what `motor`'s driver cannot do, and says
+    which, with where each is checked instead."""
+    for ad in sorted(vars(sinif)):
+        fiil = getattr(getattr(sinif, ad), "ister", None)
+        if fiil in motor.yapamadiklari:
+            delattr(sinif, ad)
+            print("[%s] not made here: %s: %s" % (motor.ad, ad, motor.yapamadiklari[fiil]),
+                  file=sys.stderr)
 
 
 class Sayfa(unittest.TestCase):
@@ -703,18 +724,22 @@ class Sayfa(unittest.TestCase):
                                                     '"-0,0859596";"-0,0861858";"-0,0818652";'
                                                     '"0,904837"'}[ayirici])
 
-    def test_ayirici_dile_gore_ve_bosluk_tusuyla(self):
-        # The browser's language chooses the first form; Space on an option chooses it, and on
-        # the one already chosen says the choice again.
-        for diller, ilk in ((["tr-TR", "tr", "en"], "virgul"), (["en-US", "en"], "nokta"),
-                            (["de-DE", "tr"], "virgul")):
-            with self.subTest(diller=diller):
-                if not self.motor.diller(diller):
-                    self.skipTest("the engine's driver cannot set the browser's languages")
-                self.cevapla("1")
-                self.assertEqual(self.js(
-                    "return document.querySelector('input[name=ayirici]:checked').value"), ilk)
-        self.motor.diller(None)
+    @ister("diller")
+    def test_ayirici_dile_gore(self):
+        # The browser's language chooses the first form.
+        try:
+            for diller, ilk in ((["tr-TR", "tr", "en"], "virgul"), (["en-US", "en"], "nokta"),
+                                (["de-DE", "tr"], "virgul")):
+                with self.subTest(diller=diller):
+                    self.motor.diller(diller)
+                    self.cevapla("1")
+                    self.assertEqual(self.js(
+                        "return document.querySelector('input[name=ayirici]:checked').value"), ilk)
+        finally:
+            self.motor.diller(None)
+
+    def test_ayirici_bosluk_tusuyla(self):
+        # Space on an option chooses it, and on the one already chosen says the choice again.
         self.cevapla("1")
         secili = self.t.find_element(By.CSS_SELECTOR, "input[name=ayirici]:checked")
         self.js("document.getElementById('ayirici-secimi').textContent = ''")
@@ -749,8 +774,6 @@ class Sayfa(unittest.TestCase):
         self.assertEqual((gorunum["konsol"], gorunum["kunye"]), (False, "flex"))
 
     def pdf_metni(self, ad, *secenekler):
-        # Asked of the engine first: one that cannot print skips here, and leaves the PDF that
-        # another engine wrote.
         baytlar = self.motor.pdf()
         pdf = os.path.join(CIKTI_DIZINI, ad + ".pdf")
         with open(pdf, "wb") as f:
@@ -759,6 +782,7 @@ class Sayfa(unittest.TestCase):
                                   text=True, check=True).stdout.split("\f")
         return pdf, sayfalar
 
+    @ister("pdf")
     @gerekir("pdftotext", "pdftoppm")
     def test_yazdirma_pdf(self):
         self.cevapla("1")
@@ -799,10 +823,10 @@ class Sayfa(unittest.TestCase):
 
     # --- accessible in every state
 
+    @ister("betikler")
     def test_betiksiz(self):
         # Without JavaScript only the introduction and the sentence that asks for it show.
-        if not self.motor.betikler(False):
-            self.skipTest("the engine's driver cannot turn JavaScript off")
+        self.motor.betikler(False)
         try:
             self.motor.git(self.adres)
             gorunen = self.js("""
@@ -864,4 +888,6 @@ if __name__ == "__main__":
     SAYFA = os.path.abspath(SAYFA)
     if MOTOR not in ("chromium", "webkit"):
         arguman_gerekir(99, "sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
+    if tarayicilar:
+        yapilamayanlari_cikar(Sayfa, tarayicilar.MOTORLAR[MOTOR])
     calistir(TESTLER)

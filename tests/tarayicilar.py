@@ -36,6 +36,9 @@ class Motor(abc.ABC):
     """A browser with the page's tests' verbs. `t` is its Selenium WebDriver."""
 
     ad = ""
+    # What the engine's driver cannot do at all, and where it is checked instead: {verb: why}.
+    # The tests that need such a verb are not made for the engine.
+    yapamadiklari = {}
 
     def __init__(self):
         self.gecici = tempfile.mkdtemp(prefix="rk4-%s-" % self.ad)
@@ -86,12 +89,11 @@ class Motor(abc.ABC):
     @abc.abstractmethod
     def diller(self, diller):
         """From the next page opened on, the browser's languages (navigator.languages) are
-        `diller`, or its own again with None. False where the engine's driver cannot."""
+        `diller`, or its own again with None."""
 
     @abc.abstractmethod
     def betikler(self, acik):
-        """From the next page opened on, JavaScript on or off. False where the engine's
-        driver cannot turn it off."""
+        """From the next page opened on, JavaScript on or off."""
 
     @abc.abstractmethod
     def izleyerek_ac(self, ac):
@@ -206,11 +208,9 @@ class Chromium(Motor):
                 "source": "Object.defineProperty(navigator, 'languages', {get: () => %s});"
                           "Object.defineProperty(navigator, 'language', {get: () => %s});"
                           % (json.dumps(diller), json.dumps(diller[0]))})["identifier"]
-        return True
 
     def betikler(self, acik):
         self.t.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": not acik})
-        return True
 
     def izleyerek_ac(self, ac):
         # Chromium's own logs see everything from the page's first byte on.
@@ -240,6 +240,14 @@ class WebKit(Motor):
     """WebKitGTK's MiniBrowser through WebKitWebDriver, which speaks plain WebDriver only."""
 
     ad = "webkit"
+    yapamadiklari = {
+        "pdf": "WebKitWebDriver has no print command; the PDF is checked in Chromium, and the "
+               "print rules by the test of the print's look",
+        "diller": "WebKitWebDriver cannot set the browser's languages; the first decimal "
+                  "separator by language is checked in Chromium",
+        "betikler": "WebKitWebDriver cannot turn JavaScript off; the page without it is checked "
+                    "in Chromium",
+    }
     CERCEVE = """<!DOCTYPE html><meta charset="utf-8"><title>rk4, %d px</title>
 <style>body { margin: 0 } iframe { border: 0; width: %dpx; height: 740px }</style>
 <iframe src="%s"></iframe>"""
@@ -307,9 +315,7 @@ class WebKit(Motor):
                     }""", acik)
 
     def pdf(self):
-        import unittest
-        raise unittest.SkipTest("WebKitWebDriver has no print command; the PDF is checked in "
-                                "Chromium, and the print rules by the test of the print's look")
+        raise NotImplementedError(self.yapamadiklari["pdf"])
 
     def indirilen(self, tiklat):
         self.soyle("a download: WebKitWebDriver sets no download folder; the file's bytes are "
@@ -340,18 +346,12 @@ class WebKit(Motor):
         return bytes(veri[0]), veri[1]
 
     def diller(self, diller):
-        if diller is None:
-            return True
-        self.soyle("the browser's languages: WebKitWebDriver cannot set them; the first decimal "
-                   "separator by language is checked in Chromium")
-        return False
+        if diller is not None:
+            raise NotImplementedError(self.yapamadiklari["diller"])
 
     def betikler(self, acik):
-        if acik:
-            return True
-        self.soyle("JavaScript off: WebKitWebDriver cannot turn it off; the page without it is "
-                   "checked in Chromium")
-        return False
+        if not acik:
+            raise NotImplementedError(self.yapamadiklari["betikler"])
 
     def izleyerek_ac(self, ac):
         self.soyle("the console and the network: WebKitWebDriver reads no browser log; the "
