@@ -70,15 +70,8 @@ def eksik(*adlar):
     return None
 
 
-_ATLAMA_NEDENLERI = set()
-
-
 class AracYok(unittest.SkipTest):
     """A check skipped because what it needs is not here, or not allowed here."""
-
-    def __init__(self, neden):
-        super().__init__(neden)
-        _ATLAMA_NEDENLERI.add(neden)
 
 
 def gerekir(*adlar):
@@ -117,15 +110,19 @@ def arguman_gerekir(kac, kullanim):
 
 def calistir(testler=()):
     """Runs the script's tests, verbosely, and ends with the status CTest reads: 1 when one
-    failed; 77 (a skip) when all that ran passed but some were skipped because a tool was
-    missing, each named on a line "skipped: REASON"; 0 when everything ran and passed. With
-    RK4_REQUIRE_ALL=1 a missing tool is a failure."""
+    failed, or when none ran; 77 (a skip) when all that ran passed but some were skipped,
+    each named on a line "skipped: REASON"; 0 when everything ran and passed. A skip is never
+    a pass: a check that cannot be made here is skipped only because a tool is missing
+    (gerekir), and one that an engine cannot make is not made for it. With
+    RK4_REQUIRE_ALL=1 a skip is a failure."""
     program = unittest.main(argv=sys.argv[:1] + ["-v"] + list(testler), exit=False)
     sonuc = program.result
     if not sonuc.wasSuccessful():
         sys.exit(1)
-    # Skips of a test, or of a whole class, because something it needs is missing.
-    nedenler = sorted(_ATLAMA_NEDENLERI & {neden for _, neden in sonuc.skipped})
+    if sonuc.testsRun == 0 and not sonuc.skipped:
+        print("no test ran")
+        sys.exit(1)
+    nedenler = sorted({neden for _, neden in sonuc.skipped})
     if nedenler:
         for neden in nedenler:
             print("skipped: " + neden)
