@@ -87,7 +87,7 @@ def sayfadan_al(dizin):
 class HesapTablosu(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        neden = eksik("soffice", "python:selenium", "chromium", "chromedriver")
+        neden = eksik("soffice", "python:selenium", "chromium", "chromedriver", burada=True)
         if neden:
             raise AracYok(neden)
         yereller = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()

@@ -50,22 +50,28 @@ def kaynagi(ad):
     return ("Debian packages " if " " in paket else "Debian package ") + paket
 
 
-def arac_var(ad):
+def arac_var(ad, burada=False):
     """Whether `ad` is here: a command on the path, a file (absolute, or relative to the
-    source tree), or a Python module (python:NAME) that python3 or /usr/bin/python3 imports."""
+    source tree), or a Python module (python:NAME) that python3 or /usr/bin/python3 imports
+    (with `burada`, that this very python imports, for a script that imports it itself)."""
     if ad.startswith("python:"):
+        pythonlar = (sys.executable,) if burada else (sys.executable, "/usr/bin/python3")
         return any(subprocess.run([p, "-c", "import " + ad[7:]], capture_output=True)
-                   .returncode == 0 for p in (sys.executable, "/usr/bin/python3"))
+                   .returncode == 0 for p in pythonlar)
     if "/" in ad:
         return os.path.exists(os.path.join(KOK, ad))
     return shutil.which(ad) is not None
 
 
-def eksik(*adlar):
+def eksik(*adlar, burada=False):
     """Why a check that needs `adlar` cannot be made here ("no X (Debian package P)"), or
-    None when everything is here."""
+    None when everything is here. With `burada`, a Python module must be this python's: a
+    pyenv's or a virtual environment's python may not see Debian's modules."""
     for ad in adlar:
-        if not arac_var(ad):
+        if not arac_var(ad, burada):
+            if ad.startswith("python:") and burada:
+                return "no %s for %s (%s, which /usr/bin/python3 imports)" % (
+                    ad, sys.executable, kaynagi(ad))
             return "no %s (%s)" % (ad, kaynagi(ad))
     return None
 
@@ -82,7 +88,7 @@ def gerekir(*adlar):
 
             @classmethod
             def kur(cls):
-                neden = eksik(*adlar)
+                neden = eksik(*adlar, burada=True)
                 if neden:
                     raise AracYok(neden)
                 onceki(cls)
@@ -91,7 +97,7 @@ def gerekir(*adlar):
 
         @functools.wraps(nesne)
         def test(*a, **k):
-            neden = eksik(*adlar)
+            neden = eksik(*adlar, burada=True)
             if neden:
                 raise AracYok(neden)
             return nesne(*a, **k)

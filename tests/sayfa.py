@@ -96,7 +96,7 @@ def yapilamayanlari_cikar(sinif, motor):
 class Sayfa(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        neden = eksik(*tarayicilar.GEREKENLER[MOTOR]) if tarayicilar else eksik("python:selenium")
+        neden = eksik("python:selenium", burada=True) or eksik(*tarayicilar.GEREKENLER[MOTOR])
         if neden:
             raise AracYok(neden)
         cls.motor = tarayicilar.MOTORLAR[MOTOR]()
