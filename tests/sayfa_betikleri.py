@@ -1,35 +1,80 @@
-"""The page's scripts under node's own test runner (node --test): the pure parts (reading the
-printed table, exact decimal arithmetic, the worked step, the diagnosis of a student's
+"""The page's modules under node's own test runner (node --test): the pure parts (reading the
+printed table, exact decimal arithmetic, the worked step, the checking of a student's
 numbers) against fixtures from the independent model, and the start in turns, from
 tests/sayfa_betikleri/. With PAGE, also the script as the built page holds it
 (tests/derlenmis_sayfa.test.js).
 
+Each test file is run on its own and must report tests, all passed: a file that ran no test,
+or one that node's runner would not find by its name (*.test.js), is a failure, never
+passed over.
+
 Usage: sayfa_betikleri.py [PAGE]"""
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
 from ortak import BURADA, calistir, gerekir
 
 SAYFA = sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1 else None
+DIZIN = os.path.join(BURADA, "sayfa_betikleri")
+# What the test files import, which are no tests themselves.
+YARDIMCILAR = {"yukle.js"}
 
 
-def node_test(*dosyalar, ortam=None):
-    return subprocess.run(["node", "--test", *dosyalar], cwd=BURADA, capture_output=True,
-                          text=True, env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1", **(ortam or {})))
+def test_dosyalari(dizin):
+    """The test files of `dizin`, and those among them that node's runner would not find."""
+    dosyalar = sorted(f for f in os.listdir(dizin) if f.endswith(".js") and f not in YARDIMCILAR)
+    return dosyalar, [f for f in dosyalar if not f.endswith(".test.js")]
+
+
+def node_testi(dosya, ortam=None):
+    """Runs one test file: (what went wrong, or None; node's report)."""
+    sonuc = subprocess.run(["node", "--test", dosya], cwd=BURADA, capture_output=True, text=True,
+                           env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1", **(ortam or {})))
+    rapor = sonuc.stdout + sonuc.stderr
+    if sonuc.returncode != 0 or "\n# fail 0\n" not in sonuc.stdout:
+        return "failed", rapor
+    # The tests it ran, by name. A file that defines none is reported as one test named
+    # after the file itself.
+    adlar = set(re.findall(r"(?m)^ok \d+ - (.*)$", sonuc.stdout))
+    if not adlar or adlar == {os.path.abspath(os.path.join(BURADA, dosya))}:
+        return "ran no test", rapor
+    return None, rapor
 
 
 @gerekir("node")
 class SayfaBetikleri(unittest.TestCase):
     def test_node(self):
         if SAYFA:
-            sonuc = node_test("derlenmis_sayfa.test.js", ortam={"RK4_SAYFA": os.path.abspath(SAYFA)})
+            isler = [("derlenmis_sayfa.test.js", {"RK4_SAYFA": os.path.abspath(SAYFA)})]
         else:
-            sonuc = node_test(os.path.join("sayfa_betikleri", ""))
-        print(sonuc.stdout[-4000:])
-        self.assertEqual(sonuc.returncode, 0, sonuc.stdout[-20000:] + sonuc.stderr[-4000:])
-        self.assertRegex(sonuc.stdout, r"# fail 0")
+            dosyalar, bulunmaz = test_dosyalari(DIZIN)
+            self.assertEqual(bulunmaz, [], "test files node's runner would not find by name")
+            self.assertTrue(dosyalar)
+            isler = [(os.path.join("sayfa_betikleri", f), None) for f in dosyalar]
+        with ThreadPoolExecutor(max_workers=2) as havuz:
+            sonuclar = list(havuz.map(lambda i: node_testi(*i), isler))
+        for (dosya, _), (hata, rapor) in zip(isler, sonuclar):
+            with self.subTest(dosya=dosya):
+                print(dosya + ": " + (hata or "passed"))
+                self.assertIsNone(hata, rapor[-20000:])
+
+    def test_bos_ya_da_bulunmaz_dosya_gecmez(self):
+        # The runner's own checks: a test file that defines no test, or one named so that
+        # node's runner would not find it, does not pass.
+        with tempfile.TemporaryDirectory(prefix="rk4-node-") as dizin:
+            with open(os.path.join(dizin, "bos.test.js"), "w") as f:
+                f.write('require("node:test");\n')
+            shutil.copy(os.path.join(DIZIN, "turlar.test.js"), os.path.join(dizin, "turlar.deneme.js"))
+            self.assertEqual(test_dosyalari(dizin), (["bos.test.js", "turlar.deneme.js"],
+                                                     ["turlar.deneme.js"]))
+            self.assertEqual(node_testi(os.path.join(dizin, "bos.test.js"))[0], "ran no test")
+            self.assertEqual(node_testi(os.path.join(DIZIN, "turlar.test.js"))[0], None)
 
 
 if __name__ == "__main__":
