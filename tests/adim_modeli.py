@@ -3,6 +3,8 @@ numbers, from the table's printed strings and the values the program holds, in e
 rational arithmetic (Python's fractions and decimal modules); none of it is the page's code.
 
 For each row and each of its five results (k0..k3 and the next y):
+- its formula, and the formula with the row's printed numbers in place, as the page writes
+  them;
 - the exact value of the formula with the printed numbers in place, written as a calculator
   with enough digits shows it (every digit up to 12 significant ones, else the first 12
   and "…");
@@ -94,6 +96,25 @@ def satirlar():
     return sonuc
 
 
+# How each formula is written, and the row's printed numbers in place in it.
+FORMULLER = {
+    "k0": ("k0 = h·f(xᵢ, yᵢ)", "0.1·f({x}, {y})"),
+    "k1": ("k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", "0.1·f({x} + 0.1/2, {y} + {t0}/2)"),
+    "k2": ("k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", "0.1·f({x} + 0.1/2, {y} + {t1}/2)"),
+    "k3": ("k3 = h·f(xᵢ + h, yᵢ + k2)", "0.1·f({x} + 0.1, {y} + {t2})"),
+    "y": ("yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6", "{y} + ({k0} + 2·{t1} + 2·{t2} + {t3})/6"),
+}
+
+
+def yerine(ad, yazilan):
+    """Formula `ad` with the printed row's numbers in place, a negative one in parentheses
+    after an operator."""
+    k = yazilan["k"]
+    return FORMULLER[ad][1].format(
+        x=yazilan["x"], y=yazilan["y"], k0=k[0],
+        **{"t%d" % j: "(" + v + ")" if v.startswith("-") else v for j, v in enumerate(k)})
+
+
 def adim(i, tum):
     """The five results of row i + 1."""
     yazilan, tutulan = tum[i]
@@ -104,7 +125,8 @@ def adim(i, tum):
     for j, ad in enumerate(SONUCLAR):
         tam = formul(ad, p)
         tablodaki = yazilan["k"][j] if j < 4 else (tum[i + 1][0]["y"] if i + 1 < len(tum) else None)
-        r = {"ad": ad, "tam": hesap_makinesi(tam), "yuvarlanmis": anlamli(tam, 6, sifirlarla=True),
+        r = {"ad": ad, "formul": FORMULLER[ad][0], "yerine": yerine(ad, yazilan),
+             "tam": hesap_makinesi(tam), "yuvarlanmis": anlamli(tam, 6, sifirlarla=True),
              "tablodaki": tablodaki, "esit": None if tablodaki is None else
              Fraction(Decimal(anlamli(tam, 6))) == Fraction(Decimal(tablodaki)), "neden": None}
         if r["esit"] is False:
@@ -131,6 +153,8 @@ def main():
                         "y_sonraki": float(t[6])} for _, t in tum],
         "adimlar": [adim(i, tum) for i in range(len(tum))],
         "ogrenci": denetim_modeli.ogrenci_durumlari(tum),
+        "turler": sorted(denetim_modeli.TURLER),
+        "yanlis_adlari": sorted(denetim_modeli.YANLISLAR),
     }, sys.stdout, ensure_ascii=False, indent=1)
 
 

@@ -251,6 +251,8 @@ def ondalikli(q, r):
     return format(a.ondalik(q).quantize(Decimal(1).scaleb(-r), rounding=ROUND_HALF_UP), "f")
 
 
+# The kinds of verdict, in the order the rules try them.
+TURLER = ("tablo", "dogru", "az", "kendi", "kesik", "yanlis", "erken", "gecersiz")
 SAG = {"tablo", "dogru", "az"}  # the verdicts of right work with the table's numbers
 
 

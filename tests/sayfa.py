@@ -482,24 +482,13 @@ class Sayfa(unittest.TestCase):
         """The step of row n as the independent model works it: each formula with the row's
         printed numbers in place, the exact value, its six digits, = or ≈ and the table's
         value, and where they part the kind of reason and the held values named."""
-        satirlar = model_satirlari(False)
-        n_, x, y, k0, k1, k2, k3 = satirlar[n - 1]
-
-        def t(v):
-            return "(" + v + ")" if v.startswith("-") else v
-        formuller = [
-            ("k0 = h·f(xᵢ, yᵢ)", "0.1·f(%s, %s)" % (x, y)),
-            ("k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k0))),
-            ("k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", "0.1·f(%s + 0.1/2, %s + %s/2)" % (x, y, t(k1))),
-            ("k3 = h·f(xᵢ + h, yᵢ + k2)", "0.1·f(%s + 0.1, %s + %s)" % (x, y, t(k2))),
-            ("yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6",
-             "%s + (%s + 2·%s + 2·%s + %s)/6" % (y, k0, t(k1), t(k2), t(k3))),
-        ]
+        _, x, y, *_ = model_satirlari(False)[n - 1]
         sonuclar = []
-        for (formul, yerine), r in zip(formuller, model[n - 1]):
+        for r in model[n - 1]:
             neden = r["neden"]
             sonuclar.append({
-                "ad": r["ad"], "formul": formul, "yerine": "= " + yerine, "tam": "= " + r["tam"],
+                "ad": r["ad"], "formul": r["formul"], "yerine": "= " + r["yerine"],
+                "tam": "= " + r["tam"],
                 "yuvarlanmis": r["yuvarlanmis"],
                 "esit": None if r["esit"] is None else "=" if r["esit"] else "≈",
                 "deger": r["tablodaki"], "neden": neden and neden["tur"],

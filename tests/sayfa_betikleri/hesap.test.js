@@ -1,6 +1,7 @@
 // The worked step of every row against the independent model (tests/adim_modeli.py): each
-// result's exact value as a calculator shows it, its six digits, the table's value, whether
-// they agree, and where they do not, the kind of reason and the held values named.
+// result's formula and the row's numbers in place, its exact value as a calculator shows it,
+// its six digits, the table's value, whether they agree, and where they do not, the kind of
+// reason and the held values named.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -14,7 +15,8 @@ test("the five results of each of the 30 rows, as the model has them", () => {
   assert.equal(m.satirlar.length, 30);
   m.satirlar.forEach((s, i) => {
     const bulunan = hesap.adim(s, m.satirlar[i + 1], m.tutulanlar[i]).map((r) => ({
-      ad: r.ad, tam: r.tam_metni, yuvarlanmis: r.yuvarlanmis, tablodaki: r.tablodaki,
+      ad: r.ad, formul: r.formul, yerine: r.yerine, tam: r.tam_metni, yuvarlanmis: r.yuvarlanmis,
+      tablodaki: r.tablodaki,
       esit: r.esit,
       neden: r.neden && { tur: r.neden.tur,
                           tutulanlar: r.neden.tutulanlar.map((t) => [t.ad, t.tutulan]) },

@@ -34,14 +34,10 @@ test("every case of the model's table, in every row", () => {
     for (const a of adlar) yanlislar.add(a);
     satirlar.add(i);
   }
+  // Every row, every kind of verdict and every slip the model knows, met at least once.
   assert.equal(satirlar.size, 30);
-  assert.deepEqual([...turler].sort(),
-                   ["az", "dogru", "erken", "gecersiz", "kendi", "kesik", "tablo", "yanlis"]);
-  for (const a of ["h_yok", "k_yarim_degil", "k_yarim", "k_eklenmemis", "numaralama", "isaret",
-                   "agirliklar", "agirliklar_2112", "ortalama", "alti_yok", "tek_terime_k3",
-                   "tek_terime_k0", "y_eklenmemis", "artim_cikarilmis"]) {
-    assert.ok(yanlislar.has(a), a);
-  }
+  assert.deepEqual([...turler].sort(), m.turler);
+  for (const a of m.yanlis_adlari) assert.ok(yanlislar.has(a), a);
 });
 
 test("a value from another row is named with its row", () => {
