@@ -6,10 +6,13 @@ the plot, axe-core in every state, the console and the network. Screenshots (a f
 at a desktop's and a phone's width, a worked step, the printed page's first page) are kept
 in the output folder.
 
-The same tests run in each engine (tests/tarayicilar.py): Chromium and WebKit. What the
-tests read from the page is in tests/sayfa_sorgulari.js, one function each.
+The same tests run in each engine (tests/tarayicilar.py): Chromium and WebKit; a test that
+needs what an engine's driver cannot do is not made for it. They are grouped by the page's
+features, a class each (Konsol, Telefon, Tablo, Adim, Denetim, DisaAktarma, Yazdirma,
+Erisilebilirlik), which CTest runs as tests of their own. What the tests read from the page
+is in tests/sayfa_sorgulari.js, one function each.
 
-Usage: sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]
+Usage: sayfa.py PAGE OUTPUT_DIR chromium|webkit [CLASS or CLASS.TEST ...]
 Needs Debian's python3-selenium (importable by /usr/bin/python3), chromium and
 chromium-driver, or webkit2gtk-driver run under xvfb-run, poppler-utils for the printed
 page, and axe-core from `npm ci --prefix tests`; a check whose tool is missing is skipped."""
@@ -93,7 +96,11 @@ def yapilamayanlari_cikar(sinif, motor):
                   file=sys.stderr)
 
 
-class Sayfa(unittest.TestCase):
+class SayfaTesti(unittest.TestCase):
+    """What the page's tests share: the browser, opened once for a class of tests, and the
+    steps a person takes on the page. Each class below is one feature of the page, run as a
+    test of its own for each engine."""
+
     @classmethod
     def setUpClass(cls):
         neden = eksik("python:selenium", burada=True) or eksik(*tarayicilar.GEREKENLER[MOTOR])
@@ -213,7 +220,35 @@ class Sayfa(unittest.TestCase):
                 e => bitti([['axe', [String(e)]]]));""")
         self.assertEqual(ihlaller, [], "axe in state " + durum)
 
-    # --- the console, as before the table view
+    def tr_odakla(self, n):
+        self.js("document.querySelector('#tablo tbody tr:nth-child(%d)').focus()" % n)
+
+    def satiri_ac(self, n):
+        self.js("arguments[0].click()", self.satir(n))
+        self.bekle(lambda: self.adim()["baslik"].startswith("%d. satır" % n), "the step of row %d" % n)
+
+    def denetle(self, ad, metin, kutular=None):
+        """Types `metin` in the student's box for result `ad`, the step's other boxes holding
+        `kutular` ({yi, k0, .., y}) and the rest empty, presses Enter, and returns what the
+        page says of it."""
+        self.sorgu("kutulari_doldur", dict(kutular or {}, **{ad: ""}))
+        kutu = self.t.find_element(By.ID, "denetim-" + ad)
+        if any(c in metin for c in "\t\n"):
+            # A row pasted: the text goes in at once, as a paste puts it.
+            self.js("arguments[0].focus()", kutu)
+            self.motor.yapistir(metin)
+            kutu.send_keys(Keys.ENTER)
+        else:
+            kutu.send_keys(metin + Keys.ENTER)
+        return self.sorgu("yargi", ad)
+
+    def kopyalanani_yakala(self):
+        self.sorgu("panoyu_yakala")
+
+
+class Konsol(SayfaTesti):
+    """The console: answers typed and pasted with the transcript compared byte for byte, the
+    end of input, the keys of the final wait, a new run, the console and the network."""
 
     def test_boyut(self):
         self.assertLessEqual(os.path.getsize(SAYFA), EN_BUYUK_BOYUT)
@@ -308,34 +343,52 @@ class Sayfa(unittest.TestCase):
         self.yaz("0" + Keys.ENTER)
         self.tabloya_kadar("0\n", False)
 
-    def test_grafik(self):
+    def test_kaydirma_tuslari_beklemeyi_bitirmez(self):
+        self.cevapla("1")
+        # The waiting line is in view after the answer, as a terminal keeps its last line.
+        self.assertTrue(self.sorgu("ekranin_alti_gorunur"))
+        once = self.js("return scrollY")
+        for ad, tus, yon in (("PageDown", Keys.PAGE_DOWN, 1), ("PageUp", Keys.PAGE_UP, -1),
+                             ("End", Keys.END, 1), ("Home", Keys.HOME, -1),
+                             ("ArrowDown", Keys.ARROW_DOWN, 1), ("ArrowUp", Keys.ARROW_UP, -1)):
+            with self.subTest(tus=ad):
+                self.yaz(tus)
+                self.assertEqual((self.asama(), self.durum()), ("duraklatildi", ""))
+                sonra = self.js("return scrollY")
+                self.assertTrue((sonra - once) * yon > 0, (once, sonra))
+                once = sonra
+        self.yaz(Keys.ARROW_RIGHT)
+        self.assertEqual(self.asama(), "duraklatildi")
+        # Tab is a key too, and the focus goes on to the button for a new run.
+        self.yaz(Keys.TAB)
+        self.bekle(lambda: self.durum() == DURUM, "the end of the run after Tab")
+        self.assertEqual(self.odakta(), "yeniden")
+        self.assertEqual(self.dokum(), beklenen("1\n", True))
+
+    def test_klavye_alani_ve_odak(self):
         self.ac()
-        for tuslar, gercek_degerler in (("1" + Keys.ENTER, True), ("0" + Keys.ENTER, False)):
-            with self.subTest(gercek_degerler=gercek_degerler):
-                self.yaz(tuslar)
-                self.tabloya_kadar(tuslar[0] + "\n", gercek_degerler)
-                grafik = self.sorgu("grafik")
-                self.assertTrue(grafik["gorunur"])
-                self.assertEqual(grafik["noktalar"], 30)
-                self.assertEqual(grafik["cizgi"], 30 if gercek_degerler else 0)
-                self.assertIn("x", grafik["eksenler"])
-                self.assertIn("y", grafik["eksenler"])
-                # Its numbers with a decimal point, as the table's; its name as drawn.
-                self.assertIn("0.5", grafik["eksenler"])
-                self.assertFalse(any("," in e for e in grafik["eksenler"]))
-                self.assertEqual(self.js("return document.querySelector('#grafik svg')"
-                                         ".getAttribute('aria-label')"),
-                                 "RK-4 noktaları" + (" ve gerçek değerler" if gercek_degerler else ""))
-                # The error at its own scale: exact RK-4's line and the held y's points.
-                hata = self.bekle_deger(lambda: self.sorgu("hata_grafigi"),
-                                        lambda h: h["gorunur"], "the error plot")
-                self.assertEqual((hata["tam"], hata["tutulan"], hata["noktalar"]), (30, 30, 30))
-                # Every point within the axes.
-                self.assertEqual(hata["disarida"], 0)
-                self.assertIn("×10⁻⁷", hata["eksenler"])
-                self.assertFalse(any("," in e for e in hata["eksenler"]))
-                self.bitir()
-                self.yeni_calistir()
+        # iOS zooms in on a text box whose font is under 16px; the console shows that it has
+        # the keyboard.
+        alan = self.sorgu("klavye_alani")
+        self.assertGreaterEqual(alan[0], 16)
+        self.assertNotEqual(alan[1], "none")
+        self.assertNotEqual(alan[2], "0px")
+
+    def test_konsol_ve_ag(self):
+        self.motor.izleyerek_ac(self.ac)
+        self.yaz("1" + Keys.ENTER)
+        self.tabloya_kadar("1\n", True)
+        self.bitir()
+        self.yeni_calistir()
+        kayitlar, istekler = self.motor.uyarilar_ve_istekler()
+        self.assertEqual(kayitlar, [])
+        self.assertTrue(istekler, "no request at all was seen")
+        self.assertEqual(set(istekler), {self.adres})
+
+
+class Telefon(SayfaTesti):
+    """The page on a phone: the question whole, a tap for the key, the page not scrolling
+    sideways while the console and the table view do."""
 
     def test_telefon_genisligi(self):
         with self.telefonda():
@@ -393,19 +446,6 @@ class Sayfa(unittest.TestCase):
             self.fail("the table view never reached its end: %s" % yerler)
         self.assertGreater(len(set(yerler)), 2, yerler)
 
-    def test_konsol_ve_ag(self):
-        self.motor.izleyerek_ac(self.ac)
-        self.yaz("1" + Keys.ENTER)
-        self.tabloya_kadar("1\n", True)
-        self.bitir()
-        self.yeni_calistir()
-        kayitlar, istekler = self.motor.uyarilar_ve_istekler()
-        self.assertEqual(kayitlar, [])
-        self.assertTrue(istekler, "no request at all was seen")
-        self.assertEqual(set(istekler), {self.adres})
-
-    # --- the console on a phone and by keyboard
-
     def test_soru_telefonda_butun_okunur(self):
         for genislik in (360, 412):
             with self.subTest(genislik=genislik), self.telefonda(genislik):
@@ -423,38 +463,9 @@ class Sayfa(unittest.TestCase):
             self.bekle(lambda: self.durum() == DURUM, "the end of the run after a tap")
             self.assertEqual(self.dokum(), beklenen("1\n", True))
 
-    def test_kaydirma_tuslari_beklemeyi_bitirmez(self):
-        self.cevapla("1")
-        # The waiting line is in view after the answer, as a terminal keeps its last line.
-        self.assertTrue(self.sorgu("ekranin_alti_gorunur"))
-        once = self.js("return scrollY")
-        for ad, tus, yon in (("PageDown", Keys.PAGE_DOWN, 1), ("PageUp", Keys.PAGE_UP, -1),
-                             ("End", Keys.END, 1), ("Home", Keys.HOME, -1),
-                             ("ArrowDown", Keys.ARROW_DOWN, 1), ("ArrowUp", Keys.ARROW_UP, -1)):
-            with self.subTest(tus=ad):
-                self.yaz(tus)
-                self.assertEqual((self.asama(), self.durum()), ("duraklatildi", ""))
-                sonra = self.js("return scrollY")
-                self.assertTrue((sonra - once) * yon > 0, (once, sonra))
-                once = sonra
-        self.yaz(Keys.ARROW_RIGHT)
-        self.assertEqual(self.asama(), "duraklatildi")
-        # Tab is a key too, and the focus goes on to the button for a new run.
-        self.yaz(Keys.TAB)
-        self.bekle(lambda: self.durum() == DURUM, "the end of the run after Tab")
-        self.assertEqual(self.odakta(), "yeniden")
-        self.assertEqual(self.dokum(), beklenen("1\n", True))
 
-    def test_klavye_alani_ve_odak(self):
-        self.ac()
-        # iOS zooms in on a text box whose font is under 16px; the console shows that it has
-        # the keyboard.
-        alan = self.sorgu("klavye_alani")
-        self.assertGreaterEqual(alan[0], 16)
-        self.assertNotEqual(alan[1], "none")
-        self.assertNotEqual(alan[2], "0px")
-
-    # --- the table view
+class Tablo(SayfaTesti):
+    """The table view and the plots, against the model."""
 
     def test_tablo_gorunumu(self):
         for cevap, gercek_degerler in (("1", True), ("0", False)):
@@ -477,6 +488,39 @@ class Sayfa(unittest.TestCase):
                 # A new run takes the table view away until its own table is printed.
                 self.yeni_calistir()
                 self.assertFalse(self.tablo_gorunumu()["gorunur"])
+
+    def test_grafik(self):
+        self.ac()
+        for tuslar, gercek_degerler in (("1" + Keys.ENTER, True), ("0" + Keys.ENTER, False)):
+            with self.subTest(gercek_degerler=gercek_degerler):
+                self.yaz(tuslar)
+                self.tabloya_kadar(tuslar[0] + "\n", gercek_degerler)
+                grafik = self.sorgu("grafik")
+                self.assertTrue(grafik["gorunur"])
+                self.assertEqual(grafik["noktalar"], 30)
+                self.assertEqual(grafik["cizgi"], 30 if gercek_degerler else 0)
+                self.assertIn("x", grafik["eksenler"])
+                self.assertIn("y", grafik["eksenler"])
+                # Its numbers with a decimal point, as the table's; its name as drawn.
+                self.assertIn("0.5", grafik["eksenler"])
+                self.assertFalse(any("," in e for e in grafik["eksenler"]))
+                self.assertEqual(self.js("return document.querySelector('#grafik svg')"
+                                         ".getAttribute('aria-label')"),
+                                 "RK-4 noktaları" + (" ve gerçek değerler" if gercek_degerler else ""))
+                # The error at its own scale: exact RK-4's line and the held y's points.
+                hata = self.bekle_deger(lambda: self.sorgu("hata_grafigi"),
+                                        lambda h: h["gorunur"], "the error plot")
+                self.assertEqual((hata["tam"], hata["tutulan"], hata["noktalar"]), (30, 30, 30))
+                # Every point within the axes.
+                self.assertEqual(hata["disarida"], 0)
+                self.assertIn("×10⁻⁷", hata["eksenler"])
+                self.assertFalse(any("," in e for e in hata["eksenler"]))
+                self.bitir()
+                self.yeni_calistir()
+
+
+class Adim(SayfaTesti):
+    """A row's worked step, against the model in every row, opened in view."""
 
     def beklenen_adim(self, n, model):
         """The step of row n as the independent model works it: each formula with the row's
@@ -501,9 +545,6 @@ class Sayfa(unittest.TestCase):
         return {"baslik": "%d. satırın adımı (i\u00a0=\u00a0%d): xᵢ\u00a0=\u00a0%s, "
                           "yᵢ\u00a0=\u00a0%s" % (n, n - 1, x, y),
                 "sonuclar": sonuclar}
-
-    def tr_odakla(self, n):
-        self.js("document.querySelector('#tablo tbody tr:nth-child(%d)').focus()" % n)
 
     def test_adim_her_satirda_modelle(self):
         # Every row's step, opened by a click, against the independent model: 29 places in
@@ -544,24 +585,10 @@ class Sayfa(unittest.TestCase):
         # The rows were worked through while the program waited for its key.
         self.assertEqual(self.asama(), "duraklatildi")
 
-    def denetle(self, ad, metin, kutular=None):
-        """Types `metin` in the student's box for result `ad`, the step's other boxes holding
-        `kutular` ({yi, k0, .., y}) and the rest empty, presses Enter, and returns what the
-        page says of it."""
-        self.sorgu("kutulari_doldur", dict(kutular or {}, **{ad: ""}))
-        kutu = self.t.find_element(By.ID, "denetim-" + ad)
-        if any(c in metin for c in "\t\n"):
-            # A row pasted: the text goes in at once, as a paste puts it.
-            self.js("arguments[0].focus()", kutu)
-            self.motor.yapistir(metin)
-            kutu.send_keys(Keys.ENTER)
-        else:
-            kutu.send_keys(metin + Keys.ENTER)
-        return self.sorgu("yargi", ad)
 
-    def satiri_ac(self, n):
-        self.js("arguments[0].click()", self.satir(n))
-        self.bekle(lambda: self.adim()["baslik"].startswith("%d. satır" % n), "the step of row %d" % n)
+class Denetim(SayfaTesti):
+    """The checker of a student's own numbers: the model's hand calculations typed in, and
+    two calculations typed box by box."""
 
     def test_ogrencinin_sayilari(self):
         # The model's table of a student's numbers in rows 2 and 20, each typed with the
@@ -669,10 +696,9 @@ class Sayfa(unittest.TestCase):
                 self.ekran_goruntusu("sayfa-denetim%s.png" % ("-telefon" if genislik else ""))
                 self.axe("a step with the student's numbers" + (" at 360 px" if genislik else ""))
 
-    # --- the table to take away
 
-    def kopyalanani_yakala(self):
-        self.sorgu("panoyu_yakala")
+class DisaAktarma(SayfaTesti):
+    """The table to take away: copied, saved as CSV, with either decimal separator."""
 
     def ayirici_sec(self, deger):
         self.t.find_element(By.CSS_SELECTOR, "input[name=ayirici][value=%s]" % deger).click()
@@ -743,7 +769,9 @@ class Sayfa(unittest.TestCase):
         self.assertEqual(self.js(
             "return document.querySelector('input[name=ayirici]:checked').value"), deger)
 
-    # --- a page to print
+
+class Yazdirma(SayfaTesti):
+    """The printed page: its look, and the PDF."""
 
     def test_yazdirma_gorunumu(self):
         self.cevapla("1")
@@ -810,7 +838,9 @@ class Sayfa(unittest.TestCase):
         sag = [float(e) for e in re.findall(r'xMax="([\d.]+)"', kutular)]
         self.assertLessEqual(max(sag), genislik - 20)
 
-    # --- accessible in every state
+
+class Erisilebilirlik(SayfaTesti):
+    """Without JavaScript, axe-core in every state, every control by keyboard alone."""
 
     @ister("betikler")
     def test_betiksiz(self):
@@ -878,5 +908,6 @@ if __name__ == "__main__":
     if MOTOR not in ("chromium", "webkit"):
         arguman_gerekir(99, "sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
     if tarayicilar:
-        yapilamayanlari_cikar(Sayfa, tarayicilar.MOTORLAR[MOTOR])
+        for sinif in SayfaTesti.__subclasses__():
+            yapilamayanlari_cikar(sinif, tarayicilar.MOTORLAR[MOTOR])
     calistir(TESTLER)
