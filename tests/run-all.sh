@@ -56,41 +56,32 @@ export PYTHONDONTWRITEBYTECODE=1
 ozet=$(mktemp)
 trap 'rm -f "$ozet"' EXIT
 
-# Why test $2 of preset $1 was skipped: the line its script printed, "skipped: REASON".
-atlama_nedeni() {
-  awk -v ad="$2" '$0 ~ "^[0-9]+/[0-9]+ Testing: " && $3 == ad { b = 1; next }
-                  b && /^skipped: / { sub(/^skipped: /, ""); print; exit }
-                  b && /^<end of output>/ { exit }' "build-$1/Testing/Temporary/LastTest.log"
-}
-
 # Builds and tests one preset. Its counts go to the summary as "PRESET PASSED FAILED SKIPPED",
-# and each skipped test as "PRESET skipped NAME REASON"; a preset that did not build, or whose
-# ctest stopped, is one failure.
+# and each skipped test as "PRESET skipped NAME REASON", from the JUnit report ctest writes
+# (tests/ctest_raporu.py); a preset that did not build, or whose ctest wrote no report, is
+# one failure.
 calistir() {
   echo "=== $1"
-  local cikti durum toplam kalan ad
-  cikti=$(mktemp)
+  local rapor="$PWD/build-$1/Testing/ctest-junit.xml" durum satir
+  rm -f "$rapor"
   cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc)" &&
-    ctest --preset "$1" --no-tests=error | tee "$cikti"
+    ctest --preset "$1" --no-tests=error --output-junit "$rapor"
   durum=$?
-  if grep -q "tests passed, .* tests failed out of" "$cikti"; then
-    # Only ctest's own summary counts, the last one: a failed test's output, which ctest
-    # shows, may hold summaries of runs of its own (the runner's test runs this script).
-    awk '/tests passed, .* tests failed out of/ { son = "" } { son = son $0 "\n" }
-         END { printf "%s", son }' "$cikti" > "$cikti.son"
-    read -r kalan toplam < <(sed -n 's/.*tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$cikti.son")
-    mapfile -t atlanan_testler < <(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$cikti.son")
-    echo "$1 $((toplam - kalan - ${#atlanan_testler[@]})) $kalan ${#atlanan_testler[@]}" >> "$ozet"
-    for ad in ${atlanan_testler[@]+"${atlanan_testler[@]}"}; do
-      echo "$1 skipped $ad $(atlama_nedeni "$1" "$ad")" >> "$ozet"
-    done
-    # Which of its two implementations the number writer has in this build.
-    grep -h "^number writer: " "build-$1/Testing/Temporary/LastTest.log" 2>/dev/null |
-      sed "s/^/$1: /"
+  if [ -s "$rapor" ]; then
+    {
+      read -r satir
+      echo "$1 $satir" >> "$ozet"
+      while read -r satir; do
+        case $satir in
+          "skipped "*) echo "$1 $satir" >> "$ozet" ;;
+          # Which of its two implementations the number writer has in this build.
+          *) echo "$1: $satir" ;;
+        esac
+      done
+    } < <(python3 tests/ctest_raporu.py "$rapor")
   else
     echo "$1 0 1 0" >> "$ozet"
   fi
-  rm -f "$cikti" "$cikti.son"
   return $durum
 }
 
