@@ -104,8 +104,7 @@ export function kur() {
   function yi_yargila() {
     const s = satirlar[acik.i];
     const g = tani.oku(kendi_y.value);
-    kendi_y_yargisi.replaceChildren();
-    delete kendi_y_yargisi.dataset.tur;
+    yi_yargisini_sil();
     if (kendi_y.value.trim() === "") return;
     if (g.hata) {
       kendi_y_yargisi.dataset.tur = "gecersiz";
@@ -151,7 +150,7 @@ export function kur() {
       if (denetim) denetim.classList.toggle("bos", kutu.value === "");
       if (acik === null) return;
       const sira = acik.denetimler.findIndex((d) => d.kutu === kutu);
-      if (sira < 0) yi_yargila_bekle();
+      if (sira < 0) yi_yargisini_sil();
       for (const d of acik.denetimler.slice(Math.max(sira, 0))) yaz(d.yargi, null);
       clearTimeout(zamanlayici);
       zamanlayici = setTimeout(hepsini_yargila, BEKLEME);
@@ -165,7 +164,7 @@ export function kur() {
     });
   }
 
-  function yi_yargila_bekle() {
+  function yi_yargisini_sil() {
     kendi_y_yargisi.replaceChildren();
     delete kendi_y_yargisi.dataset.tur;
   }
@@ -182,7 +181,7 @@ export function kur() {
     acik = { i, denetimler: ogeler.map((e) => e.denetim) };
     kendi_y.value = "";
     kendi_y.closest(".denetim").classList.add("bos");
-    yi_yargila_bekle();
+    yi_yargisini_sil();
     const carpim = hesap.carpimla(s.y);
     carpan.replaceChildren(
       "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +
