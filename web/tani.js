@@ -209,8 +209,8 @@ export function denetle(metin, r, satirlar, i, kutular = {}) {
     if (onceki) {
       onceki.tam = onceki.tam || tam;
     } else if (tam || (n >= 3 && tutar(g, v))) {
-      yanlislar.push({ ad: y.ad, metin: y.cumle(j), kisim: y.kisim(j), kutu: k.farklar[0] || null,
-                       tam, kopya: Boolean(y.kopya) });
+      yanlislar.push({ ad: y.ad, metin: y.cumle(j), adi: y.adi(j), kisim: y.kisim(j),
+                       kutu: k.farklar[0] || null, tam, kopya: Boolean(y.kopya) });
     }
   };
   for (const k of kaynaklar) {
@@ -222,15 +222,16 @@ export function denetle(metin, r, satirlar, i, kutular = {}) {
   satirlar.forEach((diger, m) => {
     if (m === i) return;
     yanlis_ekle({ ad: "baska_satir", kisim: () => null, kopya: true,
+                  adi: () => diger.n + ". satırın değerini almak",
                   cumle: () => "Bu, " + diger.n + ". satırın " + (j < 4 ? "k" + j : "y") +
                                " değeri." }, { farklar: [] }, o.oku(j < 4 ? diger.k[j] : diger.y));
   });
   // Beside a right number, only the slips that give it exactly are worth saying, and not a
   // copied value.
   const tam_yanlislar = () => yanlislar.filter((y) => y.tam && !y.kopya);
-  const ayrica = () => (tam_yanlislar().length === 0 ? "" : " Bu sayı bir yanlışla da " +
-                        "çıkar; yine de doğru sonuca uyduğu için doğru sayıldı: " +
-                        tam_yanlislar().map((y) => y.metin).join(" Ya da: "));
+  const ayrica = () => (tam_yanlislar().length === 0 ? "" : " Aynı sayı bir yanlışla da " +
+                        "çıkardı (" + tam_yanlislar().map((y) => y.adi).join(" ya da ") +
+                        "), ama doğru sonuca uyduğu için doğru sayıldı.");
   const yanlis_bilgisi = (hepsi = false) => (hepsi ? yanlislar : tam_yanlislar())
     .map(({ ad, metin: m, kisim }) => ({ ad, metin: m, kisim }));
 
