@@ -1,7 +1,9 @@
 // The page as it is built (RK4_SAYFA): its own code, the compiled program's among it, is one
 // bundled script in strict mode that leaves no global of its own and starts nothing before
-// the page has been read; the Content-Security-Policy allows it by its hash; its WebAssembly
-// is in a data block, before the script, that no script engine runs.
+// the page has been read; the Content-Security-Policy allows it by its hash, and its worker
+// from a Blob; its WebAssembly is in a data block, before the script, that no script engine
+// runs. Started where there is no document, as the page starts it for its worker, the same
+// script runs the program for the page's requests.
 "use strict";
 
 const test = require("node:test");
@@ -23,6 +25,7 @@ function baglam(ogeler = {}) {
     document: {
       addEventListener: (ad, f) => { (dinleyiciler[ad] ||= []).push(f); },
       getElementById: (k) => ogeler[k] || null,
+      currentScript: { text: betik },
     },
   });
   return { b, dinleyiciler, once: new Set(Object.keys(b)) };
@@ -61,9 +64,71 @@ test("the WebAssembly is a data block before the script", () => {
   assert.ok(betik.includes('"' + kimlik + '"'), "the script reads the block by its id");
 });
 
-test("the policy allows exactly this script and the style", () => {
+test("the policy allows exactly this script, its worker from a Blob, and the style", () => {
   const politika = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(sayfa)[1];
   const izinli = new Set([...politika.matchAll(/'sha256-([^']+)'/g)].map((e) => e[1]));
   assert.ok(izinli.has(crypto.createHash("sha256").update(betik, "utf-8").digest("base64")));
   assert.equal(izinli.size, 2);
+  const yonergeler = new Map(politika.split(/;\s*/).map((y) => [y.split(" ")[0], y]));
+  assert.equal(yonergeler.get("default-src"), "default-src 'none'");
+  assert.equal(yonergeler.get("worker-src"), "worker-src blob:");
+  assert.deepEqual([...yonergeler.keys()].filter((y) => /-src$/.test(y)).sort(),
+                   ["default-src", "script-src", "style-src", "worker-src"]);
+});
+
+// The script started as a dedicated worker: a global with self, postMessage and the message
+// listener, and no document. iste() sends a request with a number and waits for its answer.
+function isci() {
+  const gelenler = [];
+  let dinleyici = null;
+  const bekleyen = new Map();
+  const self = {
+    addEventListener: (ad, f) => { if (ad === "message") dinleyici = f; },
+    postMessage: (veri, aktarilan = []) => {
+      gelenler.push(veri);
+      if (bekleyen.has(veri.no)) bekleyen.get(veri.no)({ veri, aktarilan });
+    },
+  };
+  vm.runInContext(betik, vm.createContext({ self, setTimeout, atob, EventTarget, CustomEvent }));
+  let no = 0;
+  const iste = (istek) => new Promise((ver) => {
+    bekleyen.set(++no, ver);
+    dinleyici({ data: Object.assign({ no }, istek) });
+  });
+  return { gelenler, iste };
+}
+
+test("started as the worker, it runs the program for the page's requests", async () => {
+  const w = isci();
+  // (The worker's objects are of its own realm: compared by their JSON.)
+  assert.equal(JSON.stringify(w.gelenler), '[{"hazir":true}]');
+  const kod = /<script type="application\/octet-stream" id="[\w-]+">([A-Za-z0-9+/=]+)</.exec(sayfa)[1];
+  assert.equal("hata" in (await w.iste({ tur: "derle", kod })).veri, false);
+  const metin = (c) => Buffer.from(c).toString("latin1");
+
+  // With nothing typed: what it writes before it reads, then the wait for more.
+  const ilk = (await w.iste({ tur: "calistir", girdi: new Uint8Array(0), dosya_sonu: false })).veri.sonuc;
+  assert.equal(ilk.fazlasini_istedi, true);
+  assert.equal(ilk.okumadan_once, ilk.cikti.length);
+  assert.match(metin(ilk.cikti), /misiniz\? \( 1 \/ 0 \) : $/);
+
+  // With the answer: the same start, the table, the exit status 1, the bytes handed over.
+  const { veri, aktarilan } = await w.iste({ tur: "calistir", girdi: new TextEncoder().encode("1\n"),
+                                              dosya_sonu: false });
+  const { sonuc } = veri;
+  assert.deepEqual([sonuc.fazlasini_istedi, sonuc.durum], [false, 1]);
+  assert.equal(sonuc.okumadan_once, ilk.cikti.length);
+  assert.ok(metin(sonuc.cikti).startsWith(metin(ilk.cikti)));
+  assert.match(metin(sonuc.cikti), /\n 30\.\t\( 2\.9,\t0\.0550234 \)/);
+  assert.equal(aktarilan.length, 1);
+  assert.equal(aktarilan[0], sonuc.cikti.buffer);
+
+  // What it holds: row 1 from (0, 1), k0 = h f(0, 1) = -0.1 in single precision.
+  const satirlar = (await w.iste({ tur: "tutulanlar" })).veri.sonuc;
+  assert.equal(satirlar.length, 30);
+  assert.deepEqual([satirlar[0].x, satirlar[0].y, satirlar[0].k[0]], [0, 1, Math.fround(-0.1)]);
+  assert.equal(satirlar[1].y, satirlar[0].y_sonraki);
+
+  // A request it does not know is answered with why, not left waiting.
+  assert.equal(typeof (await w.iste({ tur: "boyle_bir_istek_yok" })).veri.hata, "string");
 });

@@ -1,14 +1,14 @@
 """The page rk4.html in a real browser, driven by Selenium, opened from file:// as a student
 opens it: answers typed at the question, the transcript read back and compared byte for byte
 with the independent model, the keys of the final wait, a new run, a phone's width, the
-table view with each step worked out, the copied and downloaded table, the printed page,
-the plot, axe-core in every state, the console and the network. Screenshots (a finished run
-at a desktop's and a phone's width, a worked step, the printed page's first page) are kept
-in the output folder.
+table view with each step worked out, the program in the page's worker and, without one, on
+the page itself, the copied and downloaded table, the printed page, the plot, axe-core in
+every state, the console and the network. Screenshots (a finished run at a desktop's and a
+phone's width, a worked step, the printed page's first page) are kept in the output folder.
 
 The same tests run in each engine (tests/tarayicilar.py): Chromium and WebKit; a test that
 needs what an engine's driver cannot do is not made for it. They are grouped by the page's
-features, a class each (Konsol, Telefon, Tablo, Adim, Denetim, DisaAktarma, Yazdirma,
+features, a class each (Konsol, Telefon, Tablo, Adim, Isci, Denetim, DisaAktarma, Yazdirma,
 Erisilebilirlik), which CTest runs as tests of their own. What the tests read from the page
 is in tests/sayfa_sorgulari.js, one function each.
 
@@ -46,6 +46,8 @@ EN_BUYUK_BOYUT = 300 * 1000
 AXE = "tests/node_modules/axe-core/axe.min.js"
 with open(os.path.join(BURADA, "sayfa_sorgulari.js"), encoding="utf-8") as f:
     SORGULAR = f.read()
+with open(os.path.join(BURADA, "wasm_izi.js"), encoding="utf-8") as f:
+    WASM_IZI = f.read()
 
 SORU = m.BASLIK[:-1]      # the banner and the question, up to the answer
 DURUM = "Program sona erdi. Çıkış durumu 1: bu, programın olağan sonudur."
@@ -64,6 +66,31 @@ def model_satirlari(gercek_degerler):
 
 def basliklar(gercek_degerler):
     return m.basilan_satirlar(gercek_degerler)[0]
+
+
+def beklenen_adim(n, model):
+    """The step of row n as the independent model works it: each formula with the row's
+    printed numbers in place, the exact value, its six digits, = or ≈ and the table's
+    value, and where they part the kind of reason and the held values named."""
+    _, x, y, *_ = model_satirlari(False)[n - 1]
+    sonuclar = []
+    for r in model[n - 1]:
+        neden = r["neden"]
+        sonuclar.append({
+            "ad": r["ad"], "formul": r["formul"], "yerine": "= " + r["yerine"],
+            "tam": "= " + r["tam"],
+            "yuvarlanmis": r["yuvarlanmis"],
+            "esit": None if r["esit"] is None else "=" if r["esit"] else "≈",
+            "deger": r["tablodaki"], "neden": neden and neden["tur"],
+            "tutulanlar": neden and " ".join("%s=%s" % (a, v) for a, v in neden["tutulanlar"]),
+            # The next y is y with the next index, written as a subscript.
+            "etiket": "Sizin %s değeriniz" % (r["ad"] if r["ad"] != "y" else "y" + "".join(
+                "₀₁₂₃₄₅₆₇₈₉"[int(c)] for c in str(n))),
+        })
+    # The expressions in the heading do not break across lines.
+    return {"baslik": "%d. satırın adımı (i\u00a0=\u00a0%d): xᵢ\u00a0=\u00a0%s, "
+                      "yᵢ\u00a0=\u00a0%s" % (n, n - 1, x, y),
+            "sonuclar": sonuclar}
 
 
 def kontrast(on, arka):
@@ -383,7 +410,10 @@ class Konsol(SayfaTesti):
         kayitlar, istekler = self.motor.uyarilar_ve_istekler()
         self.assertEqual(kayitlar, [])
         self.assertTrue(istekler, "no request at all was seen")
-        self.assertEqual(set(istekler), {self.adres})
+        # Besides the page, at most its worker: the page's own script, from a Blob it made.
+        baska = [i for i in istekler if i != self.adres]
+        self.assertLessEqual(len(baska), 1, baska)
+        self.assertTrue(all(i.startswith("blob:") for i in baska), baska)
 
 
 class Telefon(SayfaTesti):
@@ -522,30 +552,6 @@ class Tablo(SayfaTesti):
 class Adim(SayfaTesti):
     """A row's worked step, against the model in every row, opened in view."""
 
-    def beklenen_adim(self, n, model):
-        """The step of row n as the independent model works it: each formula with the row's
-        printed numbers in place, the exact value, its six digits, = or ≈ and the table's
-        value, and where they part the kind of reason and the held values named."""
-        _, x, y, *_ = model_satirlari(False)[n - 1]
-        sonuclar = []
-        for r in model[n - 1]:
-            neden = r["neden"]
-            sonuclar.append({
-                "ad": r["ad"], "formul": r["formul"], "yerine": "= " + r["yerine"],
-                "tam": "= " + r["tam"],
-                "yuvarlanmis": r["yuvarlanmis"],
-                "esit": None if r["esit"] is None else "=" if r["esit"] else "≈",
-                "deger": r["tablodaki"], "neden": neden and neden["tur"],
-                "tutulanlar": neden and " ".join("%s=%s" % (a, v) for a, v in neden["tutulanlar"]),
-                # The next y is y with the next index, written as a subscript.
-                "etiket": "Sizin %s değeriniz" % (r["ad"] if r["ad"] != "y" else "y" + "".join(
-                    "₀₁₂₃₄₅₆₇₈₉"[int(c)] for c in str(n))),
-            })
-        # The expressions in the heading do not break across lines.
-        return {"baslik": "%d. satırın adımı (i\u00a0=\u00a0%d): xᵢ\u00a0=\u00a0%s, "
-                          "yᵢ\u00a0=\u00a0%s" % (n, n - 1, x, y),
-                "sonuclar": sonuclar}
-
     def test_adim_her_satirda_modelle(self):
         # Every row's step, opened by a click, against the independent model: 29 places in
         # 17 rows where the printed numbers give another last digit than the table, each with
@@ -560,7 +566,7 @@ class Adim(SayfaTesti):
                 adim = self.adim()
                 self.assertTrue(adim["gorunur"])
                 self.assertEqual({k: adim[k] for k in ("baslik", "sonuclar")},
-                                 self.beklenen_adim(n, model))
+                                 beklenen_adim(n, model))
                 self.assertIn("0.9048375", adim["carpan"])
         self.assertEqual(sum(r["esit"] is False for a in model for r in a), 29)
 
@@ -584,6 +590,73 @@ class Adim(SayfaTesti):
         self.assertEqual((son["esit"], son["deger"]), (None, None))
         # The rows were worked through while the program waited for its key.
         self.assertEqual(self.asama(), "duraklatildi")
+
+
+# The ways a browser may not give the page its worker, each run before the page's script.
+ISCISIZ = {
+    "no Worker at all": "delete window.Worker;",
+    "the Worker refused at once": """
+        window.Worker = class { constructor() { throw new DOMException('refused', 'SecurityError'); } };""",
+    "the worker fails as it starts": """
+        window.Worker = class extends Worker {
+            constructor() { super(URL.createObjectURL(new Blob(['throw new Error("no worker")']))); }
+        };""",
+}
+
+
+class Isci(SayfaTesti):
+    """Where the program runs: in the page's worker, the main thread compiling and
+    instantiating no WebAssembly; and, where no worker starts, on the page itself, with the
+    same transcript, table and held values."""
+
+    def calistigi_yer(self):
+        return self.js("return document.getElementById('dokum').dataset.calistigiYer")
+
+    def adim_satiri(self, n):
+        """Row n's step, against the model, held values and all."""
+        tum = adim_modeli.satirlar()
+        self.satiri_ac(n)
+        adim = self.adim()
+        self.assertEqual({k: adim[k] for k in ("baslik", "sonuclar")},
+                         beklenen_adim(n, [adim_modeli.adim(i, tum) for i in range(len(tum))]))
+
+    def bastan_sona(self):
+        """A whole run as a student makes it: the answer, the table, row 2's step (its k1
+        differs in the last digit and is decided by the held values), the key, a new run to
+        its question."""
+        self.cevapla("1")
+        self.adim_satiri(2)
+        # The step has the focus; a click on the console is the key its final wait takes.
+        self.t.find_element(By.ID, "ekran").click()
+        self.bekle(lambda: self.durum() == DURUM, "the end of the run")
+        self.yeni_calistir()
+
+    def test_iscide(self):
+        self.bastan_sona()
+        self.assertEqual(self.calistigi_yer(), "isci")
+
+    @ister("once_betik")
+    def test_ana_is_parcaciginda_webassembly_yok(self):
+        self.motor.once_betik(WASM_IZI)
+        try:
+            self.bastan_sona()
+            self.assertEqual((self.calistigi_yer(), self.js("return window.rk4_wasm")),
+                             ("isci", []))
+        finally:
+            self.motor.once_betik(None)
+
+    @ister("once_betik")
+    def test_iscisiz_sayfada(self):
+        for ne, betik in ISCISIZ.items():
+            with self.subTest(ne):
+                self.motor.once_betik(WASM_IZI + "\n" + betik)
+                try:
+                    self.bastan_sona()
+                    self.assertEqual(self.calistigi_yer(), "sayfa")
+                    # The trace sees the main thread's WebAssembly where there is some.
+                    self.assertIn("instantiate", self.js("return window.rk4_wasm"))
+                finally:
+                    self.motor.once_betik(None)
 
 
 class Denetim(SayfaTesti):

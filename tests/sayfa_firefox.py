@@ -1,6 +1,7 @@
 """The page rk4.html in Firefox ESR, headless, opened from file://: the program reaches its
 question, and the answer 1 typed at it gives the table byte for byte, as the model prints
-it. Debian has no driver for Firefox, so the test speaks WebDriver BiDi, which Firefox
+it; in the page's worker, with no WebAssembly on the main thread, and again on the page
+itself with no Worker to be had. Debian has no driver for Firefox, so the test speaks WebDriver BiDi, which Firefox
 itself serves with --remote-debugging-port, over a WebSocket (trio-websocket, which Debian's
 Selenium brings).
 
@@ -14,7 +15,7 @@ import tempfile
 import unittest
 
 import tablo_modeli as m
-from ortak import arguman_gerekir, calistir as testleri_calistir, gerekir
+from ortak import BURADA, arguman_gerekir, calistir as testleri_calistir, gerekir
 
 try:
     import trio
@@ -23,6 +24,8 @@ except ImportError:
     trio = None
 
 SAYFA = os.path.abspath(arguman_gerekir(1, "sayfa_firefox.py PAGE")[0])
+with open(os.path.join(BURADA, "wasm_izi.js"), encoding="utf-8") as f:
+    WASM_IZI = f.read()
 SURE = 60  # seconds for Firefox to start, and for the page to get anywhere
 ENTER = "\ue007"
 
@@ -79,11 +82,14 @@ def dinleyene_kadar(kapi, firefox):
     raise AssertionError("Firefox never listened on port %d" % kapi)
 
 
-async def calistir(kapi):
+async def calistir(kapi, once):
+    """The question and the table as the page shows them, where the program ran, and the
+    main thread's WebAssembly, with `once` run in the page before its own script."""
     async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
         o = Oturum(ws)
         await o.komut("session.new", capabilities={})
         baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
+        await o.komut("script.addPreloadScript", functionDeclaration="() => {%s\n}" % once)
         await o.komut("browsingContext.navigate", context=baglam, url="file://" + SAYFA,
                       wait="complete")
         dokum = "document.getElementById('dokum')"
@@ -94,13 +100,15 @@ async def calistir(kapi):
                       actions=[{"type": "key", "id": "klavye", "actions": tuslar}])
         await o.bekle(baglam, dokum + ".dataset.asama", "duraklatildi", "the table")
         tablo = await o.deger(baglam, dokum + ".textContent")
+        yer = await o.deger(baglam, dokum + ".dataset.calistigiYer")
+        wasm = await o.deger(baglam, "window.rk4_wasm.join(' ')")
         await o.komut("session.end")
-        return soru, tablo
+        return soru, tablo, yer, wasm
 
 
 @gerekir("firefox-esr", "python:trio_websocket")
 class SayfaFirefox(unittest.TestCase):
-    def test_soru_ve_tablo(self):
+    def firefoxta(self, once):
         kapi = bos_kapi()
         profil = tempfile.mkdtemp(prefix="rk4-firefox-")
         firefox = subprocess.Popen(
@@ -109,15 +117,26 @@ class SayfaFirefox(unittest.TestCase):
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             dinleyene_kadar(kapi, firefox)
-            soru, tablo = trio.run(calistir, kapi)
+            return trio.run(calistir, kapi, once)
         finally:
             firefox.terminate()
             firefox.wait(timeout=SURE)
             shutil.rmtree(profil, ignore_errors=True)
-        self.assertEqual(soru, m.BASLIK[:-1])
-        # The echo of the answer, the program's end-of-line after it, the table, and PAUSE's
-        # message, whose end-of-line waits for a key.
-        self.assertEqual(tablo, m.BASLIK[:-1] + "1\n" + "\n" + m.tablo_metni(True) + m.BEKLEME)
+
+    def test_soru_ve_tablo(self):
+        # In the page's worker, as Firefox gives it one; and on the page where it has none.
+        for ne, once, yer in (("the worker", WASM_IZI, "isci"),
+                              ("no worker", WASM_IZI + "\ndelete window.Worker;", "sayfa")):
+            with self.subTest(ne):
+                soru, tablo, calistigi_yer, wasm = self.firefoxta(once)
+                self.assertEqual(soru, m.BASLIK[:-1])
+                # The echo of the answer, the program's end-of-line after it, the table, and
+                # PAUSE's message, whose end-of-line waits for a key.
+                self.assertEqual(tablo, m.BASLIK[:-1] + "1\n" + "\n" + m.tablo_metni(True) +
+                                 m.BEKLEME)
+                self.assertEqual(calistigi_yer, yer)
+                # No WebAssembly on the main thread, unless the program runs there.
+                self.assertEqual(wasm == "", yer == "isci", wasm)
 
 
 if __name__ == "__main__":

@@ -96,6 +96,11 @@ class Motor(abc.ABC):
         """From the next page opened on, JavaScript on or off."""
 
     @abc.abstractmethod
+    def once_betik(self, betik):
+        """From the next page opened on, `betik` runs in it before the page's own script, or
+        none again with None."""
+
+    @abc.abstractmethod
     def izleyerek_ac(self, ac):
         """Opens the page by calling `ac`, and from then on watches its console and its
         requests."""
@@ -212,6 +217,15 @@ class Chromium(Motor):
     def betikler(self, acik):
         self.t.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": not acik})
 
+    def once_betik(self, betik):
+        if getattr(self, "once_betigi", None):
+            self.t.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                   {"identifier": self.once_betigi})
+            self.once_betigi = None
+        if betik is not None:
+            self.once_betigi = self.t.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                      {"source": betik})["identifier"]
+
     def izleyerek_ac(self, ac):
         # Chromium's own logs see everything from the page's first byte on.
         self.t.get_log("browser")
@@ -247,6 +261,9 @@ class WebKit(Motor):
                   "separator by language is checked in Chromium",
         "betikler": "WebKitWebDriver cannot turn JavaScript off; the page without it is checked "
                     "in Chromium",
+        "once_betik": "WebKitWebDriver cannot run a script before the page's own; the page "
+                      "without a worker, and the main thread's WebAssembly, are checked in "
+                      "Chromium and Firefox",
     }
     CERCEVE = """<!DOCTYPE html><meta charset="utf-8"><title>rk4, %d px</title>
 <style>body { margin: 0 } iframe { border: 0; width: %dpx; height: 740px }</style>
@@ -352,6 +369,10 @@ class WebKit(Motor):
     def betikler(self, acik):
         if not acik:
             raise NotImplementedError(self.yapamadiklari["betikler"])
+
+    def once_betik(self, betik):
+        if betik is not None:
+            raise NotImplementedError(self.yapamadiklari["once_betik"])
 
     def izleyerek_ac(self, ac):
         self.soyle("the console and the network: WebKitWebDriver reads no browser log; the "

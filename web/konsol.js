@@ -8,13 +8,14 @@
 // goes on waiting for the next line and the run is dropped. Otherwise the run is the one the
 // console would show, and the page shows the rest of what it wrote. Its final wait is PAUSE,
 // carried out by the page: the message is the program's, the key is the page's to wait for.
+// The runs themselves are made in the page's worker (yurutucu.js); the console shows them.
 //
 // The console announces what happens (olaylar): "basladi", "tablo" with the printed rows,
 // "bitti"; the table view, the plot and the rest listen.
 
 import { oge } from "./oge.js";
 import * as olaylar from "./olaylar.js";
-import * as derleme from "./derleme.js";
+import * as yurutucu from "./yurutucu.js";
 import * as cozumleme from "./cozumleme.js";
 
 // Sets the console up and starts the first run.
@@ -37,64 +38,6 @@ export function kur() {
       s += String.fromCharCode.apply(null, baytlar.subarray(i, i + 8192));
     }
     return s;
-  }
-
-  // Runs the program once with the bytes `girdi` on its standard input. Resolves to what it
-  // wrote (standard output and standard error, in order, as on a console), how much of that
-  // came before its first read, whether it read beyond `girdi` (where a console would have
-  // waited), and its exit status. Reading beyond `girdi`, unless `dosya_sonu` says the input
-  // ends there, stops the run: a console would wait, and the page drops the run, so the rest
-  // of it is not worth running. It stops by Emscripten's own way of leaving main quietly,
-  // "unwind", thrown from the read.
-  function calistir(girdi, dosya_sonu) {
-    return new Promise((bitti, hata) => {
-      const cikti = [];
-      let okumadan_once = null;
-      let okunan = 0;
-      const yazan = (bayt) => { cikti.push(bayt & 255); };
-      const sonuc = (fazlasini_istedi, durum) => {
-        const baytlar = Uint8Array.from(cikti);
-        bitti({
-          cikti: baytlar,
-          okumadan_once: okumadan_once === null ? baytlar.length : okumadan_once,
-          fazlasini_istedi,
-          durum,
-        });
-      };
-      const ayarlar = {
-        stdout: yazan,
-        stderr: yazan,
-        onRuntimeInitialized() {
-          // Standard input is a device of the page's own, opened as descriptor 0.
-          const FS = ayarlar.FS;
-          FS.close(FS.getStream(0));
-          const aygit = FS.makedev(99, 0);
-          FS.registerDevice(aygit, {
-            open(akis) { akis.seekable = false; },
-            close() {},
-            read(akis, tampon, yer, uzunluk) {
-              if (okumadan_once === null) okumadan_once = cikti.length;
-              if (okunan === girdi.length) {
-                if (dosya_sonu) return 0;
-                sonuc(true, null);
-                throw "unwind";
-              }
-              const n = Math.min(uzunluk, girdi.length - okunan);
-              tampon.set(girdi.subarray(okunan, okunan + n), yer);
-              okunan += n;
-              return n;
-            },
-          });
-          FS.mkdev("/dev/yanit", 0o444, aygit);
-          FS.open("/dev/yanit", 0);
-        },
-        onExit(cikis_durumu) {
-          sonuc(false, cikis_durumu);
-        },
-        onAbort: hata,
-      };
-      derleme.yeni(ayarlar).catch(hata);
-    });
   }
 
   // The transcript: what the program wrote before reading, the echo of what is typed with
@@ -141,7 +84,7 @@ export function kur() {
     // layout now would hold the page's first paint up).
     if (!ilk_calisma) ekran.scrollLeft = 0;
     olaylar.duyur("basladi");
-    calistir(new Uint8Array(0), false).then((sonuc) => {
+    yurutucu.calistir(new Uint8Array(0), false).then((sonuc) => {
       parca.once.data = metin(sonuc.cikti.subarray(0, sonuc.okumadan_once));
       // The keyboard's focus lays the page out: in a task of its own, after the program's.
       setTimeout(() => {
@@ -160,7 +103,7 @@ export function kur() {
     calisma.girilen += yeni;
     asamaya_gec("calisiyor");
     yankiyi_goster();
-    calistir(kodlayici.encode(calisma.girilen), dosya_sonu).then((sonuc) => {
+    yurutucu.calistir(kodlayici.encode(calisma.girilen), dosya_sonu).then((sonuc) => {
       if (sonuc.fazlasini_istedi) {
         asamaya_gec("bekliyor");
         satirlari_ver();

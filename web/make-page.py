@@ -2,7 +2,8 @@
 styles; the compiled program's WebAssembly code in base64, in a data block that no script
 engine reads; and one script, the page's modules (web/*.js, from main.js) bundled by esbuild
 into one minified function in strict mode, together with the compiled program's JavaScript,
-which they import as ./program.js. A Content-Security-Policy allows only this script and the
+which they import as ./program.js. The page starts the same script again as its worker, where
+the program runs. A Content-Security-Policy allows only this script, that worker, and the
 styles the page holds.
 
 Usage: make-page.py --esbuild ESBUILD TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_MODULE..."""
@@ -85,11 +86,13 @@ def main():
         return "'sha256-%s'" % base64.b64encode(
             hashlib.sha256(metin.encode("utf-8")).digest()).decode("ascii")
 
-    # WebAssembly.instantiate needs 'wasm-unsafe-eval'; nothing else is loaded, fetched or
-    # evaluated. The WebAssembly code is no string in the script: a script's text is all
-    # compiled before it runs, and the page is ready sooner when the browser only reads it.
-    politika = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; style-src %s; "
-                "base-uri 'none'; form-action 'none'" % (ozet(betik), ozet(stil)))
+    # WebAssembly.instantiate needs 'wasm-unsafe-eval'; the worker, the page's own script
+    # started again from a Blob of its text, needs worker-src blob: (no other script runs
+    # that could make one); nothing else is loaded, fetched or evaluated. The WebAssembly
+    # code is no string in the script: a script's text is all compiled before it runs, and
+    # the page is ready sooner when the browser only reads it.
+    politika = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; worker-src blob:; "
+                "style-src %s; base-uri 'none'; form-action 'none'" % (ozet(betik), ozet(stil)))
     parcalar = {"CSP": politika, "STYLE": stil,
                 "SCRIPTS": '<script type="application/octet-stream" id="%s">%s</script>\n'
                            '<script>%s</script>' % (KOD_OGESI, kod, betik)}
