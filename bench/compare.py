@@ -11,24 +11,31 @@ the one command that runs every measurement and prints one report.
   the answer to the finished table in headless Chromium (bench/sayfa_olcumu.py, medians of
   11 loads); a run of rk4.js under node beside node's own start (medians of 11).
 - Lighthouse (bench/lighthouse_olcumu.py), where `npm ci --prefix bench` installed it: its
-  four scores and the total blocking time, medians of 5 runs, and the audits that failed,
-  with the slow phone simulated (its default) and applied by Chromium.
+  four scores, the total blocking time and the main thread's work, medians of 5 runs, and
+  the audits that failed, with the slow phone simulated (its default) and applied by
+  Chromium; beside the same figures of the page as built at an earlier commit (--against;
+  by default the last whose program ran on the page's main thread, from this repository's
+  history), the two pages measured alternately.
 
 Each builds from a preset into its own folder (default: build-bench, build-bench-dynamic and
-build-bench-wasm). What a measurement needs, and is missing, is named from cmake/araclar.tsv.
+build-bench-wasm; the earlier page in build-bench-wasm-COMMIT). What a measurement needs, and
+is missing, is named from cmake/araclar.tsv.
 
-Usage: python3 bench/compare.py [--build-dir DIR] [--check]
+Usage: python3 bench/compare.py [--build-dir DIR] [--against COMMIT] [--check]
   --check  exit 1 when rk4's instruction ratio to cat is above 0.90 (the one figure that
            does not depend on the machine's load; Lighthouse's are printed against their
            targets, performance 100 and total blocking time under 50 ms)
 """
 import argparse
 import gzip
+import io
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tarfile
 import time
 
 KOK = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -38,6 +45,8 @@ from ortak import eksik, selenium_python  # noqa: E402
 
 KOMUT_SINIRI = 0.90
 ENGELLEME_SINIRI = 50  # ms of total blocking time, under Lighthouse's mobile settings: a target
+# The page Lighthouse measures this one against: the last whose program ran on its main thread.
+KARSI = "189a3d2"
 SAYFA_OLCUMU = 11
 
 
@@ -53,8 +62,9 @@ def duvar_suresi(komut, bos):
     return time.perf_counter_ns() - basla
 
 
-def tarayici_olcumu(dizin):
-    """The browser build's figures and, where Lighthouse ran, its medians; or why not."""
+def tarayici_olcumu(dizin, karsi):
+    """The browser build's figures and, where Lighthouse ran, its medians for this page; or
+    why not. Lighthouse measures the page at the commit `karsi` too, alternately."""
     neden = eksik("em-config", "node", "esbuild")
     if neden:
         return ["browser build: not measured, " + neden], None
@@ -90,24 +100,57 @@ def tarayici_olcumu(dizin):
     neden = eksik("bench/node_modules/lighthouse/cli/index.js", "chromium")
     if neden:
         return satirlar + ["Lighthouse: not measured, " + neden], None
-    l = json_satiri(["python3", os.path.join(BURADA, "lighthouse_olcumu.py"), sayfa])
-    satirlar.append("Lighthouse 12 (mobile, served gzipped from this machine; medians of %d):"
-                    % l["kac"])
-    for ad, yol in (("benzetilen", "slow phone simulated (its default)"),
-                    ("uygulanan", "slow phone applied by Chromium")):
-        o = l[ad]
-        satirlar += ["  %s:" % yol,
-                     "    " + ", ".join("%s %.0f" % (k, v) for k, v in o["puanlar"].items()),
-                     "    total blocking time %.0f ms (target under %d)" % (o["engelleme"],
-                                                                          ENGELLEME_SINIRI),
-                     "    audits failed: " + (", ".join(o["eksikler"]) or "none")]
-    return satirlar, l
+    sayfalar = ["bu=" + sayfa]
+    onceki, neden = onceki_sayfa(karsi, dizin + "-" + karsi)
+    if onceki:
+        sayfalar.append("onceki=" + onceki)
+    else:
+        satirlar.append("  the page at %s: not measured, %s" % (karsi, neden))
+    l = json_satiri(["python3", os.path.join(BURADA, "lighthouse_olcumu.py"), *sayfalar])
+    satirlar.append("Lighthouse 12 (mobile, served gzipped from this machine; medians of %d%s):"
+                    % (l["kac"], ", the two pages alternated" if onceki else ""))
+    adlar = {"bu": "this page", "onceki": "the page at %s" % karsi}
+    for yontem, yol in (("benzetilen", "slow phone simulated (its default)"),
+                        ("uygulanan", "slow phone applied by Chromium")):
+        satirlar.append("  %s:" % yol)
+        for ad, o in l["sayfalar"].items():
+            satirlar += [
+                "    %s: %s" % (adlar[ad], ", ".join("%s %.0f" % (k, v) for k, v in
+                                                 o[yontem]["puanlar"].items())),
+                "      total blocking time %.0f ms (target under %d), main-thread work %.0f ms" % (
+                    o[yontem]["engelleme"], ENGELLEME_SINIRI, o[yontem]["ana_is"]),
+                "      audits failed: " + (", ".join(o[yontem]["eksikler"]) or "none")]
+    return satirlar, l["sayfalar"]["bu"]
+
+
+def onceki_sayfa(karsi, dizin):
+    """The page as it was built at the commit `karsi`, from this repository's history, in
+    `dizin`: its path, or None and why not."""
+    neden = eksik("git")
+    if neden:
+        return None, neden
+    if subprocess.run(["git", "-C", KOK, "cat-file", "-e", karsi + "^{commit}"],
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        return None, "no commit %s in this repository" % karsi
+    shutil.rmtree(dizin, ignore_errors=True)
+    kaynak = os.path.join(dizin, "kaynak")
+    arsiv = subprocess.run(["git", "-C", KOK, "archive", "--format=tar", karsi], check=True,
+                           stdout=subprocess.PIPE).stdout
+    with tarfile.open(fileobj=io.BytesIO(arsiv)) as t:
+        t.extractall(kaynak)
+    insa = os.path.join(dizin, "insa")
+    subprocess.run(["cmake", "--preset", "wasm", "-B", insa, "-DBUILD_TESTING=OFF"], cwd=kaynak,
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", insa, "--target", "rk4_html"], check=True,
+                   stdout=subprocess.DEVNULL)
+    return os.path.join(insa, "rk4.html"), None
 
 
 def main():
     secenekler = argparse.ArgumentParser()
     secenekler.add_argument("--build-dir", default=os.path.join(KOK, "build-bench"))
     secenekler.add_argument("--check", action="store_true")
+    secenekler.add_argument("--against", default=KARSI)
     a = secenekler.parse_args()
 
     neden = eksik("cmake", "valgrind", "/usr/bin/time", "gcc", "g++")
@@ -116,7 +159,7 @@ def main():
         return 2
 
     y = json_satiri(["python3", os.path.join(BURADA, "yerel_olcum.py"), a.build_dir])
-    tarayici, lighthouse = tarayici_olcumu(a.build_dir + "-wasm")
+    tarayici, lighthouse = tarayici_olcumu(a.build_dir + "-wasm", a.against)
 
     komut = y["komut"]
     oran = komut["rk4"] / komut["cat"]

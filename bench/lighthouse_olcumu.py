@@ -3,10 +3,15 @@ server on this machine, with its mobile settings (a slow phone's CPU and network
 Chromium, in its two ways of slowing the phone down: simulated (its default: the page loaded
 at this machine's speed, and the phone's times worked out from the tasks it recorded) and
 applied (Chromium itself runs the page four times slower, on a slowed network, and the times
-are measured). For each, the medians of several runs of its four scores and of the total
-blocking time, and the pass-or-fail audits that failed in any run. Prints one line of JSON.
+are measured). For each, the medians of several runs of its four scores, of the total
+blocking time and of the main thread's work (all its tasks, long or short, as the phone's),
+and the pass-or-fail audits that failed in any run. Given a second page to
+compare with, the two are measured alternately, run by run, each way, so that what the
+machine is doing at the time weighs on both alike. Prints one line of JSON: the figures of
+each page, by the name it is given.
 
-Usage: lighthouse_olcumu.py PAGE [RUNS]"""
+Usage: lighthouse_olcumu.py [--runs N] NAME=PAGE [NAME=PAGE]"""
+import argparse
 import gzip
 import http.server
 import json
@@ -52,43 +57,63 @@ def gzipli_sunucu(sayfa):
     return "http://127.0.0.1:%d/rk4.html" % sunucu.server_address[1], sunucu
 
 
-def olc(adres, kac, yontem):
-    """Medians of `kac` runs of Lighthouse on `adres`, slowed down in the way `yontem`
-    ("simulate" or "devtools")."""
-    puanlar = {k: [] for k in KATEGORILER}
-    engelleme = []
+def lighthouse(adres, yontem):
+    """One run of Lighthouse on `adres`, slowed down in the way `yontem` ("simulate" or
+    "devtools"): its report."""
+    with tempfile.TemporaryDirectory() as gecici:
+        rapor = os.path.join(gecici, "rapor.json")
+        subprocess.run(["node", LIGHTHOUSE, adres, "--quiet", "--output=json",
+                        "--output-path=" + rapor, "--throttling-method=" + yontem,
+                        "--chrome-flags=" + " ".join(CHROMIUM_BAYRAKLARI),
+                        "--chrome-path=" + (shutil.which("chromium") or "/usr/bin/chromium")],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       env=dict(os.environ, TMPDIR=gecici))
+        with open(rapor, encoding="utf-8") as f:
+            return json.load(f)
+
+
+def ozet(raporlar):
+    """The medians of the reports' scores, total blocking time and main-thread work, and the
+    pass-or-fail audits that failed in any of them."""
     eksikler = set()
-    for _ in range(kac):
-        with tempfile.TemporaryDirectory() as gecici:
-            rapor = os.path.join(gecici, "rapor.json")
-            subprocess.run(["node", LIGHTHOUSE, adres, "--quiet", "--output=json",
-                            "--output-path=" + rapor, "--throttling-method=" + yontem,
-                            "--chrome-flags=" + " ".join(CHROMIUM_BAYRAKLARI),
-                            "--chrome-path=" + (shutil.which("chromium") or "/usr/bin/chromium")],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           env=dict(os.environ, TMPDIR=gecici))
-            with open(rapor, encoding="utf-8") as f:
-                sonuc = json.load(f)
+    for sonuc in raporlar:
         for k in KATEGORILER:
-            puanlar[k].append(sonuc["categories"][k]["score"] * 100)
             eksikler.update(r["id"] for r in sonuc["categories"][k]["auditRefs"]
                             if sonuc["audits"][r["id"]]["scoreDisplayMode"] == "binary"
                             and sonuc["audits"][r["id"]]["score"] == 0)
-        engelleme.append(sonuc["audits"]["total-blocking-time"]["numericValue"])
-    return {"puanlar": {k: statistics.median(v) for k, v in puanlar.items()},
-            "engelleme": statistics.median(engelleme), "eksikler": sorted(eksikler)}
+    return {"puanlar": {k: statistics.median(r["categories"][k]["score"] * 100 for r in raporlar)
+                        for k in KATEGORILER},
+            "engelleme": statistics.median(r["audits"]["total-blocking-time"]["numericValue"]
+                                           for r in raporlar),
+            "ana_is": statistics.median(r["audits"]["mainthread-work-breakdown"]["numericValue"]
+                                        for r in raporlar),
+            "eksikler": sorted(eksikler)}
+
+
+YONTEMLER = {"benzetilen": "simulate", "uygulanan": "devtools"}
 
 
 def main():
-    sayfa = sys.argv[1]
-    kac = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    adres, sunucu = gzipli_sunucu(sayfa)
+    a = argparse.ArgumentParser()
+    a.add_argument("--runs", type=int, default=5)
+    a.add_argument("sayfalar", nargs="+", metavar="NAME=PAGE")
+    a = a.parse_args()
+    sayfalar = dict(s.split("=", 1) for s in a.sayfalar)
+    sunucular = {ad: gzipli_sunucu(yol) for ad, yol in sayfalar.items()}
+    raporlar = {ad: {y: [] for y in YONTEMLER} for ad in sayfalar}
     try:
-        sonuc = {"kac": kac, "benzetilen": olc(adres, kac, "simulate"),
-                 "uygulanan": olc(adres, kac, "devtools")}
+        sira = list(sayfalar)
+        for _ in range(a.runs):
+            for yontem, ayar in YONTEMLER.items():
+                for ad in sira:
+                    raporlar[ad][yontem].append(lighthouse(sunucular[ad][0], ayar))
+            # The next run begins with the other page.
+            sira.reverse()
     finally:
-        sunucu.shutdown()
-    print(json.dumps(sonuc))
+        for _, sunucu in sunucular.values():
+            sunucu.shutdown()
+    print(json.dumps({"kac": a.runs, "sayfalar": {
+        ad: {y: ozet(r) for y, r in raporlar[ad].items()} for ad in sayfalar}}))
 
 
 if __name__ == "__main__":
