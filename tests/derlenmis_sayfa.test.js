@@ -1,9 +1,11 @@
-// The page as it is built (RK4_SAYFA): its own code, the compiled program's among it, is one
-// bundled script in strict mode that leaves no global of its own and starts nothing before
-// the page has been read; the Content-Security-Policy allows it by its hash, and its worker
-// from a Blob; its WebAssembly is in a data block, before the script, that no script engine
-// runs. Started where there is no document, as the page starts it for its worker, the same
-// script runs the program for the page's requests.
+// The page as it is built (RK4_SAYFA): its own code is one bundled script in strict mode
+// that leaves no global of its own and starts nothing before the page has been read; the
+// worker's script, the compiled program's JavaScript among it, is another, in a data block;
+// the Content-Security-Policy allows the two by their hashes, and the worker from a Blob;
+// the WebAssembly is in a data block too, before the script, that no script engine runs.
+// Started where there is no document, as the page starts it for its worker, the worker's
+// script runs the program for the page's requests; run on a page, where no worker starts,
+// it hands the page the way to ask.
 "use strict";
 
 const test = require("node:test");
@@ -15,44 +17,59 @@ const vm = require("node:vm");
 const sayfa = fs.readFileSync(process.env.RK4_SAYFA, "utf-8");
 const betikler = [...sayfa.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((e) => e[1]);
 const [betik] = betikler;
+const isci_bloklari = [...sayfa.matchAll(/<script type="text\/plain" id="([\w-]+)">([\s\S]*?)<\/script>/g)];
+const [[, isci_kimligi, isci_betigi]] = isci_bloklari;
 
-// A context with the little of a document the script touches before the page has been read:
-// the listeners it adds, by event, and the elements it asks for.
+// A context with the little of a document the scripts touch before the page has been read:
+// the listeners they add, by event, the events they send, and the elements they ask for.
 function baglam(ogeler = {}) {
   const dinleyiciler = {};
+  const gonderilen = [];
   const b = vm.createContext({
     EventTarget, CustomEvent,
     document: {
       addEventListener: (ad, f) => { (dinleyiciler[ad] ||= []).push(f); },
+      dispatchEvent: (olay) => { gonderilen.push(olay); return true; },
       getElementById: (k) => ogeler[k] || null,
-      currentScript: { text: betik },
     },
   });
-  return { b, dinleyiciler, once: new Set(Object.keys(b)) };
+  return { b, dinleyiciler, gonderilen, once: new Set(Object.keys(b)) };
 }
 
-test("one script of the page's own, the compiled program inside it", () => {
+test("one script of the page's own, and the worker's script with the compiled program", () => {
   assert.equal(betikler.length, 1);
-  assert.match(betik, /rk4_tutulan/);
-  assert.match(betik, /^"use strict";/);
+  assert.equal(isci_bloklari.length, 1);
+  assert.match(isci_betigi, /rk4_tutulan/);
+  assert.doesNotMatch(betik, /rk4_tutulan/);
+  assert.ok(betik.includes('"' + isci_kimligi + '"'), "the page's script reads the block by its id");
 });
 
-test("the script is strict throughout: an assignment to an undeclared name throws", () => {
-  const { b } = baglam();
+test("both scripts are strict throughout: an assignment to an undeclared name throws", () => {
   const tanimsiz = (e) => e.name === "ReferenceError" && /boyle_bir_ad_yok/.test(e.message);
-  assert.throws(() => vm.runInContext(betik + "\n;boyle_bir_ad_yok = 1;", b), tanimsiz);
-  // And inside the bundle's own function, where the page's code runs.
-  const icinde = betik.replace(/\}\)\(\);\s*$/, ";boyle_bir_ad_yok = 1;})();");
-  assert.notEqual(icinde, betik);
-  assert.throws(() => vm.runInContext(icinde, baglam().b), tanimsiz);
+  for (const metin of [betik, isci_betigi]) {
+    assert.match(metin, /^"use strict";/);
+    assert.throws(() => vm.runInContext(metin + "\n;boyle_bir_ad_yok = 1;", baglam().b), tanimsiz);
+    // And inside the bundle's own function, where the code runs.
+    const icinde = metin.replace(/\}\)\(\);\s*$/, ";boyle_bir_ad_yok = 1;})();");
+    assert.notEqual(icinde, metin);
+    assert.throws(() => vm.runInContext(icinde, baglam().b), tanimsiz);
+  }
 });
 
-test("run, it leaves no global and waits for the page to be read", () => {
+test("run, the page's script leaves no global and waits for the page to be read", () => {
   const { b, dinleyiciler, once } = baglam();
   vm.runInContext(betik, b);
   assert.deepEqual(Object.keys(b).filter((k) => !once.has(k)), []);
   assert.deepEqual(Object.keys(dinleyiciler), ["DOMContentLoaded"]);
   assert.equal(dinleyiciler.DOMContentLoaded.length, 1);
+});
+
+test("run on the page, the worker's script leaves no global and hands over the way to ask", () => {
+  const { b, dinleyiciler, gonderilen, once } = baglam();
+  vm.runInContext(isci_betigi, b);
+  assert.deepEqual(Object.keys(b).filter((k) => !once.has(k)), []);
+  assert.deepEqual(Object.keys(dinleyiciler), []);
+  assert.deepEqual(gonderilen.map((o) => [o.type, typeof o.detail]), [["rk4-program", "function"]]);
 });
 
 test("the WebAssembly is a data block before the script", () => {
@@ -64,11 +81,13 @@ test("the WebAssembly is a data block before the script", () => {
   assert.ok(betik.includes('"' + kimlik + '"'), "the script reads the block by its id");
 });
 
-test("the policy allows exactly this script, its worker from a Blob, and the style", () => {
+test("the policy allows exactly the two scripts, the worker from a Blob, and the style", () => {
   const politika = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(sayfa)[1];
   const izinli = new Set([...politika.matchAll(/'sha256-([^']+)'/g)].map((e) => e[1]));
-  assert.ok(izinli.has(crypto.createHash("sha256").update(betik, "utf-8").digest("base64")));
-  assert.equal(izinli.size, 2);
+  const ozet = (metin) => crypto.createHash("sha256").update(metin, "utf-8").digest("base64");
+  assert.ok(izinli.has(ozet(betik)));
+  assert.ok(izinli.has(ozet(isci_betigi)));
+  assert.equal(izinli.size, 3);
   const yonergeler = new Map(politika.split(/;\s*/).map((y) => [y.split(" ")[0], y]));
   assert.equal(yonergeler.get("default-src"), "default-src 'none'");
   assert.equal(yonergeler.get("worker-src"), "worker-src blob:");
@@ -76,8 +95,8 @@ test("the policy allows exactly this script, its worker from a Blob, and the sty
                    ["default-src", "script-src", "style-src", "worker-src"]);
 });
 
-// The script started as a dedicated worker: a global with self, postMessage and the message
-// listener, and no document. iste() sends a request with a number and waits for its answer.
+// The worker's script started as a dedicated worker: a global with self, postMessage and the
+// message listener, and no document. iste() sends a request with a number and waits for its answer.
 function isci() {
   const gelenler = [];
   let dinleyici = null;
@@ -89,7 +108,7 @@ function isci() {
       if (bekleyen.has(veri.no)) bekleyen.get(veri.no)({ veri, aktarilan });
     },
   };
-  vm.runInContext(betik, vm.createContext({ self, setTimeout, atob, EventTarget, CustomEvent }));
+  vm.runInContext(isci_betigi, vm.createContext({ self, setTimeout, atob, EventTarget, CustomEvent }));
   let no = 0;
   const iste = (istek) => new Promise((ver) => {
     bekleyen.set(++no, ver);

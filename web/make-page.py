@@ -1,10 +1,11 @@
 """Makes rk4.html, the page that holds the whole program, as one file: the page's own text and
 styles; the compiled program's WebAssembly code in base64, in a data block that no script
-engine reads; and one script, the page's modules (web/*.js, from main.js) bundled by esbuild
-into one minified function in strict mode, together with the compiled program's JavaScript,
-which they import as ./program.js. The page starts the same script again as its worker, where
-the program runs. A Content-Security-Policy allows only this script, that worker, and the
-styles the page holds.
+engine reads; the worker's script, in a data block too: isci.js and what it imports, with
+the compiled program's JavaScript (./program.js), which the page starts as its worker, or
+runs as a script of its own where no worker starts; and the page's script, its modules
+(web/*.js, from main.js), which read the two blocks through ./bloklar.js. esbuild bundles
+each script into one minified function in strict mode. A Content-Security-Policy allows
+only these two scripts, the worker, and the styles the page holds.
 
 Usage: make-page.py --esbuild ESBUILD TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_MODULE..."""
 import argparse
@@ -17,7 +18,9 @@ import subprocess
 import tempfile
 
 GIRIS = "main.js"
+ISCI_GIRISI = "isci.js"
 KOD_OGESI = "program-kodu"
+ISCI_OGESI = "isci-betigi"
 YUKLEYICILERE = "if (typeof exports === 'object' && typeof module === 'object')"
 YUKLEYICILERE_TAM = (re.escape(YUKLEYICILERE) + r"\s*module\.exports = rk4_programi;"
                      r"(\s*else if \(typeof define === 'function' && define\['amd'\]\)\s*"
@@ -32,29 +35,37 @@ def oku(yol):
 
 
 def program_modulu(program_js):
-    """Emscripten's JavaScript as a module of the page: the factory rk4_programi, and the
-    base64 of the code, which the page holds in its data block. Emscripten's last lines, which
-    hand the factory to a CommonJS or AMD loader (the page has neither), are left out."""
+    """Emscripten's JavaScript as a module of the worker's script: the factory rk4_programi.
+    Emscripten's last lines, which hand the factory to a CommonJS or AMD loader (the page has
+    neither), are left out."""
     i = program_js.find(YUKLEYICILERE)
     if i < 0 or not re.fullmatch(YUKLEYICILERE_TAM, program_js[i:].strip()):
         raise SystemExit("make-page.py: the compiled program's JavaScript does not end as "
                          "Emscripten's MODULARIZE=1 output does")
-    return "\n".join([program_js[:i], "export { rk4_programi as program };",
-                      'export const program_kodu = () => document.getElementById("%s").textContent;'
-                      % KOD_OGESI, ""])
+    return "\n".join([program_js[:i], "export { rk4_programi as program };", ""])
 
 
-def paketle(esbuild, betikler, program_js):
-    """The modules, from main.js, as one classic script: an immediately called function,
-    minified, with "use strict" at its start, so that the whole script is strict as the
-    modules are. No code is split off: the page opens from file:// too."""
+def bloklar_modulu():
+    """How the page's script reads the two data blocks: the program's code and the worker's
+    script, each as text."""
+    return "".join('export const %s = () => document.getElementById("%s").textContent;\n'
+                   % (ad, kimlik) for ad, kimlik in (("program_kodu", KOD_OGESI),
+                                                     ("isci_betigi", ISCI_OGESI)))
+
+
+def paketle(esbuild, betikler, uretilen, giris):
+    """The modules, from `giris`, with the generated modules `uretilen` ({name: text}), as one
+    classic script: an immediately called function, minified, with "use strict" at its
+    start, so that the whole script is strict as the modules are. No code is split off: the
+    page opens from file:// too."""
     with tempfile.TemporaryDirectory() as dizin:
         for yol in betikler:
             shutil.copy(yol, dizin)
-        with open(os.path.join(dizin, "program.js"), "w", encoding="utf-8") as f:
-            f.write(program_modulu(program_js))
+        for ad, metin in uretilen.items():
+            with open(os.path.join(dizin, ad), "w", encoding="utf-8") as f:
+                f.write(metin)
         return subprocess.run(
-            [esbuild, GIRIS, "--bundle", "--format=iife", "--minify", "--charset=utf8",
+            [esbuild, giris, "--bundle", "--format=iife", "--minify", "--charset=utf8",
              "--target=es2020", "--legal-comments=none", "--log-level=warning",
              '--banner:js="use strict";'],
             cwd=dizin, capture_output=False, stdout=subprocess.PIPE, text=True,
@@ -72,13 +83,17 @@ def main():
     a.add_argument("betikler", nargs="+")
     a = a.parse_args()
 
-    if GIRIS not in map(os.path.basename, a.betikler):
-        raise SystemExit("make-page.py: no %s among the page's modules" % GIRIS)
+    for giris in (GIRIS, ISCI_GIRISI):
+        if giris not in map(os.path.basename, a.betikler):
+            raise SystemExit("make-page.py: no %s among the page's modules" % giris)
     with open(a.program_wasm, "rb") as f:
         kod = base64.b64encode(f.read()).decode("ascii")
-    betik = paketle(a.esbuild, a.betikler, oku(a.program_js))
+    betik = paketle(a.esbuild, a.betikler, {"bloklar.js": bloklar_modulu()}, GIRIS)
+    isci = paketle(a.esbuild, a.betikler, {"program.js": program_modulu(oku(a.program_js))},
+                   ISCI_GIRISI)
     stil = oku(a.stil)
-    for ad, icerik, kapanis in [("script", betik, "</script"), ("style", stil, "</style")]:
+    for ad, icerik, kapanis in [("script", betik, "</script"), ("worker's script", isci, "</script"),
+                                ("style", stil, "</style")]:
         if kapanis in icerik.lower():
             raise SystemExit("the %s would end early: it holds %s" % (ad, kapanis))
 
@@ -86,16 +101,19 @@ def main():
         return "'sha256-%s'" % base64.b64encode(
             hashlib.sha256(metin.encode("utf-8")).digest()).decode("ascii")
 
-    # WebAssembly.instantiate needs 'wasm-unsafe-eval'; the worker, the page's own script
-    # started again from a Blob of its text, needs worker-src blob: (no other script runs
-    # that could make one); nothing else is loaded, fetched or evaluated. The WebAssembly
-    # code is no string in the script: a script's text is all compiled before it runs, and
-    # the page is ready sooner when the browser only reads it.
-    politika = ("default-src 'none'; script-src %s 'wasm-unsafe-eval'; worker-src blob:; "
-                "style-src %s; base-uri 'none'; form-action 'none'" % (ozet(betik), ozet(stil)))
+    # WebAssembly.instantiate needs 'wasm-unsafe-eval'; the worker, started from a Blob of
+    # its script's text, needs worker-src blob: (no other script runs that could make one),
+    # and the same script run on the page, where no worker starts, its hash; nothing else is
+    # loaded, fetched or evaluated. The WebAssembly code and the worker's script are no
+    # strings in the page's script: a script's text is all compiled before it runs, and the
+    # page is ready sooner when the browser only reads them.
+    politika = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; worker-src blob:; "
+                "style-src %s; base-uri 'none'; form-action 'none'"
+                % (ozet(betik), ozet(isci), ozet(stil)))
     parcalar = {"CSP": politika, "STYLE": stil,
                 "SCRIPTS": '<script type="application/octet-stream" id="%s">%s</script>\n'
-                           '<script>%s</script>' % (KOD_OGESI, kod, betik)}
+                           '<script type="text/plain" id="%s">%s</script>\n'
+                           '<script>%s</script>' % (KOD_OGESI, kod, ISCI_OGESI, isci, betik)}
     sayfa_metni = oku(a.sablon)
     for ad in parcalar:
         if sayfa_metni.count("@%s@" % ad) != 1:

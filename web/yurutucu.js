@@ -1,17 +1,17 @@
-// Where the program runs, seen from the page. The page's own script is started again as a
-// dedicated worker, from a Blob of its text, and the program runs there (isci.js), so that
-// the main thread only draws. Where a browser cannot start that worker (it has none, refuses
-// it, or the worker fails), the same code runs here, as it did before there were workers:
-// what was asked of the worker is asked again here, and a run gives the same bytes either
-// way. The transcript's data-calistigi-yer says where the answers came from: "isci" or
-// "sayfa".
+// Where the program runs, seen from the page. The worker's script (isci.js), which the page
+// holds in a data block, is started as a dedicated worker from a Blob of its text, and the
+// program runs there, so that the main thread only draws. Where a browser cannot start that
+// worker (it has none, refuses it, or the worker fails), the page runs the same script as
+// a script of its own, as the program ran before there were workers: what was asked of the
+// worker is asked again here, and a run gives the same bytes either way. The transcript's
+// data-calistigi-yer says where the answers came from: "isci" or "sayfa".
 
-import * as calisma from "./calisma.js";
-import { program_kodu } from "./program.js";
+import { isci_betigi, program_kodu } from "./bloklar.js";
 
 let kod = null;                    // the program's code, in base64, from the page's data block
 let isci = null;                   // the worker, while the program runs there
 let adres = null;                  // its Blob's address, given up once it listens
+let burada = null;                 // the way to ask the program, once it runs here
 let sonraki_no = 0;
 const bekleyenler = new Map();     // number: {istek, ver, reddet}
 
@@ -24,6 +24,20 @@ function birak_adresi() {
   adres = null;
 }
 
+// The worker's script run here, as an inline script, which runs as it is added: it hands
+// over the way to ask the program, which then compiles its code.
+function buradaki() {
+  if (burada === null) {
+    document.addEventListener("rk4-program", (olay) => { burada = olay.detail; }, { once: true });
+    const betik = document.createElement("script");
+    betik.textContent = isci_betigi();
+    document.head.append(betik);
+    if (burada === null) throw new Error("the program's script did not run on the page");
+    burada({ tur: "derle", kod }).catch(() => {});
+  }
+  return burada;
+}
+
 // The worker cannot be used: everything still unanswered is asked again here.
 function buraya_al(olay) {
   if (olay && olay.preventDefault) olay.preventDefault();
@@ -32,8 +46,7 @@ function buraya_al(olay) {
   birak_adresi();
   const kalanlar = [...bekleyenler.values()];
   bekleyenler.clear();
-  calisma.isle({ tur: "derle", kod }).catch(() => {});
-  for (const b of kalanlar) calisma.isle(b.istek).then(b.ver, b.reddet);
+  for (const b of kalanlar) iste(b.istek).then(b.ver, b.reddet);
 }
 
 function yanit(veri) {
@@ -52,7 +65,7 @@ function yanit(veri) {
 function iste(istek) {
   if (isci === null) {
     yeri_yaz("sayfa");
-    return calisma.isle(istek);
+    return Promise.resolve(istek).then((i) => buradaki()(i));
   }
   return new Promise((ver, reddet) => {
     const no = ++sonraki_no;
@@ -61,13 +74,13 @@ function iste(istek) {
   });
 }
 
-// Starts the worker from `betik`, the page's script as it was read, and has the program's
-// code compiled there; or here, where no worker starts.
-export function baslat(betik) {
+// Starts the worker and has the program's code compiled there; or here, where no worker
+// starts.
+export function baslat() {
   if (kod !== null) return;
   kod = program_kodu();
   try {
-    adres = URL.createObjectURL(new Blob([betik], { type: "text/javascript" }));
+    adres = URL.createObjectURL(new Blob([isci_betigi()], { type: "text/javascript" }));
     isci = new Worker(adres);
     isci.addEventListener("message", (olay) => yanit(olay.data));
     isci.addEventListener("error", buraya_al);
