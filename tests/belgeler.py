@@ -64,11 +64,14 @@ class Belgeler(unittest.TestCase):
         k1 = adim_modeli.adim(1, tum)[1]["tam"]
         self.assertEqual(k1, "-0.085959515")
         self.assertEqual(denetim_modeli.metin(Fraction(Decimal(k1)), 3), "-0.0860")
-        self.assertEqual(denetim_modeli.denetle(1, tum, {}, "k1", "-0.0859")[0], "kesik")
+        self.assertEqual(denetim_modeli.denetle(1, tum, {}, "k1", "-0.0859")["tur"], "kesik")
         self.assertIn("−0,085959515'in üç anlamlı basamağı −0,0860'tır, −0,0859 değil", okubeni)
         self.assertEqual(adim_modeli.adim(0, tum)[4]["tam"], "0.9048375")
-        self.assertEqual(denetim_modeli.denetle(0, tum, {}, "y", "0.9048"),
-                         ("az", ["agirliklar_2112"], None))
+        dokuz = denetim_modeli.denetle(0, tum, {}, "y", "0.9048")
+        self.assertEqual(dokuz["tur"], "az")
+        self.assertIn("agirliklar_2112", dokuz["yanlislar"])
+        self.assertEqual(denetim_modeli.YANLISLAR["agirliklar_2112"][1](
+            denetim_modeli.yazilanlar(tum[0][0]), 4, None), Fraction(9048, 10000))
         self.assertIn("sonraki y için 0,9048, doğru değerin (0,9048375) dört basamağa "
                       "yuvarlanmışıdır; ağırlıkları 2, 1, 1, 2 almak da tam 0,9048 verir", okubeni)
 

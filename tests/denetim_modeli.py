@@ -1,38 +1,96 @@
-"""An independent model of how the page marks a student's own numbers in a row's step, in
-exact rational arithmetic (Python's fractions and decimal modules); none of it is the page's
-code. It holds the marking rules as the students' guide states them, and a table of hand
-calculations a student makes, in every row, each with the verdict the rules give it:
+"""An independent model of how the page marks a student's own numbers in a row's step,
+written from the marking rules below in exact rational arithmetic (Python's fractions and
+decimal modules); none of it is the page's code. The page's checker must give every number
+the verdict, the sentence, the slips and the boxes that these rules give.
 
-- carried at full precision, each result typed to ten digits;
-- to six digits, each result typed as rounded and the next worked from what was typed;
-- exam style, from the student's own yᵢ carried from row 1, everything to four decimals;
-- each common slip, then the rest of the step worked rightly from the slipped number;
-- a result rounded, and cut, to three, four and five digits;
-- the table's value with the other sign; an early rounding; input that is no number.
+THE RULES
 
-Every case states what kind of verdict the rules give it and which of the student's boxes
-it rests on. Where the plan of a calculation (what the student meant: right, a slip, a cut)
-and the rules disagree, or one input is given two verdicts, the model stops with an error.
+Reading. A box's text is one number: a decimal point or comma, "-" or "−", spaces around it
+and after its sign, an exponent written with e. Direction marks and the byte-order mark are
+not seen. Every digit typed after the leading zeros is significant, trailing zeros too: n
+is their count, n0 the count without the trailing zeros. Text that is no number is named:
+bos, harf, cok_sayi, bosluk (digits with spaces between them), us_bicimi (10^-2 written as
+on paper), rakam_bicimi (digits of another script), cok_uzun, cok_buyuk, cift_isaret,
+sonda_ayirici.
 
-The rules: a number agrees with a value when it is that value or its rounding, half up, to
-the digits typed. The values a result is checked against are the table's; the formula's on
-the row's printed numbers, each k either printed or carried exactly from the ones before it
-(right); and the formula's on the student's own numbers in the boxes above it and their own
-yᵢ (their own). In this order: the table's value ("tablo"); right to six digits or more
-("dogru") or fewer ("az"), naming a slip that gives the same number exactly (but not the
-value of another box or row, which a right number often matches); right for the
-student's own numbers ("kendi", resting on the first own box that differs from the table);
-a cut ("kesik"); a slip, made on any of these numbers ("yanlis", naming it); an early
-rounding, the numbers before it rounded to fewer digits than typed ("erken"); wrong."""
-from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal, InvalidOperation
-from fractions import Fraction
+What a result reads. k0 reads yᵢ; k1 yᵢ and k0; k2 yᵢ and k1; k3 yᵢ and k2; the next y yᵢ
+and k0..k3. The student works a step from one yᵢ, and may have held each value as:
+- yᵢ: the printed one; the one in their yᵢ box, as written; a right value of the row
+  before that it is a rounding or a cut of (its printed-numbers value, its full-precision
+  value, the value the program held, the table's).
+- a k: the printed one; where its box holds a number, that number as written, and the
+  formula's value on each way the values before it may have been held, where the written
+  number is its rounding or cut, and, where the box's own verdict is not right, each slip's
+  value on them likewise; where the box is empty, the formula's value on each of them.
+A value is right unless it stands on one of the student's boxes whose number is not right
+("differs"): a box as written differs when its own verdict is not right; a formula's value
+differs where a value it reads does; a slip's value differs in its box.
+
+References of result j, in this order: P, its formula on the printed numbers; C, its
+formula on the full-precision chain from the printed yᵢ; H, the value the program held
+(not for the 30th row's next y); T, the table's value, good to six significant digits only
+(row 1's yᵢ, the start value, exactly); then the formula on each way of choosing the values
+it reads. Those that stand on no differing box are right ("karisik" without the student's
+boxes, "kutular" with them: fewest boxes, then fewest taken unrounded, then the earliest
+boxes first), the others own ("kendi": fewest differing boxes, then fewest taken unrounded,
+then the earliest first); ways equal in all these keep the order they are come to in.
+
+Agreement of the number g with a value v: exactly (ayni); rounded, g is v rounded half up to
+n digits (yuvarlanmis); zeros, for the largest m with n0 <= m < n, g is v rounded to m
+digits (sifirlar); cut, g is v cut to n digits and not rounded (kesik). T agrees to at most
+six digits. A box written 0 (0.000, say) agrees with no value but 0, yet it is a rounding or
+a cut of any value smaller than a unit of its last place, which the student may have held.
+
+An early rounding (only for n >= 3): from the printed numbers, from the chain, or from the
+student's own as written (their yᵢ if written, each k as written or, if empty, the
+formula's value on the ones before it), the k's the formula reads (then those with yᵢ) all
+rounded to 2..8 decimals, then to 2..n-1 significant digits (at most 12, a calculator's
+display), each to fewer significant
+digits than n and not 0, at least one changed, whose formula value g is a rounding of. Its
+box is the first box the formula reads, in the own base, whose number is not right.
+
+Slips (formuller.js's table, Euler's step among them, then another row's value): each
+slip's value on the three values an early rounding is looked for from (the printed numbers,
+the chain, the student's own as written; its box is the first box of the base's), and the
+sign: the negative of every reference (its box, the reference's first differing box);
+found when g is the value or (for a wrong number, only with n >= 3) its rounding to n
+digits. A wrong number's first differing digit is named against P, C, H, T and the
+student's own as written: the one with the most leading digits in common, the first such.
+
+Verdicts, the first that holds:"""
+import itertools
 import re
+from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
+from fractions import Fraction
 
 import adim_modeli as a
+
+KOSULLAR = (
+    # (kind, class, what it compares with, how it agrees, a condition on the digits)
+    ("sifir", "yanlis", "sifir", None, None),
+    ("tablo", "dogru", "T", "ayni", None),
+    ("dogru", "dogru", "dogru", "ayni", None),
+    ("dogru", "dogru", "dogru", "yuvarlanmis", lambda n: n >= 6),
+    ("az", "kismen", "dogru", "yuvarlanmis", lambda n: n < 6),
+    ("kendi", "kendi", "kendi", "yuvarlanmis", None),
+    ("erken", "kismen", "erken", None, None),
+    ("kesik", "kismen", "dogru+kendi", "kesik", None),
+    ("yanlis", "yanlis", "yanlislar", None, None),
+    ("dogru", "dogru", "dogru", "sifirlar", lambda m: m >= 6),
+    ("az", "kismen", "dogru", "sifirlar", lambda m: 3 <= m < 6),
+    ("kendi", "kendi", "kendi", "sifirlar", lambda m: m >= 3),
+    ("yanlis", "yanlis", None, None, None),
+)
+__doc__ += "\n" + "\n".join("  %-7s %-7s %-12s %s" % (t, s, r or "-", u or "-")
+                            for t, s, r, u, _ in KOSULLAR)
 
 H = Fraction(1, 10)
 KLER = ("k0", "k1", "k2", "k3")
 SONUCLAR = KLER + ("y",)
+OKUR = a.GIRDILER  # the values each result's formula reads
+KUTU = {"y": "yi", "k0": "k0", "k1": "k1", "k2": "k2", "k3": "k3"}
+KUTU_SIRASI = ("yi", "k0", "k1", "k2", "k3")
+TABLO = 6
 
 
 def ks(text):
@@ -48,29 +106,122 @@ def yuvarla(q, n, kip=ROUND_HALF_UP):
     return Fraction(Decimal(a.anlamli(q, n, kip))) if q != 0 else q
 
 
+def kes(q, n):
+    return yuvarla(q, n, ROUND_DOWN)
+
+
 def ondaliga(q, r):
     """q rounded half up to r decimals."""
     return Fraction(a.ondalik(q).quantize(Decimal(1).scaleb(-r), rounding=ROUND_HALF_UP))
 
 
-def rakam_sayisi(metin):
-    """The significant digits written in a number: those after the leading zeros."""
-    return max(len(re.sub(r"[^0-9]", "", metin.split("e")[0]).lstrip("0")), 1)
+def rakam_sayisi(q):
+    """The significant digits of a value whose decimals end."""
+    return len(re.sub(r"[^0-9]", "", a.g_bicimi(a.ondalik(q))).lstrip("0"))
 
 
-# The slips: the results each can give, and its value from the values d and the right value v.
+# --- reading
+
+
+class Sayi:
+    """A number as typed: its value, its significant digits (n, and n0 without the trailing
+    zeros), and the exponent of its last digit."""
+
+    def __init__(self, deger, rakamlar, son):
+        self.deger = deger
+        self.n = max(len(rakamlar), 1)
+        self.n0 = max(len(rakamlar.rstrip("0")), 1)
+        self.son = son
+
+
+def oku(metin):
+    """A Sayi, or the name of what is wrong with the text."""
+    m = re.sub("[\u200e\u200f\u202a-\u202e\u2066-\u2069\ufeff]", "", str(metin))
+    m = re.sub("[\u00a0\u2007\u2009\u202f]", " ", m)
+    m = m.replace("\u2212", "-").replace("\u2013", "-").strip()
+    if not m:
+        return "bos"
+    if re.search("[\uff10-\uff19\u0660-\u0669\u06f0-\u06f9]", m):
+        return "rakam_bicimi"
+    if len(m) > 70:
+        return "cok_sayi" if re.search(r"\s", m) else "cok_uzun"
+    if re.search("10\\s*(\\^|\\*\\*|[\u2070\u00b9\u00b2\u00b3\u2074-\u2079\u207a\u207b])", m):
+        return "us_bicimi"
+    if re.match(r"[+-]\s*[+-]\s*[\d.,]", m):
+        return "cift_isaret"
+    isaret, govde = ("", m)
+    if m[0] in "+-":
+        isaret, govde = m[0], m[1:].lstrip()
+    parcalar = govde.split()
+    if len(parcalar) > 1 and re.fullmatch(r"[\d.,]+", parcalar[0]) and \
+       all(re.fullmatch(r"\d[\d.,]*", p) for p in parcalar[1:]) and \
+       isinstance(oku(isaret + "".join(parcalar)), Sayi):
+        return "bosluk"
+    if len(parcalar) > 1 or re.search(r"[+-].*\d", re.sub(r"[eE][+-]", "", govde, count=1)):
+        return "cok_sayi"
+    if re.fullmatch(r"\d*[.,]?\d+[.,]", govde):
+        return "sonda_ayirici"
+    if len(re.findall(r"[.,]", govde)) > 1:
+        return "cok_sayi"
+    s = re.fullmatch(r"(\d*)(?:[.,](\d*))?(?:[eE]([+-]?\d+))?", govde)
+    if not s or not (s.group(1) + (s.group(2) or "")):
+        return "harf"
+    us = int(s.group(3) or 0)
+    if abs(us) > 30:
+        return "cok_buyuk"
+    tam, kesirli = s.group(1), s.group(2) or ""
+    rakamlar = (tam + kesirli).lstrip("0")
+    if len(rakamlar) > 30:
+        return "cok_uzun"
+    deger = Fraction(int(tam + kesirli or "0"), 1) * Fraction(10) ** (us - len(kesirli))
+    return Sayi(-deger if isaret == "-" else deger, rakamlar, us - len(kesirli))
+
+
+# --- agreement
+
+
+def uyum(g, v, sinir=None):
+    """How the typed g agrees with v: {ayni, yuvarlanmis, kesik, m}."""
+    u = {"ayni": False, "yuvarlanmis": False, "kesik": False, "m": None}
+    ust = g.n if sinir is None else min(g.n, sinir + 1)
+    if sinir is None or g.n <= sinir:
+        u["ayni"] = g.deger == v
+        u["yuvarlanmis"] = g.deger in (v, yuvarla(v, g.n))
+        u["kesik"] = not u["yuvarlanmis"] and g.deger == kes(v, g.n)
+    if not u["yuvarlanmis"]:
+        u["m"] = next((m for m in range(ust - 1, g.n0 - 1, -1) if m < g.n and
+                       g.deger == yuvarla(v, m)), None)
+    return u
+
+
+def rounding_of(g, v):
+    """Whether the typed g is v rounded or cut to its digits (and is not v itself); a typed
+    0 (0.000, say) is any value less than a unit of its last place."""
+    if g.deger == 0:
+        return v != 0 and abs(v) < Fraction(10) ** g.son
+    return g.deger != v and (g.deger == yuvarla(v, g.n) or g.deger == kes(v, g.n))
+
+
+# --- the slips, worked out independently: the results each can give, and its value from the
+# values d and the right value v
+
+
 def _agirlikli(d, w):
     return sum(c * d[k] for c, k in zip(w, KLER))
 
 
+def _f_argumani(d, j):
+    return d["y"] if j == 0 else d["y"] + d["k%d" % (j - 1)] / 2 if j < 3 else d["y"] + d["k2"]
+
+
 YANLISLAR = {
-    "h_yok": (KLER, lambda d, j, v: -(d["y"] if j == 0 else d["y"] + d["k%d" % (j - 1)] / 2
-                                     if j < 3 else d["y"] + d["k2"])),
+    "h_yok": (KLER, lambda d, j, v: -_f_argumani(d, j)),
     "k_yarim_degil": (("k1", "k2"), lambda d, j, v: -H * (d["y"] + d["k%d" % (j - 1)])),
     "k_yarim": (("k3",), lambda d, j, v: -H * (d["y"] + d["k2"] / 2)),
     "k_eklenmemis": (("k1", "k2", "k3"), lambda d, j, v: -H * d["y"]),
     "numaralama": (("k1", "k2", "k3"), lambda d, j, v: d["k%d" % (j - 1)]),
     "isaret": (SONUCLAR, lambda d, j, v: -v),
+    "euler": (("y",), lambda d, j, v: d["y"] + d["k0"]),
     "agirliklar": (("y",), lambda d, j, v: d["y"] + _agirlikli(d, (1, 1, 1, 1)) / 6),
     "agirliklar_2112": (("y",), lambda d, j, v: d["y"] + _agirlikli(d, (2, 1, 1, 2)) / 6),
     "ortalama": (("y",), lambda d, j, v: d["y"] + _agirlikli(d, (1, 1, 1, 1)) / 4),
@@ -80,163 +231,550 @@ YANLISLAR = {
     "y_eklenmemis": (("y",), lambda d, j, v: _agirlikli(d, (1, 2, 2, 1)) / 6),
     "artim_cikarilmis": (("y",), lambda d, j, v: d["y"] - _agirlikli(d, (1, 2, 2, 1)) / 6),
 }
+YANLIS_SIRASI = tuple(YANLISLAR) + ("baska_satir",)
+
+# What a student reads of each slip, and the slip named as a doing (for "another way").
+_IC = {1: "yᵢ + k0/2", 2: "yᵢ + k1/2", 3: "yᵢ + k2"}
+YANLIS_METNI = {
+    "h_yok": lambda j: ("Büyük olasılıkla h ile çarpmayı unuttunuz: f(x, y) bir eğimdir, k ise "
+                        "h·f(…) artımıdır.", "h ile çarpmayı unutmak"),
+    "k_yarim_degil": lambda j: ("Büyük olasılıkla yᵢ + k%d/2 yerine yᵢ + k%d aldınız." % (j - 1, j - 1),
+                                "yᵢ + k%d/2 yerine yᵢ + k%d almak" % (j - 1, j - 1)),
+    "k_yarim": lambda j: ("Büyük olasılıkla yᵢ + k2 yerine yᵢ + k2/2 aldınız: k3’te artımın "
+                          "yarısı değil, tamamı eklenir.", "yᵢ + k2 yerine yᵢ + k2/2 almak"),
+    "k_eklenmemis": lambda j: ("Büyük olasılıkla önceki artımı eklemediniz: f’yi yalnızca yᵢ ile "
+                               "hesapladınız.", "önceki artımı eklememek"),
+    "numaralama": lambda j: ("Bu, k%d değeri: ders kitapları artımları k1…k4 diye numaralar, "
+                             "program k0…k3 diye; bu kutu programın k%d değeri (kitaptaki k%d) "
+                             "içindir." % (j - 1, j, j + 1), "önceki k’yi yazmak"),
+    "isaret": lambda j: (("Rakamlar doğru, yalnızca işaret ters: f(x, y) = −y olduğundan k’ler "
+                          "negatiftir." if j < 4 else
+                          "Rakamlar doğru, yalnızca işaret ters: y pozitiftir."), "işareti ters almak"),
+    "euler": lambda j: ("Bu, Euler yönteminin adımı: yᵢ + k0. RK-4’te yᵢ’ye dört artımın "
+                        "ağırlıklı ortalaması eklenir: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6.",
+                        "Euler yönteminin adımını, yᵢ + k0, almak"),
+    "agirliklar": lambda j: ("Büyük olasılıkla ağırlıkları 1, 2, 2, 1 yerine 1, 1, 1, 1 aldınız.",
+                             "ağırlıkları 1, 1, 1, 1 almak"),
+    "agirliklar_2112": lambda j: ("Büyük olasılıkla ağırlıkları 1, 2, 2, 1 yerine 2, 1, 1, 2 "
+                                  "aldınız: 2 ile çarpılanlar ortadaki iki artımdır, k1 ve k2.",
+                                  "ağırlıkları 2, 1, 1, 2 almak"),
+    "ortalama": lambda j: ("Büyük olasılıkla artımların düz ortalamasını, (k0 + k1 + k2 + k3)/4, "
+                           "aldınız.", "artımların düz ortalamasını almak"),
+    "alti_yok": lambda j: ("Büyük olasılıkla 6’ya bölmeyi unuttunuz.", "6’ya bölmeyi unutmak"),
+    "tek_terime_k3": lambda j: ("Büyük olasılıkla parantezi unuttunuz: 6’ya yalnızca k3’ü "
+                                "böldünüz.", "6’ya yalnızca k3’ü bölmek"),
+    "tek_terime_k0": lambda j: ("Büyük olasılıkla 6’ya yalnızca k0’ı böldünüz.",
+                                "6’ya yalnızca k0’ı bölmek"),
+    "y_eklenmemis": lambda j: ("Büyük olasılıkla yᵢ’yi eklemediniz: bu yalnızca adımın artımı.",
+                               "yᵢ’yi eklememek"),
+    "artim_cikarilmis": lambda j: ("Büyük olasılıkla artımı eklemek yerine çıkardınız: "
+                                   "yᵢ − (…)/6.", "artımı eklemek yerine çıkarmak"),
+}
 
 
-def oku(metin):
-    """(value, digits typed) of what a student typed, or the name of what is wrong with it."""
-    m = str(metin).replace("\u2212", "-").replace("\u2013", "-").replace("\u00a0", " ").strip()
-    if m == "":
-        return "bos"
-    if len(m) > 70:
-        return "cok_sayi" if re.search(r"\s", m) else "cok_uzun"
-    if re.match(r"^[+-]\s*[+-]\s*[\d.,]", m):
-        return "cift_isaret"
-    e = re.match(r"^([+-])\s*(.*)$", m)
-    isaret, govde = (e.group(1), e.group(2)) if e else ("", m)
-    if re.search(r"\s", govde) or re.search(r"[+-].*\d", re.sub(r"[eE][+-]", "", govde, 1)):
-        return "cok_sayi"
-    if re.match(r"^\d*[.,]?\d+[.,]$", govde):
-        return "sonda_ayirici"
-    if len(re.findall(r"[.,]", govde)) > 1:
-        return "cok_sayi"
-    s = re.match(r"^(\d*)(?:[.,](\d*))?(?:[eE]([+-]?\d+))?$", govde)
-    if not s or (s.group(1) + (s.group(2) or "")) == "":
-        return "harf"
-    if abs(int(s.group(3) or 0)) > 30:
-        return "cok_buyuk"
-    rakamlar = (s.group(1) + (s.group(2) or "")).lstrip("0")
-    if len(rakamlar) > 30:
-        return "cok_uzun"
-    try:
-        deger = Fraction(Decimal(isaret + (s.group(1) or "0") + "." + (s.group(2) or "") + "e" +
-                                 (s.group(3) or "0")))
-    except InvalidOperation:
-        return "harf"
-    return deger, max(len(rakamlar), 1)
+# --- Turkish words
 
 
-def tutar(g, n, v):
-    return g == v or g == yuvarla(v, n)
+_BIR = ["", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"]
+_ON = ["", "on", "yirmi", "otuz"]
+_SIRA = {"bir": "birinci", "iki": "ikinci", "üç": "üçüncü", "dört": "dördüncü",
+         "beş": "beşinci", "altı": "altıncı", "yedi": "yedinci", "sekiz": "sekizinci",
+         "dokuz": "dokuzuncu", "on": "onuncu", "yirmi": "yirminci", "otuz": "otuzuncu"}
 
 
-def kumeler(j, p, kendi):
-    """The values result j can be worked from: (d, the student's own boxes in them that
-    differ from the table), the table's own first. A k is the printed one (with the printed
-    yᵢ), the one in the student's box, or the exact value from the ones before it."""
-    dogru = {"y": p["y"]}
-    for m, k in enumerate(KLER):
-        dogru[k] = a.formul(k, dogru)
-    ylar = [(p["y"], ())] + ([(kendi["yi"], ("yi",))] if "yi" in kendi and kendi["yi"] != p["y"]
-                             else [])
-    sonuc = []
-    for y, farklar in ylar:
-        kume = [({"y": y}, farklar)]
-        for k in KLER[:min(j, 4)]:
-            yeni = []
-            for d, fk in kume:
-                secenekler = [a.formul(k, d)] + ([p[k]] if y == p["y"] and not farklar else [])
-                if k in kendi:
-                    secenekler.append(kendi[k])
-                gorulen = []
-                for s_, v in enumerate(secenekler):
-                    if v in gorulen:
+def sozle(n):
+    return " ".join(w for w in (_ON[n // 10], _BIR[n % 10]) if w)
+
+
+def sirayla(n):
+    w = sozle(n).split(" ")
+    return " ".join(w[:-1] + [_SIRA[w[-1]]])
+
+
+AD = {"yi": "yᵢ", "k0": "k0", "k1": "k1", "k2": "k2", "k3": "k3", "y": "yᵢ₊₁"}
+AD_IN = {"yi": "yᵢ’nin", "k0": "k0’ın", "k1": "k1’in", "k2": "k2’nin", "k3": "k3’ün"}
+
+
+def ve_ile(ogeler):
+    return ogeler[0] if len(ogeler) == 1 else ", ".join(ogeler[:-1]) + " ve " + ogeler[-1]
+
+
+def buyuk(s):
+    return s[0].upper() + s[1:]
+
+
+# --- the step
+
+
+class Secim:
+    """A value the student may have held: its value, how it came, the student's boxes it
+    stands on, those of them that differ, those taken unrounded."""
+
+    def __init__(self, v, kaynak, kutular=(), farklar=(), yuvarlanmamis=(), girdiler=None,
+                 yanlis=None):
+        self.v, self.kaynak, self.girdiler, self.yanlis = v, kaynak, girdiler, yanlis
+        self.kutular = tuple(kutular)
+        self.farklar = tuple(farklar)
+        self.yuvarlanmamis = tuple(yuvarlanmamis)
+
+
+def _birlesik(*gruplar):
+    """The boxes of several groups, once each, in the step's order."""
+    return tuple(sorted(set().union(*gruplar), key=KUTU_SIRASI.index))
+
+
+class Referans:
+    def __init__(self, v, aile, secimler=None, kutular=(), farklar=(), yuvarlanmamis=(),
+                 sinir=None):
+        self.v, self.aile, self.secimler, self.sinir = v, aile, secimler, sinir
+        self.kutular, self.farklar, self.yuvarlanmamis = kutular, farklar, yuvarlanmamis
+
+
+class Adim:
+    """Row i + 1's step with the student's boxes ({yi, k0.., y}: text as typed)."""
+
+    def __init__(self, tum, i, kutular, tutulanlar=True):
+        self.tum, self.i, self.kutular = tum, i, dict(kutular)
+        yazilan, tutulan = tum[i]
+        self.p = yazilanlar(yazilan)
+        self.tablo_metni = {"yi": yazilan["y"], **dict(zip(KLER, yazilan["k"])),
+                            "y": tum[i + 1][0]["y"] if i + 1 < len(tum) else None}
+        self.tutulan = None
+        if tutulanlar:
+            self.tutulan = {"yi": Fraction(tutulan[1]),
+                            **{k: Fraction(v) for k, v in zip(KLER, tutulan[2:6])},
+                            "y": Fraction(tutulan[6]) if i + 1 < len(tum) else None}
+        self.c = {"y": self.p["y"]}
+        for k in KLER:
+            self.c[k] = a.formul(k, self.c)
+        self.okunan = {}
+        for ad, metin in self.kutular.items():
+            g = oku(metin)
+            if isinstance(g, Sayi):
+                self.okunan[ad] = g
+        self.yargilar = {}
+        self.secimler = {}
+
+    def dogru_mu(self, kutu):
+        return self.yargi(kutu)["sinif"] == "dogru"
+
+    # The values of yᵢ: the table's, and from the row before.
+    def yi_referanslari(self):
+        refs = []
+        if self.i > 0:
+            onceki = yazilanlar(self.tum[self.i - 1][0])
+            zincir = {"y": onceki["y"]}
+            for k in KLER:
+                zincir[k] = a.formul(k, zincir)
+            refs += [Referans(a.formul("y", onceki), "onceki_yazilan"),
+                     Referans(a.formul("y", zincir), "onceki_zincir")]
+            if self.tutulan:
+                refs.append(Referans(self.tutulan["yi"], "onceki_tutulan"))
+        refs.append(Referans(self.p["y"], "tablo", sinir=TABLO if self.i > 0 else None))
+        return refs
+
+    def y_secimleri(self):
+        if "y" not in self.secimler:
+            secimler = [Secim(self.p["y"], "tablo")]
+            g = self.okunan.get("yi")
+            if g is not None:
+                secimler.append(Secim(g.deger, "yazilan", ["yi"],
+                                      [] if self.dogru_mu("yi") else ["yi"]))
+                secimler += [Secim(r.v, "yuvarlanmamis", ["yi"], [], ["yi"])
+                             for r in self.yi_referanslari() if rounding_of(g, r.v)]
+            self.secimler["y"] = _ilk_secimler(secimler)
+        return self.secimler["y"]
+
+    def k_secimleri(self, s, k):
+        """The values k may have been held as, yᵢ being held as its s-th option."""
+        if (s, k) in self.secimler:
+            return self.secimler[(s, k)]
+        y = self.y_secimleri()[s]
+        m = SONUCLAR.index(k)
+        oncekiler = [None] if m == 0 else self.k_secimleri(s, KLER[m - 1])
+
+        def girdiler(u):
+            return {"y": y} if m == 0 else {"y": y, KLER[m - 1]: u}
+
+        def formulden(gi, v, kaynak, kendisi):
+            return Secim(v, kaynak, _birlesik(kendisi, *(x.kutular for x in gi.values())),
+                         _birlesik(*(x.farklar for x in gi.values())),
+                         _birlesik(kendisi, *(x.yuvarlanmamis for x in gi.values())), gi)
+
+        def degerler(gi):
+            return {x: t.v for x, t in gi.items()}
+
+        secimler = [Secim(self.p[k], "tablo")]
+        g = self.okunan.get(k)
+        if g is None:
+            secimler += [formulden(girdiler(u), a.formul(k, degerler(girdiler(u))), "zincir", ())
+                         for u in oncekiler]
+        else:
+            dogru = self.dogru_mu(k)
+            secimler.append(Secim(g.deger, "yazilan", [k], [] if dogru else [k]))
+            for u in oncekiler:
+                v = a.formul(k, degerler(girdiler(u)))
+                if rounding_of(g, v):
+                    secimler.append(formulden(girdiler(u), v, "yuvarlanmamis", (k,)))
+            if not dogru:
+                for y_, (sonuclar, deger) in YANLISLAR.items():
+                    if k not in sonuclar:
                         continue
-                    gorulen.append(v)
-                    sapma = (k in kendi and s_ == len(secenekler) - 1 and v != p[k] and
-                             v != dogru[k])
-                    yeni.append((dict(d, **{k: v}), fk + ((k,) if sapma else ())))
-            kume = yeni
-        sonuc.extend(kume)
-    return sorted(sonuc, key=lambda e: len(e[1]))
+                    for u in oncekiler:
+                        dd = degerler(girdiler(u))
+                        v = deger(dd, m, a.formul(k, dd))
+                        if rounding_of(g, v):
+                            secimler.append(Secim(v, "yuvarlanmamis", [k], [k], [k], girdiler(u), y_))
+        self.secimler[(s, k)] = _ilk_secimler(secimler)
+        return self.secimler[(s, k)]
+
+    def referanslar(self, ad):
+        """(right, own) references of result `ad`, each list in the rules' order."""
+        onceki = ("y",) + KLER[:min(SONUCLAR.index(ad), 4)]
+        P = {x: Secim(self.p[x], "tablo") for x in onceki}
+        C = {x: Secim(self.c[x], "tablo" if x == "y" else "zincir") for x in onceki}
+        dogru = [Referans(a.formul(ad, self.p), "yazilan", P),
+                 Referans(a.formul(ad, self.c), "zincir", C)]
+        if self.tutulan and self.tutulan[ad] is not None:
+            dogru.append(Referans(self.tutulan[ad], "tutulan"))
+        if self.tablo_metni[ad] is not None:
+            dogru.append(Referans(ks(self.tablo_metni[ad]), "tablo", sinir=TABLO))
+        sonra, kendi = [], []
+        kler = [x for x in OKUR[ad] if x != "y"]
+        sira = 0
+        for s, y in enumerate(self.y_secimleri()):
+            for secim in itertools.product(*(self.k_secimleri(s, x) for x in kler)):
+                secili = dict(zip(kler, secim), y=y)
+                okunan = list(secili.values())
+                r = Referans(a.formul(ad, {x: t.v for x, t in secili.items()}), None, secili,
+                             _birlesik(*(t.kutular for t in okunan)),
+                             _birlesik(*(t.farklar for t in okunan)),
+                             _birlesik(*(t.yuvarlanmamis for t in okunan)))
+                sira_ = [KUTU_SIRASI.index(b) for b in (r.farklar or r.kutular)]
+                if r.farklar:
+                    r.aile = "kendi"
+                    kendi.append(((len(r.farklar), len(r.yuvarlanmamis), sira_, sira), r))
+                else:
+                    r.aile = "kutular" if r.kutular else "karisik"
+                    sonra.append(((r.aile == "kutular", len(r.kutular), len(r.yuvarlanmamis),
+                                   sira_, sira), r))
+                sira += 1
+        dogru += [r for _, r in sorted(sonra, key=lambda e: e[0])]
+        return dogru, [r for _, r in sorted(kendi, key=lambda e: e[0])]
+
+    # --- verdicts
+
+    def yargi(self, kutu):
+        if kutu not in self.yargilar:
+            self.yargilar[kutu] = self._yargi(kutu)
+        return self.yargilar[kutu]
+
+    def _yargi(self, kutu):
+        g = oku(self.kutular.get(kutu, ""))
+        if not isinstance(g, Sayi):
+            return {"tur": "gecersiz", "sinif": "gecersiz", "hata": g, "yanlislar": [],
+                    "kutu": None, "ileti": None}
+        if kutu == "yi":
+            return Yargic(self, "yi", g, (self.yi_referanslari(), [])).sec(yalniz_dogru=True)
+        return Yargic(self, kutu, g, self.referanslar(kutu)).sec()
 
 
-def denetle(i, tum, kutular, ad, metin):
-    """(kind, slips named, the box it rests on) for what is typed for result `ad` of row
-    i + 1, with the student's other boxes `kutular` ({yi, k0.., y}: text as typed)."""
-    g = oku(metin)
-    if isinstance(g, str):
-        return "gecersiz", [g], None
-    g, n = g
-    yazilan = tum[i][0]
-    p = yazilanlar(yazilan)
-    kendi = {}
-    for k, v in kutular.items():
-        o = oku(v)
-        if not isinstance(o, str):
-            kendi[k] = o[0]
-    j = SONUCLAR.index(ad)
-    tablodaki = yazilan["k"][j] if j < 4 else (tum[i + 1][0]["y"] if i + 1 < len(tum) else None)
-    tablo = ks(tablodaki) if tablodaki is not None else None
-    if tablo is not None and g == tablo:
-        return "tablo", [], None
-    if g == 0:
-        return "yanlis", [], None
-    kaynaklar = [(a.formul(ad, d), d, fk) for d, fk in kumeler(j, p, kendi)]
-    if tablo is not None:
-        kaynaklar.insert(0, (tablo, p, "tablo"))
-    dogrular = [e for e in kaynaklar if not e[2] or e[2] == "tablo"]
-    kendiler = [e for e in kaynaklar if e[2] and e[2] != "tablo"]
+def _ilk_secimler(secimler):
+    gorulen, sonuc = set(), []
+    for t in secimler:
+        if t.v not in gorulen:
+            gorulen.add(t.v)
+            sonuc.append(t)
+    return sonuc
 
-    yanlislar = {}  # name: (given exactly, the box of the values it was made on)
-    for v, d, fk in kaynaklar:
+
+class Yargic:
+    """The facts for one number and the choice of its verdict by KOSULLAR."""
+
+    def __init__(self, adim, ad, g, refs):
+        self.adim, self.ad, self.g = adim, ad, g
+        self.dogru, self.kendi = refs
+        self.tablo_metni = adim.tablo_metni[ad]
+
+    def u(self, r):
+        return uyum(self.g, r.v, r.sinir)
+
+    def yanlislar(self):
+        g, ad = self.g, self.ad
+        j = SONUCLAR.index(ad)
+        bulunan = {}
         for y, (sonuclar, deger) in YANLISLAR.items():
-            if ad not in sonuclar or (fk == "tablo" and y != "isaret"):
+            if ad not in sonuclar:
                 continue
-            s_ = deger(d, j, v)
-            if g == s_ or (n >= 3 and tutar(g, n, s_)):
-                onceki = yanlislar.get(y)
-                kutu = fk[0] if fk and fk != "tablo" else None
-                yanlislar[y] = ((onceki[0] if onceki else False) or g == s_,
-                                onceki[1] if onceki else kutu)
-    for m, (diger, _) in enumerate(tum):
-        if m != i:
-            v = ks(diger["k"][j] if j < 4 else diger["y"])
-            if g == v or (n >= 3 and tutar(g, n, v)):
-                yanlislar.setdefault("baska_satir", (g == v, None))
-    # Beside a right number: the slips that give it exactly, not another value copied.
-    tam_yanlislar = sorted(y for y, (tam, _) in yanlislar.items()
-                           if tam and y not in ("numaralama", "baska_satir"))
+            kaynaklar = ([(-r.v, r.farklar) for r in self.dogru + self.kendi] if y == "isaret" else
+                         [(deger(d, j, a.formul(ad, d)), farklar) for d, farklar in self.tabanlar()])
+            for v, farklar in kaynaklar:
+                if g.deger in (v, yuvarla(v, g.n)):
+                    onceki = bulunan.get(y)
+                    bulunan[y] = {"ad": y, "tam": (onceki or {}).get("tam") or g.deger == v,
+                                  "kutu": (onceki or {"kutu": (list(farklar) or [None])[0]})["kutu"]}
+        for m, (diger, _) in enumerate(self.adim.tum):
+            if m != self.adim.i:
+                v = ks(diger["k"][j] if j < 4 else diger["y"])
+                if g.deger in (v, yuvarla(v, g.n)):
+                    bulunan.setdefault("baska_satir", {"ad": "baska_satir", "tam": False,
+                                                       "kutu": None, "satir": diger["n"]})
+                    bulunan["baska_satir"]["tam"] |= g.deger == v
+        return [bulunan[y] for y in YANLIS_SIRASI if y in bulunan]
 
-    if any(g == v for v, _, fk in dogrular if fk != "tablo") or \
-       any(tutar(g, n, v) for v, _, _ in dogrular):
-        return ("dogru" if n >= 6 else "az"), tam_yanlislar, None
-    for v, _, fk in kendiler:
-        if tutar(g, n, v):
-            return "kendi", tam_yanlislar, fk[0]
-    for v, _, fk in dogrular + kendiler:
-        if not tutar(g, n, v) and g == yuvarla(v, n, ROUND_DOWN):
-            return "kesik", [], (fk[0] if fk and fk != "tablo" else None)
-    if yanlislar:
-        kutu = next((k for _, k in yanlislar.values() if k), None)
-        return "yanlis", sorted(yanlislar), kutu
-    erken = erken_yuvarlama(g, n, ad, dogrular + kendiler)
-    if erken:
-        return "erken", [], erken[0]
-    return "yanlis", [], None
+    def yanlis_metni(self, y):
+        j = SONUCLAR.index(self.ad)
+        if y["ad"] == "baska_satir":
+            return ("Bu, %s. satırın %s değeri." % (y["satir"], "k%d" % j if j < 4 else "y"),
+                    "%s. satırın değerini almak" % y["satir"])
+        return YANLIS_METNI[y["ad"]](j)
 
+    def tabanlar(self):
+        """The values a slip or an early rounding is looked for from: the printed numbers,
+        the full-precision chain, and the student's as written (yᵢ as written if they wrote
+        it, each k as written or, if empty, the formula's value on those before it), each
+        with the boxes the formula reads whose numbers are not right."""
+        ad, adim = self.ad, self.adim
+        onceki = ("y",) + KLER[:min(SONUCLAR.index(ad), 4)]
+        kendi = {}
+        for x in onceki:
+            b = adim.okunan.get(KUTU[x])
+            kendi[x] = b.deger if b is not None else a.formul(x, kendi) if x != "y" else adim.p["y"]
+        farkli = [KUTU[x] for x in OKUR[ad] if KUTU[x] in adim.okunan and
+                  not (x == "y" and adim.okunan["yi"].deger == adim.p["y"]) and
+                  not adim.dogru_mu(KUTU[x])]
+        return [(adim.p, []), (adim.c, []), (kendi, farkli)]
 
-def erken_yuvarlama(g, n, ad, kaynaklar):
-    """(the box it rests on,) of the first set of values that, rounded (the k's, or yᵢ too)
-    to fewer significant digits than g has, or to decimals that leave fewer, gives g; or
-    None."""
-    girdiler = a.GIRDILER[ad]
-    yuvarlamalar = [lambda q, r=r: yuvarla(q, r) for r in range(1, n)] + \
-                   [lambda q, r=r: ondaliga(q, r) for r in range(1, 11)]
-    for _, d, fk in kaynaklar:
-        for adlar in ([x for x in girdiler if x != "y"], list(girdiler)):
-            if not adlar:
+    def erken(self):
+        g, ad, adim = self.g, self.ad, self.adim
+        if g.n < 3:
+            return None
+        tabanlar = self.tabanlar()
+        ks_ = tuple(x for x in OKUR[ad] if x != "y")
+        kumeler = ([ks_] if ks_ else []) + [OKUR[ad]]
+        yuvarlamalar = [(lambda q, r=r: ondaliga(q, r), sozle(r) + " ondalığa") for r in range(2, 9)] + \
+                       [(lambda q, r=r: yuvarla(q, r), sozle(r) + " anlamlı basamağa")
+                        for r in range(2, min(g.n, 13))]
+        for d, farklar in tabanlar:
+            for kume in kumeler:
+                for f, nasil in yuvarlamalar:
+                    e = dict(d, **{x: f(d[x]) for x in kume})
+                    if any(e[x] == 0 or rakam_sayisi(e[x]) >= g.n for x in kume) or \
+                       all(e[x] == d[x] for x in kume):
+                        continue
+                    v = a.formul(ad, e)
+                    if g.deger in (v, yuvarla(v, g.n)):
+                        return {"adlar": kume, "nasil": nasil, "farklar": farklar, "v": v}
+        return None
+
+    def sec(self, yalniz_dogru=False):
+        g = self.g
+        for tur, sinif, neyle, nasil, kosul in KOSULLAR:
+            if yalniz_dogru and neyle not in ("T", "dogru"):
                 continue
-            for yuvarlama in yuvarlamalar:
-                e = dict(d)
-                olur = True
-                for x in adlar:
-                    e[x] = yuvarlama(d[x])
-                    olur = olur and e[x] != 0 and rakam_sayisi(a.g_bicimi(a.ondalik(e[x]))) < n
-                if not olur or all(e[x] == d[x] for x in adlar):
+            if neyle == "sifir":
+                if g.deger == 0:
+                    return self.ver(tur, sinif, None)
+            elif neyle == "erken":
+                e = self.erken()
+                if e:
+                    return self.ver(tur, sinif, e)
+            elif neyle == "yanlislar":
+                y = [y for y in self.yanlislar() if y["tam"] or g.n >= 3]
+                if y:
+                    return self.ver(tur, sinif, y)
+            elif neyle is None:
+                return self.ver(tur, sinif, None)
+            else:
+                refs = {"T": [r for r in self.dogru if r.aile == "tablo"], "dogru": self.dogru,
+                        "kendi": self.kendi, "dogru+kendi": self.dogru + self.kendi}[neyle]
+                if nasil == "sifirlar":
+                    aday = [(self.u(r)["m"], -s, r) for s, r in enumerate(refs)
+                            if self.u(r)["m"] is not None]
+                    if aday:
+                        m, _, r = max(aday, key=lambda e: (e[0], e[1]))
+                        if kosul is None or kosul(m):
+                            return self.ver(tur, sinif, r, m)
                     continue
-                if tutar(g, n, a.formul(ad, e)):
-                    return (fk[0] if fk and fk != "tablo" else None,)
-    return None
+                r = next((r for r in refs if self.u(r)[nasil] and (kosul is None or kosul(g.n))),
+                         None)
+                if r is not None:
+                    return self.ver(tur, sinif, r)
+        return {"tur": "kendi_yi", "sinif": "bilgi", "yanlislar": [], "kutu": None,
+                "ileti": "Tablodaki yᵢ %s; bu adımın sonuçları sizin yᵢ değerinizle de denetlenir."
+                         % self.tablo_metni}
+
+    # --- the sentences
+
+    def yazilan(self, kutu):
+        return str(self.adim.kutular[kutu]).strip()
+
+    def ref_adi(self, r):
+        if r.aile == "kutular":
+            kutular = list(r.kutular)
+            yuv = [x for x in kutular if x in r.yuvarlanmamis]
+            return ("yazdığınız %s %s (%s)%s hesaplanan değer" % (
+                ve_ile([AD[x] for x in kutular]),
+                "değerleriyle" if len(kutular) > 1 else "değeriyle",
+                "; ".join(self.yazilan(x) for x in kutular),
+                " (%s yuvarlanmamış hâliyle)" % ve_ile([AD_IN[x] for x in yuv]) if yuv else ""))
+        return {
+            "tablo": "tablodaki değer",
+            "yazilan": "tablodaki altı basamaklı sayılarla hesaplanan değer",
+            "zincir": "önceki sonuçlar yuvarlanmadan kullanılınca çıkan değer",
+            "tutulan": "programın tuttuğu değer",
+            "karisik": "tablodaki sayılarla ve yuvarlanmamış ara sonuçlarla hesaplanan değer",
+            "onceki_yazilan": "önceki satırın tablodaki sayılarıyla hesaplanan yᵢ",
+            "onceki_zincir": "önceki satırın, ara sonuçlar yuvarlanmadan hesaplanan yᵢ’si",
+            "onceki_tutulan": "programın tuttuğu yᵢ",
+        }[r.aile]
+
+    def yuvarlanmis(self, r, m):
+        if r.aile == "tablo" and r.sinir is not None and m >= r.sinir:
+            return "tablodaki değerle aynı"
+        return "%s, %s anlamlı basamağa yuvarlanmış" % (self.ref_adi(r), sozle(m))
+
+    def tablo_notu(self, r):
+        if self.tablo_metni is None or r.aile == "tablo" or self.g.n < 6:
+            return ""
+        t = ks(self.tablo_metni)
+        if yuvarla(r.v, 6) != t:
+            neden = self.ad != "yi" and yuvarla(a.formul(self.ad, self.adim.p), 6) != t
+            return (" Tablodaki değer (%s) son basamakta farklı: program hesabı tek duyarlıkla "
+                    "tuttuğu değerlerle yapar.%s" % (self.tablo_metni,
+                                                     " Nedeni yukarıda." if neden else ""))
+        return " Tablodaki değer bunun altı anlamlı basamağa yuvarlanmış hâli." if self.g.n > 6 else ""
+
+    def baska_yollar(self):
+        if self.ad == "yi":
+            return "", []
+        yollar = [self.yanlis_metni(y)[1] for y in self.yanlislar()
+                  if y["ad"] not in ("isaret", "baska_satir")]
+        if not yollar:
+            return "", []
+        return (" Bu sayı başka bir yoldan da çıkabilirdi (%s); doğru sonuçla aynı olduğu için "
+                "yanlış sayılmadı." % " ya da ".join(yollar),
+                [y["ad"] for y in self.yanlislar() if y["ad"] not in ("isaret", "baska_satir")])
+
+    def farkli_kutular(self, r):
+        f = list(r.farklar)
+        tm = self.adim.tablo_metni
+        if len(f) == 1:
+            ana = "%s değeriniz (%s) tablodakinden (%s) farklı" % (AD[f[0]], self.yazilan(f[0]), tm[f[0]])
+        else:
+            ana = "%s değerleriniz tablodakilerden (%s) farklı" % (
+                ve_ile(["%s (%s)" % (AD[x], self.yazilan(x)) for x in f]), "; ".join(tm[x] for x in f))
+        yuv = [x for x in f if x in r.yuvarlanmamis]
+        return ana + "; bu sonuç %s doğru hesaplanmış%s" % (
+            "onlardan" if len(f) > 1 else "ondan",
+            " (%s yuvarlanmamış hâliyle)" % ve_ile([AD_IN[x] for x in yuv]) if yuv else "")
+
+    def sifirlar(self, r, m):
+        n = self.g.n
+        bas = " Sondaki 0 da bir basamaktır" if n - m == 1 else " Sondaki 0’lar da basamaktır"
+        if r.sinir is not None and n > r.sinir:
+            return bas + ", ama tablodaki değer yalnızca altı anlamlı basamak gösterir."
+        return bas + ": %s basamakla bu değer %s olur." % (sozle(n), a.anlamli(r.v, n, sifirlarla=True))
+
+    def en_yakin(self):
+        """(digits in common, the digit typed where it parts, the sign the other way) with
+        the nearest value, right ones first."""
+        g = self.g
+        e = Decimal(g.deger.numerator).__abs__().adjusted() if g.deger.denominator == 1 else \
+            a.ondalik(abs(g.deger)).adjusted()
+        adet = e - g.son + 1
+        rakamlar = lambda q: str(int(abs(q) / Fraction(10) ** g.son)).zfill(adet)[-adet:]
+        gr = rakamlar(g.deger)
+        en = None
+        adaylar = [r.v for r in self.dogru if r.aile in ("yazilan", "zincir", "tutulan", "tablo")]
+        adaylar.append(a.formul(self.ad, self.tabanlar()[2][0]))
+        for v in adaylar:
+            if v == 0 or a.ondalik(abs(v)).adjusted() != e:
+                k = 0
+            else:
+                vr = rakamlar(v)
+                k = next((i for i in range(adet) if gr[i] != vr[i]), adet)
+            if en is None or k > en[0]:
+                en = (k, v)
+        k, v = en
+        return k, gr[k] if k < adet else None, (g.deger < 0) != (v < 0)
+
+    def ayrilma(self):
+        k, rakam, ters = self.en_yakin()
+        if rakam is None:
+            return "işareti ters; rakamlar tutuyor"
+        return ("işareti ters, ayrıca " if ters else "") + (
+            "daha ilk anlamlı rakamda ayrılıyor" if k == 0 else
+            "%s anlamlı rakamdan itibaren ayrılıyor" % sirayla(k + 1)) + \
+            " (yazdığınız rakam %s)" % rakam
+
+    def ver(self, tur, sinif, r, m=None):
+        g = self.g
+        sonuc = {"tur": tur, "sinif": sinif, "yanlislar": [], "kutu": None}
+        kutu_notu = lambda k: " (Sizin %s değerinizle.)" % AD[k] if k else ""
+        if tur == "sifir":
+            ileti = "Yanlış: bu adımda hiçbir sonuç 0 değildir."
+        elif tur == "yanlis" and r is not None:
+            sonuc["yanlislar"] = sorted(y["ad"] for y in r)
+            sonuc["kutu"] = next((y["kutu"] for y in r if y["kutu"]), None)
+            yalniz_isaret = all(y["ad"] == "isaret" for y in r)
+            ileti = "Yanlış" + (". " if yalniz_isaret else ": " + self.ayrilma() + ". ") + \
+                " Ya da: ".join(self.yanlis_metni(y)[0] for y in r) + kutu_notu(sonuc["kutu"])
+        elif tur == "yanlis":
+            ileti = "Yanlış: %s. Formülü ve yerine konan sayıları yeniden gözden geçirin." % self.ayrilma()
+        elif tur == "erken":
+            tek = len(r["adlar"]) == 1
+            sonuc["kutu"] = (r["farklar"] or [None])[0]
+            ileti = ("Kısmen doğru: %s (%s) %s yuvarlanıp kullanılınca çıkan değer bu. %s basamak "
+                     "yazdığınız bir sonuç için %s erken yuvarlamışsınız: %s yuvarlamadan kullanın.%s"
+                     % ("önceki değer" if tek else "önceki değerler",
+                        ", ".join(AD[KUTU[x]] for x in r["adlar"]), r["nasil"], buyuk(sozle(g.n)),
+                        "onu" if tek else "onları", "onu" if tek else "onları",
+                        kutu_notu(sonuc["kutu"])))
+        elif tur == "kesik":
+            sonuc["kutu"] = (r.farklar or [None])[0]
+            ileti = ("Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: %s "
+                     "anlamlı basamağa yuvarlanınca %s.%s" % (
+                         sozle(g.n), a.anlamli(r.v, g.n, sifirlarla=True), kutu_notu(sonuc["kutu"])))
+        elif tur == "kendi":
+            sonuc["kutu"] = r.farklar[0]
+            if m is None:
+                ileti = "Tutarlı%s: %s." % (", %s anlamlı basamakla" % sozle(g.n) if g.n < 6 else "",
+                                            self.farkli_kutular(r))
+            else:
+                ileti = "Tutarlı, %s anlamlı basamağa kadar: %s.%s" % (
+                    sozle(m), self.farkli_kutular(r), self.sifirlar(r, m))
+        elif m is not None:
+            ileti = "%s, %s anlamlı basamağa kadar: %s.%s" % (
+                "Doğru" if tur == "dogru" else "Kısmen doğru", sozle(m), self.yuvarlanmis(r, m),
+                self.sifirlar(r, m))
+        else:
+            yollar, sonuc["yanlislar"] = self.baska_yollar()
+            sonuc["yanlislar"] = sorted(sonuc["yanlislar"])
+            if tur == "tablo":
+                ileti = "Doğru: tablodaki değerle aynı." + yollar
+            elif tur == "dogru" and self.u(r)["ayni"]:
+                ileti = "Doğru: %s tam olarak bu.%s%s" % (self.ref_adi(r), self.tablo_notu(r), yollar)
+            elif tur == "dogru":
+                ileti = "Doğru: %s.%s%s" % (self.yuvarlanmis(r, g.n), self.tablo_notu(r), yollar)
+            else:
+                tutan = ("yazdığınız tek basamak tutuyor" if g.n == 1 else
+                         "yazdığınız iki basamak da tutuyor" if g.n == 2 else
+                         "yazdığınız %s basamağın hepsi tutuyor" % sozle(g.n))
+                ileti = "Kısmen doğru: %s, ama tabloda altı anlamlı basamak var. %s.%s" % (
+                    tutan, buyuk(self.yuvarlanmis(r, g.n)), yollar)
+        if r is not None and not isinstance(r, (list, dict)) and tur not in ("sifir",):
+            sonuc["aile"] = r.aile
+            if tur in ("kendi",):
+                sonuc["kutular"] = list(r.farklar)
+        sonuc["ileti"] = ileti
+        return sonuc
+
+
+def denetle(i, tum, kutular, ad, metin, tutulanlar=True):
+    """What the rules say of `metin` typed for result `ad` (yi, k0.., y) of row i + 1, with
+    the student's other boxes `kutular`: {tur, sinif, ileti, yanlislar, kutu, hata}."""
+    return Adim(tum, i, dict(kutular, **{ad: metin}), tutulanlar).yargi(ad)
 
 
 # --- the hand calculations
@@ -251,9 +789,10 @@ def ondalikli(q, r):
     return format(a.ondalik(q).quantize(Decimal(1).scaleb(-r), rounding=ROUND_HALF_UP), "f")
 
 
-# The kinds of verdict, in the order the rules try them.
-TURLER = ("tablo", "dogru", "az", "kendi", "kesik", "yanlis", "erken", "gecersiz")
-SAG = {"tablo", "dogru", "az"}  # the verdicts of right work with the table's numbers
+# The kinds of verdict, and those of right work with the table's numbers.
+TURLER = ("tablo", "dogru", "az", "kendi", "erken", "kesik", "yanlis", "sifir", "gecersiz",
+          "kendi_yi")
+SAG = {"tablo", "dogru", "az"}
 
 
 class Durumlar:
@@ -269,19 +808,20 @@ class Durumlar:
         """Adds the case, its verdict from the rules; `plan` is the kinds the calculation
         can end in (what the student meant), `neden` says what the calculation was."""
         kutular = dict(kutular)
-        tur, yanlislar, kutu = denetle(i, self.tum, kutular, ad, yazilan)
-        if tur not in plan:
-            raise AssertionError("row %d %s %r (%s) with %r: the rules say %s %s, the plan %s"
-                                 % (i + 1, ad, yazilan, neden, kutular, tur, yanlislar, plan))
+        y = denetle(i, self.tum, kutular, ad, yazilan)
+        if y["tur"] not in plan:
+            raise AssertionError("row %d %s %r (%s) with %r: the rules say %s, the plan %s"
+                                 % (i + 1, ad, yazilan, neden, kutular, y, plan))
+        durum = [i, kutular, ad, yazilan, y["tur"], y["sinif"], y["yanlislar"] if y["tur"] != "gecersiz"
+                 else [y["hata"]], y["kutu"], y["ileti"]]
         anahtar = (i, tuple(sorted(kutular.items())), ad, yazilan)
-        durum = [i, kutular, ad, yazilan, tur, yanlislar, kutu]
         if anahtar in self.gorulen and self.gorulen[anahtar] != durum:
             raise AssertionError("two verdicts for one input: %r and %r"
                                  % (self.gorulen[anahtar], durum))
         if anahtar not in self.gorulen:
             self.gorulen[anahtar] = durum
             self.liste.append(durum)
-        return tur, yanlislar, kutu
+        return y
 
 
 def zincir(durumlar, i, kutular, yazim, plan, neden, y=None, girdi=None):
@@ -315,53 +855,54 @@ def sinav_kutulari(tum, i):
     return kutular
 
 
-def ogrenci_durumlari(tum):
-    """[(row index, the student's other boxes, result, what is typed, kind, slips named, the
-    box it rests on)]."""
+# Text that is no number, and what it is named.
+GECERSIZLER = (
+    ("", "bos"), ("abc", "harf"), ("1,2,3", "cok_sayi"), ("1e999", "cok_buyuk"),
+    ("9" * 300, "cok_uzun"), ("-0.1\t-0.095 -0.09525 -0.090475", "cok_sayi"),
+    ("0.9o4", "harf"), ("--0.0859596", "cift_isaret"), ("-0.0859596.", "sonda_ayirici"),
+    ("0,904837,", "sonda_ayirici"), ("-0.085 9596", "bosluk"), ("-8.59596·10^-2", "us_bicimi"),
+    ("-8.59596×10⁻²", "us_bicimi"), ("-0.０８５９５９６", "rakam_bicimi"),
+    ("-٠٫٠٨٥٩٥٩٦", "rakam_bicimi"))
+
+
+def ogrenci_durumlari(tum, satirlar=None):
+    """[(row index, the student's other boxes, result, what is typed, kind, class, slips
+    named, the box it rests on, the sentence)], in the rows `satirlar` (indices; all of
+    them by default)."""
     durumlar = Durumlar(tum)
-    own_y = Fraction(1)
     for i in range(len(tum)):
+        if satirlar is not None and i not in satirlar:
+            continue
         p = tum[i][0]
         printed = yazilanlar(p)
         # At full precision, ten digits typed: right everywhere.
-        zincir(durumlar, i, {}, lambda q: metin(q, 10), lambda ad: SAG, "full precision",
-               girdi=lambda ad, tam, yazilan: tam)
-        # To six digits, the next from what was typed: right, or right for the typed ones.
-        zincir(durumlar, i, {}, lambda q: metin(q, 6), lambda ad: SAG | {"kendi"}, "six digits")
+        zincir(durumlar, i, {}, lambda q: metin(q, 10), lambda ad: {"tablo", "dogru"},
+               "full precision", girdi=lambda ad, tam, yazilan: tam)
+        # To six digits, the next from what was typed: right, each from right numbers.
+        zincir(durumlar, i, {}, lambda q: metin(q, 6), lambda ad: {"tablo", "dogru"}, "six digits")
         # Exam style: the student's own y, carried from row 1, everything to four decimals.
-        yi = ondalikli(own_y, 4)
+        yi = sinav_kutulari(tum, i)["yi"]
+        durumlar.ekle(i, {}, "yi", yi, {"tablo", "az", "kendi_yi"}, "the own y to four decimals")
         kutular = zincir(durumlar, i, {"yi": yi}, lambda q: ondalikli(q, 4),
-                         lambda ad: SAG | {"kendi"}, "four decimals from the own y",
-                         y=ks(yi))
-        own_y = ks(kutular["y"])
+                         lambda ad: SAG | {"kendi"}, "four decimals from the own y", y=ks(yi))
         if kutular != sinav_kutulari(tum, i):
             raise AssertionError("row %d: the exam-style boxes, worked twice, differ" % (i + 1))
         # Each slip, then the rest worked rightly from it, to seven digits.
         for j, ad in enumerate(SONUCLAR):
-            d = dict(printed)
-            dogru = a.formul(ad, d)
+            dogru = a.formul(ad, printed)
             for y, (sonuclar, deger) in YANLISLAR.items():
                 if ad not in sonuclar:
                     continue
-                kaymis = deger(d, j, dogru)
+                kaymis = deger(printed, j, dogru)
                 ustteki = {k: metin(printed[k], 6) for k in KLER[:j]}
-                # Typed to four digits, it may be a right rounding too, and then it is right,
-                # or a right value cut; to seven, only where the slip gives the right number
-                # exactly.
-                for n, plan in ((4, SAG | {"yanlis", "kesik"}), (7, SAG | {"yanlis"})):
+                for n, plan in ((4, SAG | {"yanlis", "kesik", "erken"}), (7, SAG | {"yanlis", "erken"})):
                     yazilan = metin(kaymis, n)
-                    tur, adlar, _ = durumlar.ekle(i, ustteki, ad, yazilan, plan,
-                                                  "the slip %s, %d digits" % (y, n))
-                    if (tur == "yanlis" or (ks(yazilan) == kaymis and tur != "kesik")) and \
-                       y not in adlar:
-                        raise AssertionError("row %d %s %r: the slip %s is not named (%s %s)"
-                                             % (i + 1, ad, yazilan, y, tur, adlar))
-                    if tur != "yanlis" and n == 7 and ks(yazilan) != kaymis:
-                        raise AssertionError("row %d %s: the slip %s, rounded, called right"
-                                             % (i + 1, ad, y))
+                    v = durumlar.ekle(i, ustteki, ad, yazilan, plan, "the slip %s, %d digits" % (y, n))
+                    if v["tur"] == "yanlis" and y not in v["yanlislar"]:
+                        raise AssertionError("row %d %s %r: the slip %s is not named (%s)"
+                                             % (i + 1, ad, yazilan, y, v))
                 if ad != "y":
-                    onceki = {k: metin(printed[k], 6) for k in KLER[:j]}
-                    onceki[ad] = yazilan
+                    onceki = dict(ustteki, **{ad: yazilan})
                     _sonrasi(durumlar, i, onceki, j, printed, ks(yazilan), y)
         # Rounded and cut to three, four and five digits; the sign; an early rounding.
         for j, ad in enumerate(SONUCLAR):
@@ -370,47 +911,46 @@ def ogrenci_durumlari(tum):
                 durumlar.ekle(i, {}, ad, metin(tam, n), SAG, "rounded to %d" % n)
                 kesik = a.anlamli(tam, n, ROUND_DOWN, sifirlarla=True)
                 if ks(kesik) != yuvarla(tam, n):
-                    durumlar.ekle(i, {}, ad, kesik, {"kesik", "az"}, "cut to %d" % n)
+                    durumlar.ekle(i, {}, ad, kesik, {"kesik", "az", "erken"}, "cut to %d" % n)
             tablodaki = p["k"][j] if j < 4 else (tum[i + 1][0]["y"] if i + 1 < len(tum) else None)
             if tablodaki:
-                # The table's value with a decimal comma, a true minus sign and spaces around.
+                # The table's value with a decimal comma, a true minus sign and spaces around,
+                # and with marks of direction pasted around it.
                 durumlar.ekle(i, {}, ad, "  " + tablodaki.replace(".", ",").replace("-", "\u2212") + " ",
                               {"tablo"}, "the table's value, written otherwise")
+                durumlar.ekle(i, {}, ad, "\u200e\u2066" + tablodaki + "\u2069", {"tablo"},
+                              "the table's value with marks of direction")
                 ters = tablodaki[1:] if tablodaki.startswith("-") else "-" + tablodaki
-                tur, adlar, _ = durumlar.ekle(i, {}, ad, ters, {"yanlis"}, "the other sign")
-                if "isaret" not in adlar:
+                v = durumlar.ekle(i, {}, ad, ters, {"yanlis"}, "the other sign")
+                if "isaret" not in v["yanlislar"]:
                     raise AssertionError("row %d %s: the sign not named" % (i + 1, ad))
             if j > 0:
                 # The k's before it rounded to three digits, the result typed to seven.
                 e = dict(printed, **{k: yuvarla(printed[k], 3) for k in KLER[:j]})
                 durumlar.ekle(i, {}, ad, metin(a.formul(ad, e), 7), {"erken"} | SAG,
                               "early rounding")
-    for metin_, hata in (("", "bos"), ("abc", "harf"), ("1,2,3", "cok_sayi"),
-                         ("1e999", "cok_buyuk"), ("9" * 300, "cok_uzun"),
-                         ("-0.1\t-0.095 -0.09525 -0.090475", "cok_sayi"), ("0.9o4", "harf"),
-                         ("--0.0859596", "cift_isaret"), ("-0.0859596.", "sonda_ayirici"),
-                         ("0,904837,", "sonda_ayirici")):
+    for metin_ in ("0", "-0.000"):
+        durumlar.ekle(1, {}, "k1", metin_, {"sifir"}, "nought")
+    for metin_, hata in GECERSIZLER:
         durumlar.ekle(1, {}, "k1", metin_, {"gecersiz"}, "no number")
-        if durumlar.liste[-1][5] != [hata]:
-            raise AssertionError("%r: %s, not %s" % (metin_, durumlar.liste[-1][5], hata))
+        if durumlar.liste[-1][6] != [hata]:
+            raise AssertionError("%r: %s, not %s" % (metin_, durumlar.liste[-1][6], hata))
     return durumlar.liste
 
 
 def _sonrasi(durumlar, i, kutular, j, printed, kaymis, yanlis):
     """After a slip in result j: the rest of the step worked rightly from the slipped value,
-    each result to seven digits, the next from what was typed. Each later result is right for
-    the student's own numbers, resting on box j or one worked from it, unless it is right
-    anyway."""
+    each result to seven digits, the next from what was typed. Each later result is right
+    for the student's own numbers, resting on a box it reads (or one such box stands on)
+    from the slip's on, unless it is right anyway."""
     d = dict(printed)
     d[SONUCLAR[j]] = kaymis
     for ad in SONUCLAR[j + 1:]:
         yazilan = metin(a.formul(ad, d), 7)
-        tur, _, kutu = durumlar.ekle(i, kutular, ad, yazilan, SAG | {"kendi"},
-                                     "after the slip " + yanlis)
-        # It rests on the slip's box, or on a box worked from it that the result uses.
-        if tur == "kendi" and kutu not in SONUCLAR[j:SONUCLAR.index(ad)]:
+        v = durumlar.ekle(i, kutular, ad, yazilan, SAG | {"kendi"}, "after the slip " + yanlis)
+        if v["tur"] == "kendi" and v["kutu"] not in SONUCLAR[j:SONUCLAR.index(ad)]:
             raise AssertionError("row %d %s after the slip %s in %s rests on %s"
-                                 % (i + 1, ad, yanlis, SONUCLAR[j], kutu))
+                                 % (i + 1, ad, yanlis, SONUCLAR[j], v["kutu"]))
         kutular = dict(kutular, **{ad: yazilan})
         if ad != "y":
             d[ad] = ks(yazilan)

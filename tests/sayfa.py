@@ -667,12 +667,11 @@ class Denetim(SayfaTesti):
         # The model's table of a student's numbers in rows 2 and 20, each typed with the
         # student's other boxes as the model has them: at full precision, to six digits, from
         # their own y, each slip and the work after it, roundings and cuts, the sign, an early
-        # rounding, and bad input.
-        durumlar = [d for d in denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar())
-                    if d[0] in (1, 19)]
+        # rounding, and bad input; each verdict's kind, sentence, slips and box the model's.
+        durumlar = denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar(), satirlar=(1, 19))
         self.cevapla("1")
         acik = None
-        for i, kutular, ad, metin, tur, adlar, kutu in durumlar:
+        for i, kutular, ad, metin, tur, sinif, adlar, kutu, ileti in durumlar:
             with self.subTest(satir=i + 1, sonuc=ad, metin=metin, kutular=kutular):
                 if acik != i:
                     self.satiri_ac(i + 1)
@@ -682,11 +681,17 @@ class Denetim(SayfaTesti):
                     # An empty box is told nothing.
                     self.assertEqual((yargi["tur"], yargi["metin"]), ("", ""))
                     continue
-                self.assertEqual(yargi["tur"], tur, yargi["metin"])
+                self.assertEqual((yargi["tur"], yargi["sinif"]), (tur, sinif), yargi["metin"])
                 if tur != "gecersiz":
                     self.assertEqual(sorted(yargi["yanlislar"].split()), adlar, yargi["metin"])
                     self.assertEqual(yargi["kutu"] or None, kutu, yargi["metin"])
-                self.assertTrue(yargi["metin"])
+                    self.assertTrue(yargi["metin"].endswith(ileti), yargi["metin"])
+
+    def kutuya_yaz(self, ad, metin):
+        kutu = self.t.find_element(By.ID, "denetim-" + ad)
+        kutu.clear()
+        kutu.send_keys(metin)
+        return kutu
 
     def zinciri_yaz(self, i, adimlar):
         """Types the student's numbers of row i + 1's step box by box, `adimlar` [(box,
@@ -695,57 +700,53 @@ class Denetim(SayfaTesti):
         tum = adim_modeli.satirlar()
         kutular = {}
         for ad, metin in adimlar:
-            kutu = self.t.find_element(By.ID, "denetim-" + ad)
-            kutu.clear()
-            kutu.send_keys(metin)
+            self.kutuya_yaz(ad, metin)
             kutular[ad] = metin
-            if ad == "yi":
-                continue
-            tur, adlar, dayanak = denetim_modeli.denetle(i, tum, kutular, ad, metin)
+            beklenen = denetim_modeli.denetle(i, tum, kutular, ad, metin)
             yargi = self.bekle_deger(lambda: self.sorgu("yargi", ad), lambda y: y["tur"] != "",
                                      "the verdict on %s, without Enter" % ad)
             self.assertEqual((yargi["tur"], sorted(yargi["yanlislar"].split()), yargi["kutu"] or None),
-                             (tur, adlar, dayanak), "%s %r: %s" % (ad, metin, yargi["metin"]))
+                             (beklenen["tur"], beklenen["yanlislar"], beklenen["kutu"]),
+                             "%s %r: %s" % (ad, metin, yargi["metin"]))
+            self.assertTrue(yargi["metin"].endswith(beklenen["ileti"]), yargi["metin"])
         return kutular
 
     def test_zincirler(self):
         # Two calculations typed box by box, each verdict coming after a pause, without Enter:
-        # row 2 with k1's /2 forgotten and the rest worked from it; row 16 exam style, from the
-        # student's own y carried from row 1, to four decimals.
+        # row 5 with k1's /2 forgotten and the rest worked from it; row 24 exam style, from
+        # the student's own y carried from row 1, to four decimals.
         tum = adim_modeli.satirlar()
         self.cevapla("1")
-        self.satiri_ac(2)
-        sayilar = denetim_modeli.yazilanlar(tum[1][0])
-        adimlar = [("k0", tum[1][0]["k"][0])]
+        self.satiri_ac(5)
+        sayilar = denetim_modeli.yazilanlar(tum[4][0])
         kaymis = denetim_modeli.YANLISLAR["k_yarim_degil"][1](sayilar, 1, None)
         d = dict(sayilar, k1=denetim_modeli.ks(denetim_modeli.metin(kaymis, 7)))
-        adimlar.append(("k1", denetim_modeli.metin(kaymis, 7)))
+        adimlar = [("k0", tum[4][0]["k"][0]), ("k1", denetim_modeli.metin(kaymis, 7))]
         for ad in ("k2", "k3", "y"):
             yazilan = denetim_modeli.metin(adim_modeli.formul(ad, d), 7)
             adimlar.append((ad, yazilan))
             if ad != "y":
                 d[ad] = denetim_modeli.ks(yazilan)
-        kutular = self.zinciri_yaz(1, adimlar)
-        self.assertEqual([self.sorgu("yargi", a)["tur"] for a in ("k1", "k2", "k3", "y")],
-                         ["yanlis", "kendi", "kendi", "kendi"])
+        kutular = self.zinciri_yaz(4, adimlar)
+        self.assertEqual([self.sorgu("yargi", a)["sinif"] for a in ("k0", "k1", "k2", "k3", "y")],
+                         ["dogru", "yanlis", "kendi", "kendi", "kendi"])
         # k1 mended: what was said of the boxes below it goes at once, and comes again for
         # the new k1.
         dogru_k1 = denetim_modeli.metin(adim_modeli.formul("k1", sayilar), 7)
-        kutu = self.t.find_element(By.ID, "denetim-k1")
-        kutu.clear()
-        kutu.send_keys(dogru_k1)
-        self.assertEqual(self.sorgu("yargi", "k2")["tur"], "")
+        self.kutuya_yaz("k1", dogru_k1)
+        self.assertEqual([self.sorgu("yargi", a)["tur"] for a in ("k1", "k2", "k3", "y")], [""] * 4)
         kutular["k1"] = dogru_k1
-        tur, _, _ = denetim_modeli.denetle(1, tum, kutular, "k2", kutular["k2"])
-        self.assertNotEqual(tur, "kendi")
-        self.bekle(lambda: self.sorgu("yargi", "k2")["tur"] == tur, "k2's verdict after k1 mended")
+        beklenen = denetim_modeli.denetle(4, tum, kutular, "k2", kutular["k2"])
+        self.assertNotEqual(beklenen["tur"], "kendi")
+        self.bekle(lambda: self.sorgu("yargi", "k2")["tur"] == beklenen["tur"],
+                   "k2's verdict after k1 mended")
         self.ekran_goruntusu("sayfa-zincir.png")
 
-        # Row 16's y from the student's own y is not the table's rounded, but right for it.
-        self.satiri_ac(16)
-        sinav = denetim_modeli.sinav_kutulari(tum, 15)
-        self.zinciri_yaz(15, [(ad, sinav[ad]) for ad in ("yi", "k0", "k1", "k2", "k3", "y")])
-        self.assertEqual((self.sorgu("yargi", "y")["tur"], self.sorgu("yargi", "y")["kutu"]),
+        # Row 24's y from the student's own y is not the table's rounded, but right for it.
+        self.satiri_ac(24)
+        sinav = denetim_modeli.sinav_kutulari(tum, 23)
+        self.zinciri_yaz(23, [(ad, sinav[ad]) for ad in ("yi", "k0", "k1", "k2", "k3", "y")])
+        self.assertEqual((self.sorgu("yargi", "y")["sinif"], self.sorgu("yargi", "y")["kutu"]),
                          ("kendi", "yi"))
         self.js("document.getElementById('denetim-k3').scrollIntoView({block: 'center'})")
         self.ekran_goruntusu("sayfa-kendi-y.png")

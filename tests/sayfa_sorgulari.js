@@ -99,7 +99,9 @@
   // The boxes of the open step set at once, without events: {yi, k0, .., y}, the rest empty.
   kutulari_doldur(kutular) {
     for (const ad of ['yi', 'k0', 'k1', 'k2', 'k3', 'y']) {
-      document.getElementById('denetim-' + ad).value = kutular[ad] || '';
+      const kutu = document.getElementById('denetim-' + ad);
+      kutu.value = kutular[ad] || '';
+      kutu.closest('.denetim').classList.toggle('bos', kutu.value === '');
     }
   },
 
@@ -170,7 +172,7 @@
     const y = document.getElementById('denetim-' + ad + '-yargi');
     const isaret = y.querySelector('mark');
     return {
-      tur: y.dataset.tur || '', yanlislar: y.dataset.yanlislar || '',
+      tur: y.dataset.tur || '', sinif: y.dataset.sinif || '', yanlislar: y.dataset.yanlislar || '',
       kutu: y.dataset.kutu || null,
       isaretli: isaret ? isaret.textContent : null, metin: y.textContent,
     };

@@ -89,35 +89,14 @@ export function kur() {
   function hepsini_yargila() {
     clearTimeout(zamanlayici);
     if (acik === null) return;
-    const kendi = kutular();
-    yi_yargila();
-    for (const d of acik.denetimler) {
-      if (d.kutu.value.trim() === "") {
-        yaz(d.yargi, null);
-      } else {
-        yaz(d.yargi, tani.denetle(d.kutu.value, d.r, satirlar, acik.i, kendi));
-      }
-    }
+    const yargilar = tani.adimi_denetle(satirlar, acik.i, kutular(), tutulan);
+    for (const k of acik.kutular) yaz(yargi_ogesi(k), yargilar[kutu_adi(k)] || null);
   }
 
-  // The student's own yᵢ: said whether it is the table's, and that the step follows it.
-  function yi_yargila() {
-    const s = satirlar[acik.i];
-    const g = tani.oku(kendi_y.value);
-    yi_yargisini_sil();
-    if (kendi_y.value.trim() === "") return;
-    if (g.hata) {
-      kendi_y_yargisi.dataset.tur = "gecersiz";
-      kendi_y_yargisi.textContent = tani.ILETILER[g.hata];
-    } else if (o.esit(g.deger, o.oku(s.y))) {
-      kendi_y_yargisi.dataset.tur = "tablo";
-      kendi_y_yargisi.textContent = "Tablodaki yᵢ ile aynı.";
-    } else {
-      kendi_y_yargisi.dataset.tur = "kendi";
-      kendi_y_yargisi.textContent = "Tablodaki yᵢ " + s.y + "; aşağıdaki sonuçlarınız sizin " +
-                                    "yᵢ’nizle de denetlenir.";
-    }
-  }
+  // Each box's name ("yi", "k0", .., "y") and its verdict's element.
+  const kutu_adi = (kutu) => (kutu === kendi_y ? "yi" : acik.denetimler.find((d) => d.kutu === kutu).ad);
+  const yargi_ogesi = (kutu) => (kutu === kendi_y ? kendi_y_yargisi
+    : acik.denetimler.find((d) => d.kutu === kutu).yargi);
 
   // What the page says of a number next to its box; nothing, for an empty box.
   function yaz(yargi, d) {
@@ -126,12 +105,11 @@ export function kur() {
     yargi.dataset.anahtar = anahtar;
     yargi.replaceChildren();
     if (d === null) {
-      delete yargi.dataset.tur;
-      delete yargi.dataset.yanlislar;
-      delete yargi.dataset.kutu;
+      for (const a of ["tur", "sinif", "yanlislar", "kutu"]) delete yargi.dataset[a];
       return;
     }
     yargi.dataset.tur = d.tur;
+    yargi.dataset.sinif = d.sinif;
     yargi.dataset.yanlislar = d.yanlislar.map((y) => y.ad).join(" ");
     yargi.dataset.kutu = d.kutu || "";
     if (d.isaret && d.isaret.rakam !== "") {
@@ -149,24 +127,17 @@ export function kur() {
     kutu.addEventListener("input", () => {
       if (denetim) denetim.classList.toggle("bos", kutu.value === "");
       if (acik === null) return;
-      const sira = acik.denetimler.findIndex((d) => d.kutu === kutu);
-      if (sira < 0) yi_yargisini_sil();
-      for (const d of acik.denetimler.slice(Math.max(sira, 0))) yaz(d.yargi, null);
+      for (const k of acik.kutular.slice(acik.kutular.indexOf(kutu))) yaz(yargi_ogesi(k), null);
       clearTimeout(zamanlayici);
       zamanlayici = setTimeout(hepsini_yargila, BEKLEME);
     });
-    kutu.addEventListener("change", hepsini_yargila);
+    kutu.addEventListener("change", () => hepsini_yargila());
     kutu.addEventListener("keydown", (olay) => {
       if (olay.key === "Enter") {
         olay.preventDefault();
         hepsini_yargila();
       }
     });
-  }
-
-  function yi_yargisini_sil() {
-    kendi_y_yargisi.replaceChildren();
-    delete kendi_y_yargisi.dataset.tur;
   }
 
   kutu_dinle(kendi_y, kendi_y.closest(".denetim"));
@@ -179,9 +150,11 @@ export function kur() {
     const ogeler = sonuclar.map((r) => sonuc_ogesi(r, i));
     liste.replaceChildren(...ogeler.map((e) => e.li));
     acik = { i, denetimler: ogeler.map((e) => e.denetim) };
+    // The boxes in the order they are read: yᵢ, then the results.
+    acik.kutular = [kendi_y].concat(acik.denetimler.map((d) => d.kutu));
     kendi_y.value = "";
     kendi_y.closest(".denetim").classList.add("bos");
-    yi_yargisini_sil();
+    yaz(kendi_y_yargisi, null);
     const carpim = hesap.carpimla(s.y);
     carpan.replaceChildren(
       "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +

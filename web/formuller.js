@@ -58,13 +58,12 @@ const K_LERE = ["k0", "k1", "k2", "k3"];
 const onceki = (j) => "k" + (j - 1);
 const ic = ["yᵢ", "yᵢ + k0/2", "yᵢ + k1/2", "yᵢ + k2"];
 
-// The slips: {ad, adi(j) (the slip named, as a doing: "h ile çarpmayı unutmak"), sonuclar
-// (the results it can give), kisim(j) (the part of the formula of result j it is in),
-// cumle(j) (what a student whose number it explains is told), katsayilar(j) (its value as
-// coefficients of the values it reads), kopya (the slip is another value copied: said only
-// of a wrong number, since right ones often agree with another value to the few digits
-// typed)}; the sign's row is any right value with the other sign (ters). deger(d, j, v) is
-// its value from the values d, v being the right value from the same d.
+// The slips, and Euler's simpler step: {ad, adi(j) (the slip named, as a doing: "h ile
+// çarpmayı unutmak"), sonuclar (the results it can give), kisim(j) (the part of the formula
+// of result j it is in), cumle(j) (what a student whose number it explains is told),
+// katsayilar(j) (its value as coefficients of the values it reads)}; the sign's row is any
+// right value with the other sign (ters). deger(d, j, v) is its value from the values d, v
+// being the right value from the same d.
 export const YANLISLAR = [
   { ad: "h_yok", sonuclar: K_LERE, kisim: () => "h·f(…)",
     adi: () => "h ile çarpmayı unutmak",
@@ -87,7 +86,7 @@ export const YANLISLAR = [
     cumle: () => "Büyük olasılıkla önceki artımı eklemediniz: f’yi yalnızca yᵢ ile " +
                  "hesapladınız.",
     katsayilar: () => artim(null, null) },
-  { ad: "numaralama", sonuclar: ["k1", "k2", "k3"], kisim: () => null, kopya: true,
+  { ad: "numaralama", sonuclar: ["k1", "k2", "k3"], kisim: () => null,
     adi: () => "önceki k’yi yazmak",
     cumle: (j) => "Bu, " + onceki(j) + " değeri: ders kitapları artımları k1…k4 diye " +
                   "numaralar, program k0…k3 diye; bu kutu programın k" + j + " değeri " +
@@ -99,6 +98,11 @@ export const YANLISLAR = [
                            "k’ler negatiftir."
                          : "Rakamlar doğru, yalnızca işaret ters: y pozitiftir."),
     ters: true },
+  { ad: "euler", sonuclar: ["y"], kisim: () => "yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6",
+    adi: () => "Euler yönteminin adımını, yᵢ + k0, almak",
+    cumle: () => "Bu, Euler yönteminin adımı: yᵢ + k0. RK-4’te yᵢ’ye dört artımın ağırlıklı " +
+                 "ortalaması eklenir: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6.",
+    katsayilar: () => ({ y: BIR, k0: BIR }) },
   { ad: "agirliklar", sonuclar: ["y"], kisim: () => "(k0 + 2·k1 + 2·k2 + k3)",
     adi: () => "ağırlıkları 1, 1, 1, 1 almak",
     cumle: () => "Büyük olasılıkla ağırlıkları 1, 2, 2, 1 yerine 1, 1, 1, 1 aldınız.",

@@ -1,86 +1,538 @@
-// A student's own number for one of a row's five results, checked as a fair examiner checks
-// it. It is compared with the table's value; with what the formula gives exactly from the
-// row's printed numbers, or from those numbers carried at full precision; and with what it
-// gives from the student's own numbers in the boxes above it and from their own yᵢ (the
-// work after a slip is followed through). A number agrees with a value when it is that value
-// or its rounding, half up, to the digits typed. A cut is told from a rounding; an early
-// rounding is named only where it explains the number; a number that no right calculation
-// gives is matched with the common slips (formuller.js), made on any of those numbers. Every
-// value compared is exact decimal arithmetic on the numbers as written.
+// A student's own numbers in a row's step, checked as a fair examiner checks them: each
+// result is compared with every careful calculation it can come from (kurallar.js names
+// them and says, in order, which verdict each agreement gives), and a number that none
+// gives is matched with the common slips. Each result reads exactly the boxes its formula
+// reads: k0 reads yᵢ; k1 yᵢ and k0; k2 yᵢ and k1; k3 yᵢ and k2; the next y yᵢ and k0..k3. A
+// written box is taken as written, or as the unrounded value its number is a rounding of; an
+// empty one as the table's value or the full-precision value from the boxes before it; the
+// step is worked from one yᵢ. Every value compared is exact: within a step, each is a whole
+// number of one common unit (1/S), so that the thousands of ways a student may have held
+// the values are summed as whole numbers. Each verdict carries the values it rests on, so
+// that what it says can be checked.
 
 import * as o from "./ondalik.js";
 import { FORMULLER, YANLISLAR } from "./formuller.js";
+import { oku, ILETILER } from "./okuma.js";
+import { KURALLAR, YI_BILGISI, TABLO_BASAMAGI } from "./kurallar.js";
 import { yazilanlar } from "./hesap.js";
+import { sayi_adi } from "./sozcukler.js";
 
-const EN_COK_RAKAM = 30;
-const EN_BUYUK_US = 30;
-const TAM_BASAMAK = 6;  // the table's significant digits: fewer is "right, to n digits"
+export { ILETILER, oku, bitmis_mi } from "./okuma.js";
 
-export const ILETILER = {
-  bos: "Bir sayı yazın.",
-  harf: "Bu bir sayı değil: yalnızca rakam, bir ondalık ayırıcı (nokta ya da virgül) ve " +
-        "bir eksi işareti yazın.",
-  cok_sayi: "Bir kutuya tek bir sayı yazın.",
-  cok_uzun: "Bu kadar rakam gerekmez: en çok " + EN_COK_RAKAM + " rakam yazın.",
-  cok_buyuk: "Bu sayı çok büyük ya da çok küçük: tablodaki sayılar 0.001 ile 1 arasındadır.",
-  cift_isaret: "Sayının önünde iki işaret var: yalnızca bir eksi işareti yazın.",
-  sonda_ayirici: "Sayı bir ondalık ayırıcıyla bitiyor: sondaki nokta ya da virgülü silin.",
-};
+const SONUCLAR = FORMULLER.map((F) => F.ad);  // k0, k1, k2, k3, y (the next y)
+// The box that holds each value a formula reads: yᵢ is the student's "yi".
+const KUTUSU = { y: "yi", k0: "k0", k1: "k1", k2: "k2", k3: "k3" };
+// An early rounding is looked for to 2..8 decimals, then to 2..12 significant digits (a
+// calculator's display), fewer than typed.
+const ONDALIKLAR = [2, 3, 4, 5, 6, 7, 8];
+const EN_COK_ANLAMLI = 12;
 
-// The boxes of a step as the student sees them named: their own yᵢ ("yi"), k0..k3, yᵢ₊₁.
-const KUTU_ADI = { yi: "yᵢ", k0: "k0", k1: "k1", k2: "k2", k3: "k3", y: "yᵢ₊₁" };
+// --- the student's boxes as sets: one bit each, in the order of the step
 
-// What a student typed, read as one number: a decimal point or comma, "−" or "-", spaces
-// around it or after its sign, an exponent. Gives {deger, n (significant digits typed),
-// son (the exponent of the last digit typed)}, or {hata} naming what is wrong with it.
-export function oku(metin) {
-  let m = String(metin).replace(/[\u00a0\u2007\u2009\u202f]/g, " ").replace(/[\u2212\u2013]/g, "-")
-    .trim();
-  if (m === "") return { hata: "bos" };
-  if (m.length > 2 * EN_COK_RAKAM + 10) return { hata: /\s/.test(m) ? "cok_sayi" : "cok_uzun" };
-  if (/^[+-]\s*[+-]\s*[\d.,]/.test(m)) return { hata: "cift_isaret" };
-  let isaret = "";
-  const e = /^([+-])\s*(.*)$/.exec(m);
-  if (e) [, isaret, m] = e;
-  if (/\s/.test(m) || /[+-].*\d/.test(m.replace(/[eE][+-]/, ""))) return { hata: "cok_sayi" };
-  if (/^\d*[.,]?\d+[.,]$/.test(m)) return { hata: "sonda_ayirici" };
-  if ((m.match(/[.,]/g) || []).length > 1) return { hata: "cok_sayi" };
-  const s = /^(\d*)(?:[.,](\d*))?(?:[eE]([+-]?\d+))?$/.exec(m);
-  if (!s || (s[1] + (s[2] || "")) === "") return { hata: "harf" };
-  const tam = s[1];
-  const kesirli = s[2] || "";
-  const us = Number(s[3] || 0);
-  if (Math.abs(us) > EN_BUYUK_US) return { hata: "cok_buyuk" };
-  const anlamli = (tam + kesirli).replace(/^0+/, "");
-  if (anlamli.length > EN_COK_RAKAM) return { hata: "cok_uzun" };
-  const deger = o.oku(isaret + (tam || "0") + "." + kesirli + "e" + us);
-  return { deger, n: Math.max(anlamli.length, 1), son: us - kesirli.length };
+const KUTU_SIRASI = ["yi", "k0", "k1", "k2", "k3"];
+const bit = (kutu) => 1 << KUTU_SIRASI.indexOf(kutu);
+const kutulari = (kume) => KUTU_SIRASI.filter((k, i) => kume & (1 << i));
+const kac = (kume) => kutulari(kume).length;
+// The sets in the order of their boxes' lists: [yi] < [yi, k1] < [k0] (a list before those it
+// begins).
+const LISTE_SIRASI = (() => {
+  const kumeler = Array.from({ length: 32 }, (_, k) => k);
+  const liste = (k) => kutulari(k).map((a) => KUTU_SIRASI.indexOf(a));
+  kumeler.sort((x, y) => {
+    const a = liste(x);
+    const b = liste(y);
+    for (let i = 0; i < Math.min(a.length, b.length); i++) if (a[i] !== b[i]) return a[i] - b[i];
+    return a.length - b.length;
+  });
+  const sira = new Array(32);
+  kumeler.forEach((k, i) => { sira[k] = i; });
+  return sira;
+})();
+
+// --- one unit for a step
+
+// Every value of a step is N/S for a whole N: S is the least common multiple of the
+// denominators of the numbers written (printed, typed, held), times 60^5, since each formula
+// divides by at most 60 (h = 1/10, the halves, the sixths and quarters of the weights) and a
+// value is worked through at most five formulas (k0, k1, k2, k3, then the next y).
+const FORMUL_PAYDASI = 60n;
+const DERINLIK = 5;
+
+function olcek_kur(kesirler, ondaliklar) {
+  const us = { 2: 0, 3: 0, 5: 0 };
+  for (const v of kesirler) {
+    let q = v.payda;
+    for (const p of [2n, 3n, 5n]) {
+      let k = 0;
+      while (q % p === 0n) { q /= p; k++; }
+      us[p] = Math.max(us[p], k);
+    }
+    if (q !== 1n) throw new RangeError("a denominator with another prime: " + v.payda);
+  }
+  for (const r of ondaliklar) { us[2] = Math.max(us[2], r); us[5] = Math.max(us[5], r); }
+  return 2n ** BigInt(us[2]) * 3n ** BigInt(us[3]) * 5n ** BigInt(us[5]) *
+         FORMUL_PAYDASI ** BigInt(DERINLIK);
 }
 
-// Whether the typed number is v, or v rounded (half up) to the digits typed.
-const tutar = (g, v) => o.esit(g.deger, v) || o.esit(g.deger, o.yuvarla(v, g.n));
+// A value as a whole number of the step's unit, and back.
+function tam(b, v) {
+  if (b.S % v.payda !== 0n) throw new RangeError("a value finer than the step's unit");
+  return v.pay * (b.S / v.payda);
+}
+const kesre = (b, N) => o.kesir(N, b.S);
+// The options of the values a reference of result j reads.
+const atamasi = (b, j, r) => r.atama || b.atamalar[j](r);
 
-// Whether it is v cut to the digits typed, where that is not v's rounding.
-const kesik = (g, v) => !tutar(g, v) && o.esit(g.deger, o.kes(v, g.n));
+// A reference's value (in 1/(60·S)) as a fraction.
+const ref_kesri = (b, N) => o.kesir(N, FORMUL_PAYDASI * b.S);
+const mutlak = (a) => (a < 0n ? -a : a);
+
+// Coefficients made whole: each times 60, for a sum of whole numbers then divided by 60.
+function tam_katsayilar(katsayilar) {
+  return Object.entries(katsayilar).map(([x, c]) => {
+    const k = c.pay * FORMUL_PAYDASI;
+    if (k % c.payda !== 0n) throw new RangeError("a coefficient not of sixtieths");
+    return [x, k / c.payda];
+  });
+}
+const FORMUL_KATSAYILARI = FORMULLER.map((F) => tam_katsayilar(F.katsayilar));
+
+// The linear form with whole coefficients `k` on the values' whole numbers `d`: exact, or the
+// unit was too coarse.
+function uygula(k, d) {
+  let t = 0n;
+  for (const [x, c] of k) t += c * d[x];
+  if (t % FORMUL_PAYDASI !== 0n) throw new RangeError("a value finer than the step's unit");
+  return t / FORMUL_PAYDASI;
+}
+
+// --- how a typed number agrees with a value, as whole numbers
+
+// The typed number g as the comparisons need it: its whole number G, the unit U of its last
+// digit, and whether it is a power of ten (below which numbers round at a finer place).
+function sayi(b, g) {
+  const U = g.son >= 0 ? b.S * 10n ** BigInt(g.son) : b.S / 10n ** BigInt(-g.son);
+  const rakamlar = mutlak(tam(b, g.deger)) / U;
+  return Object.assign({}, g, { G: tam(b, g.deger), U, on_kati: /^10*$/.test(rakamlar.toString()) });
+}
+
+// Whether g is the value N rounded half up (away from zero) at the place of its digit with
+// unit U; for g = 0, whether N rounds to 0 there.
+function yuvarlar(g, N, U) {
+  if (g.G === 0n) return N !== 0n && 2n * mutlak(N) < U;
+  const a = g.G > 0n ? N : -N;
+  const G = mutlak(g.G);
+  return a >= (g.on_kati ? G - U / 20n : G - U / 2n) && 2n * a < 2n * G + U;
+}
+
+// Whether g is N cut toward zero at that place, and not its rounding.
+function keser(g, N, U) {
+  if (g.G === 0n) return N !== 0n && mutlak(N) < U && !yuvarlar(g, N, U);
+  const a = g.G > 0n ? N : -N;
+  const G = mutlak(g.G);
+  return 2n * a >= 2n * G + U && a < G + U;
+}
+
+// How g agrees with the reference r: {ayni, yuvarlanmis, kesik, m (the most digits, fewer
+// than typed, to which it is r rounded, its further digits all zeros; or null)}. A value
+// good only to `sinir` digits (the table's) agrees to no more digits than that.
+function uyum(g, r) {
+  const sinir = r.sinir === undefined ? Infinity : r.sinir;
+  const u = { ayni: false, yuvarlanmis: false, kesik: false, m: null };
+  if (g.G === 0n) return Object.assign(u, { ayni: r.N === 0n, yuvarlanmis: r.N === 0n });
+  if (g.n <= sinir) {
+    u.ayni = g.G === r.N;
+    u.yuvarlanmis = u.ayni || yuvarlar(g, r.N, g.U);
+    u.kesik = !u.yuvarlanmis && keser(g, r.N, g.U);
+  }
+  if (!u.yuvarlanmis) {
+    for (let m = Math.min(g.n - 1, sinir); m >= g.n_sifirsiz; m--) {
+      if (yuvarlar(g, r.N, g.U * 10n ** BigInt(g.n - m))) {
+        u.m = m;
+        break;
+      }
+    }
+  }
+  return u;
+}
+
+// A typed number as the references of a verdict are measured: in 1/(60·S), the unit of a
+// formula's value before it is divided by 60.
+const altmisla = (g) => Object.assign({}, g, { G: FORMUL_PAYDASI * g.G, U: FORMUL_PAYDASI * g.U });
+
+// Whether the written number is N rounded, or cut, and is not N itself.
+const yuvarlanmisi = (g, N) => N !== g.G && (yuvarlar(g, N, g.U) || keser(g, N, g.U));
+
+// --- the step
+
+// What the student's boxes hold, the table, the held values and the full-precision chain of
+// row i, in the step's unit, and the verdicts given so far (each box is judged once): the
+// context of a step. `kutular` {yi, k0, .., y}: text as typed; `tutulanlar` the program's
+// held values of every row ({y, k, y_sonraki}, JavaScript numbers), or null while they are
+// not known.
+export function baglam(satirlar, i, kutular = {}, tutulanlar = null) {
+  const s = satirlar[i];
+  const sonraki = satirlar[i + 1] || null;
+  const t = tutulanlar ? tutulanlar[i] : null;
+  const b = {
+    satirlar, i, kutular,
+    yazilan: yazilanlar(s),
+    tablo_metni: { yi: s.y, k0: s.k[0], k1: s.k[1], k2: s.k[2], k3: s.k[3],
+                   y: sonraki ? sonraki.y : null },
+    tutulan: t && { yi: o.ikili(t.y), k0: o.ikili(t.k[0]), k1: o.ikili(t.k[1]),
+                    k2: o.ikili(t.k[2]), k3: o.ikili(t.k[3]),
+                    // The program computes no point after the 30th row.
+                    y: sonraki ? o.ikili(t.y_sonraki) : null },
+    okunanlar: {},
+    yargilar: {},
+    y_secenekleri: null,
+    k_secenekleri: {},
+    referanslar: {},
+    atamalar: {},
+  };
+  b.zincir = { y: b.yazilan.y };
+  for (let m = 0; m < 4; m++) b.zincir["k" + m] = FORMULLER[m].deger(b.zincir);
+  b.onceki = yi_kaynaklari(b);
+  for (const ad of ["yi"].concat(SONUCLAR)) {
+    const metin = kutular[ad];
+    const g = metin === undefined || metin === null ? { hata: "bos" } : oku(metin);
+    b.okunanlar[ad] = g.hata ? null : g;
+  }
+  const kesirler = Object.values(b.yazilan).concat(Object.values(b.tutulan || {}).filter(Boolean),
+    b.onceki.map((r) => r.v), Object.values(b.okunanlar).filter(Boolean).map((g) => g.deger),
+    Object.values(b.tablo_metni).filter((m) => m !== null).map(o.oku));
+  b.S = olcek_kur(kesirler, Object.values(b.okunanlar).filter(Boolean).map((g) => -g.son));
+  for (const ad of Object.keys(b.okunanlar)) if (b.okunanlar[ad]) b.okunanlar[ad] = sayi(b, b.okunanlar[ad]);
+  b.P = Object.fromEntries(Object.entries(b.yazilan).map(([x, v]) => [x, tam(b, v)]));
+  b.C = Object.fromEntries(Object.entries(b.zincir).map(([x, v]) => [x, tam(b, v)]));
+  return b;
+}
+
+// The values of the row before that the student's own yᵢ may be a rounding of: what its
+// printed numbers give, its full-precision chain, the value the program held, and the
+// table's yᵢ. Row 1's yᵢ is the start value 1 itself.
+function yi_kaynaklari(b) {
+  const refs = [];
+  if (b.i > 0) {
+    const onceki = yazilanlar(b.satirlar[b.i - 1]);
+    const zincir = { y: onceki.y };
+    for (let m = 0; m < 4; m++) zincir["k" + m] = FORMULLER[m].deger(zincir);
+    refs.push({ v: FORMULLER[4].deger(onceki), aile: "onceki_yazilan" });
+    refs.push({ v: FORMULLER[4].deger(zincir), aile: "onceki_zincir" });
+    if (b.tutulan) refs.push({ v: b.tutulan.yi, aile: "onceki_tutulan" });
+  }
+  refs.push(Object.assign({ v: b.yazilan.y, aile: "tablo" }, b.i > 0 ? { sinir: TABLO_BASAMAGI } : {}));
+  return refs;
+}
+
+// --- what the student may have held
+
+// A value the student may have held, as an option: {N, kaynak ("tablo", "zincir",
+// "yazilan", "yuvarlanmamis"), kutular (the student's boxes it stands on, a set), farklar
+// (those among them whose numbers are not right), yuvarlanmamis (the boxes taken unrounded),
+// girdiler (for a formula's value, the options it was worked from), yanlis (for a slip's
+// value, the slip)}.
+const tablodaki = (N, kaynak = "tablo") => ({ N, kaynak, kutular: 0, farklar: 0, yuvarlanmamis: 0 });
+
+// The first of each value.
+function tekil(liste) {
+  const gorulen = new Set();
+  return liste.filter((s) => !gorulen.has(s.N) && gorulen.add(s.N));
+}
+
+// The options for yᵢ: the printed one; the student's own as written, and the right values of
+// the row before that it is a rounding (or a cut) of.
+function y_secenekleri(b) {
+  if (b.y_secenekleri) return b.y_secenekleri;
+  const sonuc = [tablodaki(b.P.y)];
+  const g = b.okunanlar.yi;
+  if (g) {
+    const sag = yi_yargisi(b).sinif === "dogru";
+    sonuc.push({ N: g.G, kaynak: "yazilan", kutular: bit("yi"), farklar: sag ? 0 : bit("yi"),
+                 yuvarlanmamis: 0 });
+    for (const r of b.onceki) {
+      const N = tam(b, r.v);
+      if (yuvarlanmisi(g, N)) {
+        sonuc.push({ N, kaynak: "yuvarlanmamis", kutular: bit("yi"), farklar: 0,
+                     yuvarlanmamis: bit("yi") });
+      }
+    }
+  }
+  b.y_secenekleri = tekil(sonuc);
+  return b.y_secenekleri;
+}
+
+// The options for k_m, the student's yᵢ being its s-th option: the printed one; where its
+// box holds a number, that number, the formula's value on each option for the value before
+// it where the number is its rounding or cut, and, where the number is not right, each
+// slip's value on them likewise; where the box is empty, the formula's value on each.
+function k_secenekleri(b, s, m) {
+  const anahtar = s + ":" + m;
+  if (b.k_secenekleri[anahtar]) return b.k_secenekleri[anahtar];
+  const y = y_secenekleri(b)[s];
+  const ad = "k" + m;
+  const oncekiler = m === 0 ? [null] : k_secenekleri(b, s, m - 1);
+  const girdiler = (u) => (m === 0 ? { y } : { y, ["k" + (m - 1)]: u });
+  const degerler = (gi) => Object.fromEntries(Object.entries(gi).map(([x, t]) => [x, t.N]));
+  // A value worked from the options `gi`: it stands on what they stand on.
+  const formulden = (gi, N, kaynak, kendisi) => {
+    const ust = Object.values(gi);
+    return { N, kaynak, girdiler: gi,
+             kutular: ust.reduce((a, t) => a | t.kutular, kendisi),
+             farklar: ust.reduce((a, t) => a | t.farklar, 0),
+             yuvarlanmamis: ust.reduce((a, t) => a | t.yuvarlanmamis, kendisi) };
+  };
+  const sonuc = [tablodaki(b.P[ad])];
+  const g = b.okunanlar[ad];
+  if (!g) {
+    for (const u of oncekiler) {
+      const gi = girdiler(u);
+      sonuc.push(formulden(gi, uygula(FORMUL_KATSAYILARI[m], degerler(gi)), "zincir", 0));
+    }
+  } else {
+    const sag = sonuc_yargisi(b, ad).sinif === "dogru";
+    sonuc.push({ N: g.G, kaynak: "yazilan", kutular: bit(ad), farklar: sag ? 0 : bit(ad),
+                 yuvarlanmamis: 0 });
+    for (const u of oncekiler) {
+      const gi = girdiler(u);
+      const N = uygula(FORMUL_KATSAYILARI[m], degerler(gi));
+      if (yuvarlanmisi(g, N)) sonuc.push(formulden(gi, N, "yuvarlanmamis", bit(ad)));
+    }
+    if (!sag) {
+      for (const y_ of YANLIS_KATSAYILARI) {
+        if (!y_.sonuclar.includes(ad)) continue;
+        for (const u of oncekiler) {
+          const d = degerler(girdiler(u));
+          const N = y_.ters ? -uygula(FORMUL_KATSAYILARI[m], d) : uygula(y_.k[m], d);
+          if (yuvarlanmisi(g, N)) {
+            sonuc.push({ N, kaynak: "yuvarlanmamis", yanlis: y_.ad, girdiler: girdiler(u),
+                         kutular: bit(ad), farklar: bit(ad), yuvarlanmamis: bit(ad) });
+          }
+        }
+      }
+    }
+  }
+  b.k_secenekleri[anahtar] = tekil(sonuc);
+  return b.k_secenekleri[anahtar];
+}
+
+// The slips with their coefficients made whole, for each result that they can give.
+const YANLIS_KATSAYILARI = YANLISLAR.map((y) => ({
+  ad: y.ad, sonuclar: y.sonuclar, ters: Boolean(y.ters),
+  k: y.ters ? null : SONUCLAR.map((a, j) => (y.sonuclar.includes(a) ? tam_katsayilar(y.katsayilar(j)) : null)),
+}));
+
+// --- the references
+
+// The number of boxes in a set, and the order of references of one kind as one number: a
+// right one before an own one; a mixed one before one from the student's boxes; then the
+// fewest boxes (the differing ones, for an own one), the fewest taken unrounded, the earliest
+// boxes first.
+const SAYI = Array.from({ length: 32 }, (_, k) => kac(k));
+const sira_anahtari = (kutular, farklar, yuvarlanmamis) => {
+  const kume = farklar || kutular;
+  return ((((farklar ? 2 : kutular ? 1 : 0) * 8 + SAYI[kume]) * 8 + SAYI[yuvarlanmamis]) * 32) +
+         LISTE_SIRASI[kume];
+};
+
+// The values result j is compared with: {dogrular, kendiler}, each a list of references
+// {N (in 1/(60·S)), aile, atama (the options of the values it reads), kutular, farklar,
+// yuvarlanmamis, sinir}, in the rules' order: the printed numbers' value, the full-precision
+// chain's, the held value, the table's; then every way of holding the values it reads,
+// right ones and own ones each in their order.
+function referanslar(b, j) {
+  if (b.referanslar[j]) return b.referanslar[j];
+  const ad = SONUCLAR[j];
+  const k = FORMUL_KATSAYILARI[j];
+  const katsayi = (x) => (k.find(([z]) => z === x) || [x, 0n])[1];
+  const onceki_adlar = ["y", "k0", "k1", "k2", "k3"].slice(0, Math.min(j, 4) + 1);
+  const sabit = (d, kaynak) => Object.fromEntries(onceki_adlar.map((x) =>
+    [x, tablodaki(d[x], x === "y" ? "tablo" : kaynak)]));
+  const toplam = (d) => k.reduce((t, [x, c]) => t + c * d[x], 0n);
+  const sifir = { kutular: 0, farklar: 0, yuvarlanmamis: 0 };
+  const dogrular = [
+    Object.assign({ N: toplam(b.P), aile: "yazilan", atama: sabit(b.P, "tablo") }, sifir),
+    Object.assign({ N: toplam(b.C), aile: "zincir", atama: sabit(b.C, "zincir") }, sifir),
+  ];
+  if (b.tutulan && b.tutulan[ad]) {
+    dogrular.push(Object.assign({ N: FORMUL_PAYDASI * tam(b, b.tutulan[ad]), aile: "tutulan",
+                                  atama: null }, sifir));
+  }
+  if (b.tablo_metni[ad] !== null) {
+    dogrular.push(Object.assign({ N: FORMUL_PAYDASI * tam(b, o.oku(b.tablo_metni[ad])),
+                                  aile: "tablo", atama: null, sinir: TABLO_BASAMAGI }, sifir));
+  }
+  // Every way of choosing the options of the values it reads, the formula's value summed as
+  // it goes; numbered by its options' places in their lists, the first list's the highest.
+  const yollar = [];
+  const k_ler = FORMULLER[j].girdiler.filter((x) => x !== "y");
+  const ck = k_ler.map(katsayi);
+  const cy = katsayi("y");
+  y_secenekleri(b).forEach((y, s) => {
+    const listeler = k_ler.map((x) => k_secenekleri(b, s, Number(x.slice(1))));
+    const katkilar = listeler.map((l, h) => l.map((t) => ck[h] * t.N));
+    const ilerle = (h, T, kod, kutular, farklar, yuvarlanmamis) => {
+      if (h === k_ler.length) {
+        yollar.push({ N: T, anahtar: sira_anahtari(kutular, farklar, yuvarlanmamis),
+                      sira: yollar.length, s, kod, kutular, farklar, yuvarlanmamis,
+                      aile: farklar ? "kendi" : kutular ? "kutular" : "karisik" });
+        return;
+      }
+      const l = listeler[h];
+      const kk = katkilar[h];
+      for (let q = 0; q < l.length; q++) {
+        const t = l[q];
+        ilerle(h + 1, T + kk[q], kod * l.length + q, kutular | t.kutular, farklar | t.farklar,
+               yuvarlanmamis | t.yuvarlanmamis);
+      }
+    };
+    ilerle(0, cy * y.N, 0, y.kutular, y.farklar, y.yuvarlanmamis);
+  });
+  yollar.sort((x, y) => x.anahtar - y.anahtar || x.sira - y.sira);
+  // The options a way reads, from its number, when a verdict needs them.
+  b.atamalar[j] = (r) => {
+    const atama = { y: y_secenekleri(b)[r.s] };
+    let kod = r.kod;
+    for (let h = k_ler.length - 1; h >= 0; h--) {
+      const l = k_secenekleri(b, r.s, Number(k_ler[h].slice(1)));
+      atama[k_ler[h]] = l[kod % l.length];
+      kod = Math.floor(kod / l.length);
+    }
+    return atama;
+  };
+  const sonuc = { dogrular: dogrular.concat(yollar.filter((r) => !r.farklar)),
+                  kendiler: yollar.filter((r) => r.farklar) };
+  b.referanslar[j] = sonuc;
+  return sonuc;
+}
+
+// --- an early rounding
+
+// The values an early rounding is looked for from: the printed numbers, the full-precision
+// chain, and the student's own as written (each empty box the full-precision value from the
+// boxes before it), each {d (exact values), farklar (the boxes the formula reads whose
+// numbers are not right)}.
+function erken_tabanlari(b, j) {
+  const tabanlar = [{ d: b.yazilan, farklar: [] }, { d: b.zincir, farklar: [] }];
+  const gy = b.okunanlar.yi;
+  const d = { y: gy ? gy.deger : b.yazilan.y };
+  const farkli = { y: gy !== null && !o.esit(gy.deger, b.yazilan.y) && yi_yargisi(b).sinif !== "dogru" };
+  for (let m = 0; m < Math.min(j, 4); m++) {
+    const ad = "k" + m;
+    const g = b.okunanlar[ad];
+    d[ad] = g ? g.deger : FORMULLER[m].deger(d);
+    farkli[ad] = g !== null && sonuc_yargisi(b, ad).sinif !== "dogru";
+  }
+  tabanlar.push({ d, farklar: FORMULLER[j].girdiler.filter((a) => farkli[a]).map((a) => KUTUSU[a]) });
+  return tabanlar;
+}
 
 // v rounded (half up) to r decimals.
 function ondaliga(v, r) {
   const olcek = 10n ** BigInt(r);
   const p = v.pay * olcek;
-  const mutlak = (2n * (p < 0n ? -p : p) + v.payda) / (2n * v.payda);
-  return o.kesir(p < 0n ? -mutlak : mutlak, olcek);
+  const m = (2n * mutlak(p) + v.payda) / (2n * v.payda);
+  return o.kesir(p < 0n ? -m : m, olcek);
 }
 
-// How many leading significant digits of g agree with v, and the place (exponent) of the
-// first that does not (null when all do).
-function uyan_basamaklar(g, v) {
-  const e = o.basamak_ussu(g.deger);
-  if (v.pay === 0n || e !== o.basamak_ussu(v)) return { k: 0, yer: e };
-  const a = o.rakamlar(g.deger, e, g.son);
-  const b = o.rakamlar(v, e, g.son);
+// The significant digits of a value whose decimals end, as written without trailing zeros.
+const rakam_sayisi = (v) => o.yaz(v).replace(/^-?[0.]*/, "").replace(".", "").length;
+
+// An early rounding that gives g: the values before result j (its k's, or yᵢ too) rounded to
+// fewer significant digits than g has, all the same way. {v, adlar, nasil, d, farklar}, or
+// null. Rounded values can be finer than the step's unit: these are exact fractions.
+function erken_yuvarlama(b, j, g) {
+  if (g.n < 3) return null;
+  const F = FORMULLER[j];
+  const k_ler = F.girdiler.filter((a) => a !== "y");
+  const kumeler = (k_ler.length > 0 ? [k_ler] : []).concat([F.girdiler]);
+  const yuvarlamalar = ONDALIKLAR.map((r) => [(v) => ondaliga(v, r), sayi_adi(r) + " ondalığa"]);
+  for (let r = 2; r < Math.min(g.n, EN_COK_ANLAMLI + 1); r++) {
+    yuvarlamalar.push([(v) => o.yuvarla(v, r), sayi_adi(r) + " anlamlı basamağa"]);
+  }
+  for (const taban of erken_tabanlari(b, j)) {
+    for (const adlar of kumeler) {
+      for (const [yuvarla, nasil] of yuvarlamalar) {
+        const d = Object.assign({}, taban.d);
+        let olur = true;
+        let degisti = false;
+        for (const a of adlar) {
+          d[a] = yuvarla(taban.d[a]);
+          olur = olur && d[a].pay !== 0n && rakam_sayisi(d[a]) < g.n;
+          degisti = degisti || !o.esit(d[a], taban.d[a]);
+        }
+        if (!olur || !degisti) continue;
+        const v = F.deger(d);
+        if (o.esit(g.deger, v) || o.esit(g.deger, o.yuvarla(v, g.n))) {
+          return { v, adlar, nasil, d, farklar: taban.farklar };
+        }
+      }
+    }
+  }
+  return null;
+}
+
+// --- the slips
+
+// The slips that give g: each made on the printed numbers, on the full-precision chain or on
+// the student's numbers as written (erken_tabanlari), and the sign on any value compared:
+// each {ad, metin, adi, kisim, kutu (the student's own box it was made on, or null), tam (g
+// is its value exactly), yuvarlanmis (g is its value rounded to the digits typed)}, in the
+// order of the table of slips, another row's value last.
+function yanlislari_bul(b, j, g, refs) {
+  const ad = SONUCLAR[j];
+  const bulunan = new Map();
+  const ekle = (y, N, farklar) => {
+    const tam_mi = g.G === N;
+    if (!tam_mi && !yuvarlar(g, N, g.U)) return;
+    const onceki = bulunan.get(y.ad);
+    if (onceki) {
+      onceki.tam = onceki.tam || tam_mi;
+      return;
+    }
+    bulunan.set(y.ad, { ad: y.ad, metin: y.cumle(j), adi: y.adi(j), kisim: y.kisim(j),
+                        kutu: farklar[0] || null, tam: tam_mi, yuvarlanmis: true });
+  };
+  const tabanlar = erken_tabanlari(b, j).map((t) => [t.farklar, Object.fromEntries(
+    Object.entries(t.d).map(([x, v]) => [x, tam(b, v)]))]);
+  YANLISLAR.forEach((y, s) => {
+    if (!y.sonuclar.includes(ad)) return;
+    if (y.ters) {
+      for (const r of refs.dogrular.concat(refs.kendiler)) ekle(y, -r.N, kutulari(r.farklar));
+      return;
+    }
+    const k = YANLIS_KATSAYILARI[s].k[j];
+    for (const [farklar, d] of tabanlar) ekle(y, k.reduce((t, [x, c]) => t + c * d[x], 0n), farklar);
+  });
+  b.satirlar.forEach((diger, m) => {
+    if (m === b.i) return;
+    const v = o.oku(j < 4 ? diger.k[j] : diger.y);
+    if (!o.esit(g.deger, v) && !o.esit(g.deger, o.yuvarla(v, g.n))) return;
+    const onceki = bulunan.get("baska_satir");
+    if (onceki) {
+      onceki.tam = onceki.tam || o.esit(g.deger, v);
+      return;
+    }
+    bulunan.set("baska_satir", { ad: "baska_satir", kisim: null, kutu: null,
+      adi: diger.n + ". satırın değerini almak", tam: o.esit(g.deger, v), yuvarlanmis: true,
+      metin: "Bu, " + diger.n + ". satırın " + (j < 4 ? "k" + j : "y") + " değeri." });
+  });
+  const sira = YANLISLAR.map((y) => y.ad).concat("baska_satir");
+  return [...bulunan.values()].sort((x, y) => sira.indexOf(x.ad) - sira.indexOf(y.ad));
+}
+
+// --- where a wrong number parts
+
+// How many leading significant digits of g agree with the value N at the same places, the
+// place (exponent) of the first that does not, and the digit typed there.
+function uyan_basamaklar(g, N) {
+  const a = (mutlak(g.G) / g.U).toString();
+  const e = g.son + a.length - 1;
+  const c = (mutlak(N) / g.U).toString();
+  if (N === 0n || c.length !== a.length) return { k: 0, yer: e, rakam: a[0] };
   let k = 0;
-  while (k < a.length && a[k] === b[k]) k++;
-  return { k, yer: k < a.length ? e - k : null };
+  while (k < a.length && a[k] === c[k]) k++;
+  return { k, yer: k < a.length ? e - k : null, rakam: k < a.length ? a[k] : null };
 }
 
 // The student's number written plainly, with the digit at the place `yer` marked:
@@ -107,235 +559,202 @@ function isaretle(g, yer) {
   return { once, rakam, sonra };
 }
 
-// The full-precision chain of a step from y: k0..k3 each from the exact values before it.
-function zincir(y) {
-  const d = { y };
-  for (let m = 0; m < 4; m++) d["k" + m] = FORMULLER[m].deger(d);
-  return d;
-}
+// --- the verdict
 
-// The values result j can be worked out from, each set {d, farklar}: d the values of y and
-// k0..k(j−1); farklar the student's own boxes among them whose numbers are not the table's
-// (nor those carried at full precision), in order. yᵢ is the printed one, or the student's
-// own; each k before j is the printed one (with the printed yᵢ), the student's own in its
-// box, or the exact value from the values chosen before it (the number carried at full
-// precision in a calculator).
-function girdi_kumeleri(j, p, kendi) {
-  const kumeler = [];
-  const ylar = [[p.y, []]];
-  if (kendi.yi && !o.esit(kendi.yi, p.y)) ylar.push([kendi.yi, ["yi"]]);
-  const dogru = zincir(p.y);
-  for (const [y, farklar] of ylar) {
-    let kume = [{ d: { y }, farklar }];
-    for (let m = 0; m < Math.min(j, 4); m++) {
-      const ad = "k" + m;
-      const yeni = [];
-      for (const k of kume) {
-        const secenekler = [FORMULLER[m].deger(k.d)];
-        if (k.d.y === p.y) secenekler.push(p[ad]);
-        if (kendi[ad]) secenekler.push(kendi[ad]);
-        secenekler.forEach((v, s) => {
-          if (secenekler.findIndex((w) => o.esit(v, w)) !== s) return;
-          const sapma = s === secenekler.length - 1 && kendi[ad] && !o.esit(v, p[ad]) &&
-                        !o.esit(v, dogru[ad]);
-          yeni.push({ d: Object.assign({}, k.d, { [ad]: v }),
-                      farklar: sapma ? k.farklar.concat(ad) : k.farklar });
-        });
+// The facts a verdict is chosen from, for the number g typed for result j.
+function olgular(b, j, g, refs) {
+  const ad = SONUCLAR[j];
+  const tablo = b.tablo_metni[ad] === null ? null : o.oku(b.tablo_metni[ad]);
+  let yanlislar = null;
+  const f = {
+    ad, j, g, n: g.n, tablo,
+    tablo_metni: b.tablo_metni,
+    yazilan_metin: Object.fromEntries(Object.entries(b.kutular).map(([a, m]) => [a, String(m).trim()])),
+    yazilan_altidan_farkli: tablo !== null &&
+      !o.esit(o.yuvarla(FORMULLER[j].deger(b.yazilan), TABLO_BASAMAGI), tablo),
+    altiya: (r) => tablo !== null && o.esit(o.yuvarla(ref_kesri(b, r.N), TABLO_BASAMAGI), tablo),
+    basamakli: (r, n) => o.basamakli(r.v || ref_kesri(b, r.N), n),
+    yanlislar: () => (yanlislar === null ? (yanlislar = yanlislari_bul(b, j, g, refs)) : yanlislar),
+    // Beside a right number, the other ways that give it to the digits typed.
+    dogruya_uyan_yanlislar: () => f.yanlislar().filter((y) => y.ad !== "baska_satir" && y.ad !== "isaret"),
+    // The value a wrong number is nearest to, of the table's four and the value the
+    // student's numbers as written give: the most leading digits in common.
+    en_yakin: () => {
+      let en = null;
+      const yazilandan = erken_tabanlari(b, j)[2].d;
+      const adaylar = refs.dogrular.filter((r) => r.atama !== undefined).map((r) => r.N)
+        .concat(j < 5 && yazilandan ? [FORMUL_PAYDASI * tam(b, FORMULLER[j].deger(yazilandan))] : []);
+      for (const N of adaylar) {
+        const u = uyan_basamaklar(g, N);
+        if (en === null || u.k > en.k) en = Object.assign(u, { N });
       }
-      kume = yeni;
-    }
-    kumeler.push(...kume);
-  }
-  // The table's own numbers first, then those with fewest of the student's own.
-  return kumeler.sort((a, b) => a.farklar.length - b.farklar.length);
+      en.ters = (g.G < 0n) !== (en.N < 0n);
+      return en;
+    },
+  };
+  return f;
 }
 
-// What the student's boxes hold, read: {yi, k0, ..} as exact values, for those that hold a
-// number.
-function kendi_degerleri(kutular) {
-  const sonuc = {};
-  for (const [ad, metin] of Object.entries(kutular || {})) {
-    const g = oku(metin);
-    if (!g.hata) sonuc[ad] = g.deger;
+// The first row of the rules that holds: {kural, r (the reference, or the slips), m}.
+function kural_sec(kurallar, f, refs, b) {
+  const uyumlar = new Map();
+  const u = (r) => {
+    if (!uyumlar.has(r)) uyumlar.set(r, uyum(f.g, r));
+    return uyumlar.get(r);
+  };
+  const aileler = {
+    tablo: () => refs.dogrular.filter((r) => r.aile === "tablo"),
+    dogru: () => refs.dogrular,
+    kendi: () => refs.kendiler,
+    dogru_ve_kendi: () => refs.dogrular.concat(refs.kendiler),
+  };
+  for (const k of kurallar) {
+    if (k.referanslar === "sifir") {
+      if (f.g.G === 0n) return { kural: k };
+      continue;
+    }
+    if (k.referanslar === "hicbiri") return { kural: k };
+    if (k.referanslar === "erken") {
+      const e = erken_yuvarlama(b, f.j, f.g);
+      if (e) return { kural: k, r: e };
+      continue;
+    }
+    if (k.referanslar === "yanlis") {
+      const y = f.yanlislar().filter((s) => s.tam || (f.n >= 3 && s.yuvarlanmis));
+      if (y.length > 0) return { kural: k, r: y };
+      continue;
+    }
+    const liste = aileler[k.referanslar]();
+    if (k.uyum === "sifirlar") {
+      // The reference that the most digits agree with.
+      let en = null;
+      for (const r of liste) if (u(r).m !== null && (en === null || u(r).m > u(en).m)) en = r;
+      if (en && (!k.basamak || k.basamak(u(en).m))) return { kural: k, r: en, m: u(en).m };
+      continue;
+    }
+    const r = liste.find((x) => u(x)[k.uyum] && (!k.basamak || k.basamak(f.n)));
+    if (r) return { kural: k, r };
+  }
+  throw new Error("no rule holds");
+}
+
+// The options a value rests on, written out for the tests: {y: {kaynak, deger, yanlis,
+// girdiler}, ..}, each formula's value with the options it was worked from.
+const kanit = (b, atama) => Object.fromEntries(Object.entries(atama).map(([a, s]) => [a,
+  Object.assign({ kaynak: s.kaynak, deger: anahtar(kesre(b, s.N)) }, s.yanlis ? { yanlis: s.yanlis } : {},
+                s.girdiler ? { girdiler: kanit(b, s.girdiler) } : {})]));
+const anahtar = (v) => v.pay + "/" + v.payda;
+
+// The verdict from the chosen row: {tur, sinif, ileti, k (the digits that agree), isaret
+// ({once, rakam, sonra}, or null), yanlislar ([{ad, metin, kisim}]), kutu (the student's own
+// box it rests on, or null), kutular (all of them), dayanak (what it rests on: {aile,
+// deger, atama: {y, k0, ..: {kaynak, deger, ..}}, m, adlar, nasil})}.
+function yargi_ver(b, f, secim) {
+  const { kural, r, m } = secim;
+  const sonuc = { tur: kural.tur, sinif: kural.sinif, ileti: kural.ileti(f, ileti_icin(r), m),
+                  k: 0, isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null };
+  if (kural.sinif === "yanlis" && kural.tur !== "sifir") {
+    const uyan = f.en_yakin();
+    const yalniz_isaret = Array.isArray(r) && r.every((y) => y.ad === "isaret");
+    if (!yalniz_isaret && uyan.yer !== null) {
+      sonuc.k = uyan.k;
+      sonuc.isaret = isaretle(f.g, uyan.yer);
+    }
+    if (Array.isArray(r)) {
+      sonuc.yanlislar = r.map(({ ad, metin, kisim }) => ({ ad, metin, kisim }));
+      const kutu = r.find((y) => y.kutu);
+      sonuc.kutu = kutu ? kutu.kutu : null;
+      sonuc.kutular = sonuc.kutu ? [sonuc.kutu] : [];
+    }
+    return sonuc;
+  }
+  if (kural.tur === "sifir" || r === undefined) return sonuc;
+  sonuc.k = m || (kural.tur === "kesik" ? f.n - 1 : f.n);
+  if (kural.baska_yollar) {
+    sonuc.yanlislar = f.dogruya_uyan_yanlislar().map(({ ad, metin, kisim }) => ({ ad, metin, kisim }));
+  }
+  sonuc.kutular = Array.isArray(r.farklar) ? r.farklar : kutulari(r.farklar || 0);
+  sonuc.kutu = sonuc.kutular[0] || null;
+  sonuc.dayanak = {
+    aile: kural.tur === "erken" ? "erken" : r.aile, deger: anahtar(r.v || ref_kesri(b, r.N)), m: m || null,
+    atama: r.atama === null || kural.tur === "erken" ? null : kanit(b, atamasi(b, f.j, r)),
+  };
+  if (kural.tur === "erken") {
+    Object.assign(sonuc.dayanak, { adlar: r.adlar, nasil: r.nasil,
+      atama: Object.fromEntries(Object.entries(r.d).map(([a, v]) => [a, { kaynak: "erken", deger: anahtar(v) }])) });
   }
   return sonuc;
 }
 
-// A box named, with its number and the table's, for a sentence: "k1 değeriniz (−0.08596)
-// tablodakinden (−0.0859596) farklı".
-function fark_cumlesi(ad, kutular, p) {
-  const tablodaki = ad === "yi" ? p.yi_metni : p.metin[ad];
-  return KUTU_ADI[ad] + " değeriniz (" + String(kutular[ad]).trim() + ") tablodakinden (" +
-         tablodaki + ") farklı";
-}
+// A reference as the sentences name it: its sets as lists of boxes.
+const ileti_icin = (r) => (r && !Array.isArray(r) && typeof r.farklar === "number"
+  ? Object.assign({}, r, { kutular: kutulari(r.kutular), farklar: kutulari(r.farklar),
+                           yuvarlanmamis: kutulari(r.yuvarlanmamis) })
+  : r);
 
-// Checks what the student typed for result `r` (from hesap.adim) of row i of the printed
-// rows `satirlar`, given what the student's other boxes of the step hold (`kutular`: {yi,
-// k0, k1, k2, k3, y}, text as typed). Gives {tur, ileti, k (the digits that agree), isaret
-// ({once, rakam, sonra}, or null), yanlislar ([{ad, metin, kisim}]), kutu (the student's
-// own box the verdict rests on, or null), hata (for "gecersiz")}. tur is "tablo" (the
-// table's value), "dogru" (right to six digits or more), "az" (right to fewer), "kendi"
-// (right for the student's own numbers above), "kesik" (cut, not rounded), "erken" (an
-// early rounding), "yanlis" or "gecersiz".
-export function denetle(metin, r, satirlar, i, kutular = {}) {
-  const g = oku(metin);
-  const sonuc = (tur, ileti, ek) => Object.assign({ tur, ileti, k: 0, isaret: null,
-                                                    yanlislar: [], kutu: null }, ek);
-  if (g.hata) return sonuc("gecersiz", ILETILER[g.hata], { hata: g.hata });
-  const j = FORMULLER.findIndex((F) => F.ad === r.ad);
-  const F = FORMULLER[j];
-  const s = satirlar[i];
-  const p = Object.assign(yazilanlar(s), {
-    yi_metni: s.y, metin: { k0: s.k[0], k1: s.k[1], k2: s.k[2], k3: s.k[3] } });
-  const kendi = kendi_degerleri(kutular);
-  const tablo = r.tablodaki === null ? null : o.oku(r.tablodaki);
-  const n = g.n;
+const gecersiz = (g) => ({ tur: "gecersiz", sinif: "gecersiz", ileti: ILETILER[g.hata], hata: g.hata,
+                           k: 0, isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null });
 
-  if (tablo && o.esit(g.deger, tablo)) return sonuc("tablo", "Tablodaki değerle aynı.", { k: n });
-  if (g.deger.pay === 0n) return sonuc("yanlis", "Yanlış: bu adımda hiçbir sonuç 0 değildir.");
-
-  // Every value result j can be from: {v, d, farklar}; the table's own value among them.
-  const kaynaklar = girdi_kumeleri(j, p, kendi).map((k) => ({ v: F.deger(k.d), d: k.d,
-                                                              farklar: k.farklar }));
-  if (tablo) kaynaklar.unshift({ v: tablo, d: p, farklar: [], tablo: true });
-  const dogrular = kaynaklar.filter((k) => k.farklar.length === 0);
-  const kendiler = kaynaklar.filter((k) => k.farklar.length > 0);
-
-  // The slips, each from every set of values: those that give the typed number.
-  const yanlislar = [];
-  const yanlis_ekle = (y, k, v) => {
-    const tam = o.esit(g.deger, v);
-    const onceki = yanlislar.find((b) => b.ad === y.ad);
-    if (onceki) {
-      onceki.tam = onceki.tam || tam;
-    } else if (tam || (n >= 3 && tutar(g, v))) {
-      yanlislar.push({ ad: y.ad, metin: y.cumle(j), adi: y.adi(j), kisim: y.kisim(j),
-                       kutu: k.farklar[0] || null, tam, kopya: Boolean(y.kopya) });
-    }
-  };
-  for (const k of kaynaklar) {
-    for (const y of YANLISLAR) {
-      if (!y.sonuclar.includes(F.ad) || (k.tablo && y.ad !== "isaret")) continue;
-      yanlis_ekle(y, k, y.deger(k.d, j, k.v));
+// The verdict on result `ad` (k0..k3, or "y", the next y) of the step in context b, as the
+// box holds it.
+export function sonuc_yargisi(b, ad) {
+  if (!b.yargilar[ad]) {
+    const metin = b.kutular[ad];
+    const g = oku(metin === undefined || metin === null ? "" : metin);
+    if (g.hata) {
+      b.yargilar[ad] = gecersiz(g);
+    } else {
+      const j = SONUCLAR.indexOf(ad);
+      const refs = referanslar(b, j);
+      const f = olgular(b, j, altmisla(b.okunanlar[ad]), refs);
+      b.yargilar[ad] = yargi_ver(b, f, kural_sec(KURALLAR, f, refs, b));
     }
   }
-  satirlar.forEach((diger, m) => {
-    if (m === i) return;
-    yanlis_ekle({ ad: "baska_satir", kisim: () => null, kopya: true,
-                  adi: () => diger.n + ". satırın değerini almak",
-                  cumle: () => "Bu, " + diger.n + ". satırın " + (j < 4 ? "k" + j : "y") +
-                               " değeri." }, { farklar: [] }, o.oku(j < 4 ? diger.k[j] : diger.y));
-  });
-  // Beside a right number, only the slips that give it exactly are worth saying, and not a
-  // copied value.
-  const tam_yanlislar = () => yanlislar.filter((y) => y.tam && !y.kopya);
-  const ayrica = () => (tam_yanlislar().length === 0 ? "" : " Aynı sayı bir yanlışla da " +
-                        "çıkardı (" + tam_yanlislar().map((y) => y.adi).join(" ya da ") +
-                        "), ama doğru sonuca uyduğu için doğru sayıldı.");
-  const yanlis_bilgisi = (hepsi = false) => (hepsi ? yanlislar : tam_yanlislar())
-    .map(({ ad, metin: m, kisim }) => ({ ad, metin: m, kisim }));
-
-  // Right: the exact value, or a right value to the digits typed.
-  const tam_mi = dogrular.find((k) => !k.tablo && o.esit(g.deger, k.v));
-  if (tam_mi) {
-    const yazilandan = o.esit(tam_mi.v, r.tam);
-    return sonuc("dogru", (yazilandan
-      ? "Doğru: tablodaki sayılarla tam hesaplanan değer bu."
-      : "Doğru: önceki sonuçları yuvarlamadan kullanınca tam olarak çıkan değer bu.") +
-      (tablo ? (r.esit === false && yazilandan
-        ? " Tablodan yalnızca son basamakta ayrılır; nedeni yukarıda."
-        : " Tabloda altı anlamlı basamağa yuvarlanmışı var.") : "") + ayrica(),
-      { k: n, yanlislar: yanlis_bilgisi() });
-  }
-  if (dogrular.some((k) => tutar(g, k.v))) {
-    return sonuc(n >= TAM_BASAMAK ? "dogru" : "az", (n >= TAM_BASAMAK
-      ? "Doğru: doğru değerin " + n + " anlamlı basamağa yuvarlanmışı."
-      : "Doğru, " + n + " anlamlı basamakla: yazdığınız " + n + " basamağın hepsi tutuyor. " +
-        "Tabloda altı anlamlı basamak var.") + ayrica(), { k: n, yanlislar: yanlis_bilgisi() });
-  }
-  // Right for the student's own numbers above it.
-  const kendi_mi = kendiler.find((k) => tutar(g, k.v));
-  if (kendi_mi) {
-    const ad = kendi_mi.farklar[0];
-    return sonuc("kendi", "Sizin sayılarınızla doğru" + (n < TAM_BASAMAK ? ", " + n +
-                 " anlamlı basamakla" : "") + ": " + fark_cumlesi(ad, kutular, p) +
-                 ", bu sonuç ondan doğru hesaplanmış." + ayrica(),
-                 { k: n, kutu: ad, yanlislar: yanlis_bilgisi() });
-  }
-  // Cut where it should have been rounded.
-  const kesilen = dogrular.concat(kendiler).find((k) => kesik(g, k.v));
-  if (kesilen) {
-    return sonuc("kesik", "Rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: " + n +
-                 " anlamlı basamağa yuvarlanınca " + o.basamakli(kesilen.v, n) + "." +
-                 (kesilen.farklar.length ? " (Sizin " + KUTU_ADI[kesilen.farklar[0]] +
-                                           " değerinizle.)" : ""),
-                 { k: n - 1, kutu: kesilen.farklar[0] || null });
-  }
-
-  // Wrong: where it parts from the nearest right value (or the student's own), which digit.
-  const en_yakin = dogrular.concat(kendiler).map((k) => Object.assign(uyan_basamaklar(g, k.v), { k_: k }))
-    .reduce((a, b) => (b.k > a.k ? b : a));
-  const ters = o.isaret(g.deger) !== o.isaret(en_yakin.k_.v);
-  const yalniz_isaret = yanlislar.length > 0 && yanlislar.every((y) => y.ad === "isaret");
-  if (yanlislar.length > 0) {
-    const kutu = yanlislar.find((y) => y.kutu) ? yanlislar.find((y) => y.kutu).kutu : null;
-    const nerede = yalniz_isaret ? "." : ": " + ayrilma(en_yakin, ters);
-    return sonuc("yanlis", "Yanlış" + nerede + " " + yanlislar.map((y) => y.metin).join(" Ya da: ") +
-                 (kutu ? " (Sizin " + KUTU_ADI[kutu] + " değerinizle.)" : ""),
-                 { k: yalniz_isaret ? 0 : en_yakin.k, kutu,
-                   isaret: yalniz_isaret ? null : isaretle(g, en_yakin.yer),
-                   yanlislar: yanlis_bilgisi(true) });
-  }
-
-  // An early rounding: the values before it rounded to fewer digits than typed.
-  const erken = erken_yuvarlama(g, F, dogrular.concat(kendiler));
-  if (erken) {
-    const tek = erken.adlar.length === 1;
-    return sonuc("erken", (tek ? "Önceki değer (" : "Önceki değerler (") + erken.adlar.join(", ") +
-                 ") " + erken.nasil + " yuvarlanıp kullanılınca çıkan değer bu: " + n +
-                 " basamak yazdığınız bir sonuç için " + (tek ? "onu" : "onları") + " erken " +
-                 "yuvarlamışsınız. " + (tek ? "Onu" : "Onları") + " yuvarlamadan kullanın.",
-                 { k: n, kutu: erken.farklar[0] || null });
-  }
-  return sonuc("yanlis", "Yanlış: " + ayrilma(en_yakin, ters) + " Formülü ve yerine konan " +
-               "sayıları yeniden gözden geçirin.",
-               { k: en_yakin.k, isaret: isaretle(g, en_yakin.yer) });
+  return b.yargilar[ad];
 }
 
-// Where a wrong number parts from the nearest value, in words.
-function ayrilma(uyan, ters) {
-  const yer = uyan.k === 0 ? "daha ilk rakamda ayrılıyor"
-    : (uyan.k + 1) + ". anlamlı rakamdan (işaretli) itibaren ayrılıyor";
-  return (ters ? "işareti ters, ayrıca " : "") + yer + ".";
-}
-
-// The values that result F used, rounded to fewer significant digits than g has, or to a
-// number of decimals that leaves fewer: the first rounding (of the k's alone, or of yᵢ too)
-// that gives g. {adlar, nasil, farklar}, or null.
-function erken_yuvarlama(g, F, kaynaklar) {
-  const yuvarlamalar = [];
-  for (let r = 1; r < g.n; r++) {
-    yuvarlamalar.push([(v) => o.yuvarla(v, r), r + " anlamlı basamağa"]);
-  }
-  for (let r = 1; r <= 10; r++) yuvarlamalar.push([(v) => ondaliga(v, r), r + " ondalığa"]);
-  for (const k of kaynaklar) {
-    for (const adlar of [F.girdiler.filter((a) => a !== "y"), F.girdiler]) {
-      if (adlar.length === 0) continue;
-      for (const [yuvarla, nasil] of yuvarlamalar) {
-        const d = Object.assign({}, k.d);
-        let olur = true;
-        for (const a of adlar) {
-          d[a] = yuvarla(k.d[a]);
-          // Rounded to fewer digits than g has, and not left as it was.
-          olur = olur && d[a].pay !== 0n &&
-                 o.yaz(d[a]).replace(/^-?[0.]*/, "").replace(".", "").length < g.n;
-        }
-        if (!olur || adlar.every((a) => o.esit(d[a], k.d[a]))) continue;
-        if (tutar(g, F.deger(d))) {
-          return { adlar: adlar.map((a) => (a === "y" ? "yᵢ" : a)), nasil, farklar: k.farklar };
-        }
-      }
+// What is said of the student's own yᵢ: right, as one of the values it may be a rounding of,
+// or only that the step is checked from it too.
+export function yi_yargisi(b) {
+  if (!b.yargilar.yi) {
+    const metin = b.kutular.yi;
+    const g = oku(metin === undefined || metin === null ? "" : metin);
+    if (g.hata) {
+      b.yargilar.yi = gecersiz(g);
+    } else {
+      const dogrular = b.onceki.map((r) => Object.assign({ N: FORMUL_PAYDASI * tam(b, r.v),
+                                                           kutular: 0, farklar: 0,
+                                                           yuvarlanmamis: 0, atama: null }, r));
+      const refs = { dogrular: dogrular.filter((r, s) => r.sinir !== undefined ||
+        dogrular.findIndex((x) => x.N === r.N && x.sinir === undefined) === s), kendiler: [] };
+      const f = Object.assign(olgular(b, 4, altmisla(b.okunanlar.yi), refs), {
+        ad: "yi", tablo: b.yazilan.y, yazilan_altidan_farkli: false,
+        altiya: (r) => o.esit(o.yuvarla(ref_kesri(b, r.N), TABLO_BASAMAGI), b.yazilan.y),
+        dogruya_uyan_yanlislar: () => [],
+      });
+      const kurallar = KURALLAR.filter((k) => ["tablo", "dogru"].includes(k.referanslar))
+        .concat(YI_BILGISI);
+      b.yargilar.yi = yargi_ver(b, f, kural_sec(kurallar, f, refs, b));
     }
   }
-  return null;
+  return b.yargilar.yi;
 }
+
+// Every filled box of a step, judged: {yi, k0, .., y} → verdict.
+export function adimi_denetle(satirlar, i, kutular, tutulanlar = null) {
+  const b = baglam(satirlar, i, kutular, tutulanlar);
+  const sonuc = {};
+  for (const ad of ["yi"].concat(SONUCLAR)) {
+    const metin = kutular[ad];
+    if (metin === undefined || metin === null || String(metin).trim() === "") continue;
+    sonuc[ad] = ad === "yi" ? yi_yargisi(b) : sonuc_yargisi(b, ad);
+  }
+  return sonuc;
+}
+
+// What the student typed for result `ad` of row i, with the step's other boxes `kutular`.
+export function denetle(metin, ad, satirlar, i, kutular = {}, tutulanlar = null) {
+  const b = baglam(satirlar, i, Object.assign({}, kutular, { [ad]: metin }), tutulanlar);
+  return ad === "yi" ? yi_yargisi(b) : sonuc_yargisi(b, ad);
+}
+
