@@ -660,8 +660,8 @@ class Isci(SayfaTesti):
 
 
 class Denetim(SayfaTesti):
-    """The checker of a student's own numbers: the model's hand calculations typed in, and
-    two calculations typed box by box."""
+    """The checker of a student's own numbers: the model's hand calculations typed in, two
+    calculations typed box by box, and half-typed numbers."""
 
     def test_ogrencinin_sayilari(self):
         # The model's table of a student's numbers in rows 2 and 20, each typed with the
@@ -695,12 +695,24 @@ class Denetim(SayfaTesti):
 
     def zinciri_yaz(self, i, adimlar):
         """Types the student's numbers of row i + 1's step box by box, `adimlar` [(box,
-        text)], leaving each box without Enter, as a student moves on; each box's verdict,
-        once it comes after the pause, is the model's for it with the boxes above it."""
+        text)], without Enter: first only its beginning, on which nothing is said however
+        long the student pauses, then the whole number, whose verdict, once it comes after
+        the pause (for a number of fewer than three digits, once the student leaves the box),
+        is the model's for it with the boxes above it."""
         tum = adim_modeli.satirlar()
         kutular = {}
         for ad, metin in adimlar:
-            self.kutuya_yaz(ad, metin)
+            yarim = metin[:metin.index(".") + 1]
+            kutu = self.kutuya_yaz(ad, yarim[:2])
+            for harf in yarim[2:]:
+                time.sleep(0.3)
+                kutu.send_keys(harf)
+            time.sleep(2.2)
+            self.assertEqual(self.sorgu("yargi", ad)["tur"], "", "%s %r judged half typed" % (ad, yarim))
+            kutu.send_keys(metin[len(yarim):])
+            if denetim_modeli.oku(metin).n < 3:
+                # A number this short is judged once the student leaves its box.
+                kutu.send_keys(Keys.TAB)
             kutular[ad] = metin
             beklenen = denetim_modeli.denetle(i, tum, kutular, ad, metin)
             yargi = self.bekle_deger(lambda: self.sorgu("yargi", ad), lambda y: y["tur"] != "",
@@ -712,9 +724,10 @@ class Denetim(SayfaTesti):
         return kutular
 
     def test_zincirler(self):
-        # Two calculations typed box by box, each verdict coming after a pause, without Enter:
-        # row 5 with k1's /2 forgotten and the rest worked from it; row 24 exam style, from
-        # the student's own y carried from row 1, to four decimals.
+        # Two calculations typed box by box, each verdict coming after a pause, without Enter,
+        # and nothing said of a number half typed: row 5 with k1's /2 forgotten and the rest
+        # worked from it; row 24 exam style, from the student's own y carried from row 1, to
+        # four decimals.
         tum = adim_modeli.satirlar()
         self.cevapla("1")
         self.satiri_ac(5)

@@ -12,8 +12,9 @@ import * as tani from "./tani.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as o from "./ondalik.js";
 
-// How long the student may pause in typing before the number is checked.
-const BEKLEME = 400;  // milliseconds
+// How long the student may pause in typing before a finished number is checked: long
+// enough not to judge a number half typed, short enough to feel like an answer.
+const BEKLEME = 1500;  // milliseconds
 
 // Text that must not break across lines: "xᵢ = 0.6".
 const birlikte = (metin) => metin.replace(/ /g, "\u00a0");
@@ -85,18 +86,27 @@ export function kur() {
   }
 
   // Every box's number checked again: each follows the student's own numbers above it, so
-  // a change in one may change what is said of those below.
-  function hepsini_yargila() {
+  // a change in one may change what is said of those below. After a pause in typing
+  // (`duraklama`, the box typed in), a number not yet finished is not judged, nor the boxes
+  // below it, which read it.
+  function hepsini_yargila(duraklama = null) {
     clearTimeout(zamanlayici);
     if (acik === null) return;
     const yargilar = tani.adimi_denetle(satirlar, acik.i, kutular(), tutulan);
+    const bekleyen = duraklama === null ? -1 : acik.kutular.indexOf(duraklama);
+    if (bekleyen >= 0 && !tani.bitmis_mi(duraklama.value, tablodaki(acik.kutular[bekleyen]))) {
+      acik.kutular.slice(0, bekleyen).forEach((k) => yaz(yargi_ogesi(k), yargilar[kutu_adi(k)] || null));
+      return;
+    }
     for (const k of acik.kutular) yaz(yargi_ogesi(k), yargilar[kutu_adi(k)] || null);
   }
 
-  // Each box's name ("yi", "k0", .., "y") and its verdict's element.
+  // Each box's name ("yi", "k0", .., "y"), its verdict's element and the table's value.
   const kutu_adi = (kutu) => (kutu === kendi_y ? "yi" : acik.denetimler.find((d) => d.kutu === kutu).ad);
   const yargi_ogesi = (kutu) => (kutu === kendi_y ? kendi_y_yargisi
     : acik.denetimler.find((d) => d.kutu === kutu).yargi);
+  const tablodaki = (kutu) => (kutu === kendi_y ? satirlar[acik.i].y
+    : acik.denetimler.find((d) => d.kutu === kutu).r.tablodaki);
 
   // What the page says of a number next to its box; nothing, for an empty box.
   function yaz(yargi, d) {
@@ -121,15 +131,16 @@ export function kur() {
   }
 
   // A box's number is checked when the student presses Enter or leaves the box, and after a
-  // short pause in typing; as soon as it changes, what was said of it and of the boxes below
-  // it is taken away, so that no verdict stands beside a number it was not about.
+  // pause in typing once it is finished; as soon as it changes, what was said of it and of
+  // the boxes below it is taken away, so that no verdict stands beside a number it was not
+  // about.
   function kutu_dinle(kutu, denetim) {
     kutu.addEventListener("input", () => {
       if (denetim) denetim.classList.toggle("bos", kutu.value === "");
       if (acik === null) return;
       for (const k of acik.kutular.slice(acik.kutular.indexOf(kutu))) yaz(yargi_ogesi(k), null);
       clearTimeout(zamanlayici);
-      zamanlayici = setTimeout(hepsini_yargila, BEKLEME);
+      zamanlayici = setTimeout(() => hepsini_yargila(kutu), BEKLEME);
     });
     kutu.addEventListener("change", () => hepsini_yargila());
     kutu.addEventListener("keydown", (olay) => {

@@ -189,6 +189,17 @@ test("the other sign alone: the slip named, no digit marked, nothing said of the
   assert.doesNotMatch(d.ileti, /ayrılıyor/);
 });
 
+test("a number is judged on a pause only once it is finished", () => {
+  for (const [metin, tablodaki, bitmis] of [
+    ["-", "-0.0859596", false], ["-0", "-0.0859596", false], ["-0.", "-0.0859596", false],
+    ["-0.0", "-0.0859596", false], ["-0.01", "-0.0859596", false], ["-0.08", "-0.0859596", false],
+    ["-0.085", "-0.0859596", false], ["-0.0859", "-0.0859596", true], ["-0.1", "-0.1", true], ["-0.095", "-0.095", true],
+    ["abc", "-0.1", false], ["", "-0.1", false], ["0.9", null, false], ["0.905", null, true],
+  ]) {
+    assert.equal(tani.bitmis_mi(metin, tablodaki), bitmis, JSON.stringify(metin));
+  }
+});
+
 test("what cannot be a number gets one short sentence, never an exception", () => {
   for (const metin of ["", " ", "abc", "1,2,3", "1.2.3", "1e999", "1e-999", "9".repeat(300),
                        "-", ".", ",", "--1", "1-", "+-1", "0x1F", "∞", "NaN", "1/3",
