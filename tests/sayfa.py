@@ -661,7 +661,8 @@ class Isci(SayfaTesti):
 
 class Denetim(SayfaTesti):
     """The checker of a student's own numbers: the model's hand calculations typed in, two
-    calculations typed box by box, and half-typed numbers."""
+    calculations typed box by box, half-typed numbers, and the four kinds of verdict as seen
+    and as printed."""
 
     def test_ogrencinin_sayilari(self):
         # The model's table of a student's numbers in rows 2 and 20, each typed with the
@@ -685,7 +686,7 @@ class Denetim(SayfaTesti):
                 if tur != "gecersiz":
                     self.assertEqual(sorted(yargi["yanlislar"].split()), adlar, yargi["metin"])
                     self.assertEqual(yargi["kutu"] or None, kutu, yargi["metin"])
-                    self.assertTrue(yargi["metin"].endswith(ileti), yargi["metin"])
+                    self.assertTrue(yargi["metin"].startswith(ileti), yargi["metin"])
 
     def kutuya_yaz(self, ad, metin):
         kutu = self.t.find_element(By.ID, "denetim-" + ad)
@@ -720,7 +721,7 @@ class Denetim(SayfaTesti):
             self.assertEqual((yargi["tur"], sorted(yargi["yanlislar"].split()), yargi["kutu"] or None),
                              (beklenen["tur"], beklenen["yanlislar"], beklenen["kutu"]),
                              "%s %r: %s" % (ad, metin, yargi["metin"]))
-            self.assertTrue(yargi["metin"].endswith(beklenen["ileti"]), yargi["metin"])
+            self.assertTrue(yargi["metin"].startswith(beklenen["ileti"]), yargi["metin"])
         return kutular
 
     def test_zincirler(self):
@@ -765,23 +766,45 @@ class Denetim(SayfaTesti):
         self.ekran_goruntusu("sayfa-kendi-y.png")
         self.axe("a step followed from the student's own y")
 
-    def test_ogrencinin_sayilari_gorunur(self):
-        # A wrong number and a right one in row 2's step, at a desktop's width and a phone's:
-        # looked at in the screenshots, and read by axe.
+    def test_dort_tur_gorunur_ve_basilir(self):
+        # Row 5's step with a number of each kind: right, right for the student's own
+        # numbers, right in part, wrong; each starts with its own word, and the four look
+        # different on screen and when printed, at a desktop's width and a phone's.
+        tum = adim_modeli.satirlar()
+        kutular = {"k0": "-0.067032", "k1": "-0.0603288", "k2": "-0.06401556", "k3": "-0.0606"}
+        beklenen = {ad: denetim_modeli.denetle(4, tum, {a: kutular[a] for a in kutular if a < ad},
+                                               ad, kutular[ad]) for ad in kutular}
+        self.assertEqual([beklenen[a]["sinif"] for a in ("k0", "k1", "k2", "k3")],
+                         ["dogru", "yanlis", "kendi", "kismen"])
         for genislik in (None, 360):
             baglam = self.telefonda(genislik) if genislik else contextlib.nullcontext()
             with self.subTest(genislik=genislik), baglam:
                 self.cevapla("1")
-                self.satir(2).click()
-                self.bekle(lambda: self.adim()["gorunur"], "the step of row 2")
-                yanlis = self.denetle("k1", "-0.0814353")
-                self.assertEqual((yanlis["tur"], yanlis["isaretli"]), ("yanlis", "1"))
-                self.assertIn("k_yarim_degil", yanlis["yanlislar"])
-                dogru = self.denetle("k2", "-0,08618572", {"k1": "-0.0814353"})
-                self.assertEqual(dogru["tur"], "dogru")
-                self.js("document.getElementById('denetim-k1').scrollIntoView({block: 'center'})")
-                self.ekran_goruntusu("sayfa-denetim%s.png" % ("-telefon" if genislik else ""))
-                self.axe("a step with the student's numbers" + (" at 360 px" if genislik else ""))
+                self.satiri_ac(5)
+                self.sorgu("kutulari_doldur", kutular)
+                self.t.find_element(By.ID, "denetim-k3").send_keys(Keys.ENTER)
+                gorunum = {a: self.sorgu("yargi_gorunumu", a) for a in kutular}
+                for a, y in gorunum.items():
+                    self.assertEqual(y["sinif"], beklenen[a]["sinif"], y)
+                    self.assertTrue(y["metin"].startswith(beklenen[a]["ileti"]), y)
+                    self.assertEqual(y["sozcuk"], beklenen[a]["ileti"].split(":")[0].split(",")[0])
+                # Four colours and four kinds of line beside them.
+                self.assertEqual(len({y["renk"] for y in gorunum.values()}), 4, gorunum)
+                self.assertEqual(len({y["cizgi"] for y in gorunum.values()}), 4, gorunum)
+                self.js("document.getElementById('denetim-k1').scrollIntoView({block: 'start'})")
+                ek = "-telefon" if genislik else ""
+                self.ekran_goruntusu("sayfa-dort-tur%s.png" % ek)
+                self.motor.yazdirma_ortami(True)
+                try:
+                    basili = {a: self.sorgu("yargi_gorunumu", a) for a in kutular}
+                    self.ekran_goruntusu("sayfa-dort-tur-basili%s.png" % ek)
+                finally:
+                    self.motor.yazdirma_ortami(False)
+                # Printed in black, the kinds still told apart by their word and their line.
+                self.assertEqual({y["renk"] for y in basili.values()}, {"rgb(0, 0, 0)"})
+                self.assertEqual(len({y["cizgi"] for y in basili.values()}), 4, basili)
+                self.assertTrue(all(y["sozcuk_kalin"] for y in basili.values()), basili)
+                self.axe("the four kinds of verdict" + (" at 360 px" if genislik else ""))
 
 
 class DisaAktarma(SayfaTesti):

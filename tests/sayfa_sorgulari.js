@@ -178,6 +178,20 @@
     };
   },
 
+  // How the verdict next to box `ad` looks: its kind, words, colour, the line beside it, and
+  // the word it starts with and whether that is bold.
+  yargi_gorunumu(ad) {
+    const y = document.getElementById('denetim-' + ad + '-yargi');
+    const g = getComputedStyle(y);
+    const sozcuk = y.querySelector('.tur-sozcugu');
+    return {
+      sinif: y.dataset.sinif || '', metin: y.textContent, renk: g.color,
+      cizgi: g.borderLeftStyle + ' ' + g.borderLeftWidth,
+      sozcuk: sozcuk ? sozcuk.textContent : null,
+      sozcuk_kalin: sozcuk !== null && Number(getComputedStyle(sozcuk).fontWeight) >= 600,
+    };
+  },
+
   // Whether the element `secici` names lies in the window.
   gorunumde(secici) {
     const k = document.querySelector(secici).getBoundingClientRect();

@@ -11,6 +11,7 @@ import * as hesap from "./hesap.js";
 import * as tani from "./tani.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as o from "./ondalik.js";
+import { SINIFLAR } from "./kurallar.js";
 
 // How long the student may pause in typing before a finished number is checked: long
 // enough not to judge a number half typed, short enough to feel like an answer.
@@ -108,7 +109,8 @@ export function kur() {
   const tablodaki = (kutu) => (kutu === kendi_y ? satirlar[acik.i].y
     : acik.denetimler.find((d) => d.kutu === kutu).r.tablodaki);
 
-  // What the page says of a number next to its box; nothing, for an empty box.
+  // What the page says of a number next to its box, starting with the word of its kind, in
+  // bold; nothing, for an empty box.
   function yaz(yargi, d) {
     const anahtar = d === null ? "" : JSON.stringify([d.tur, d.ileti, d.isaret]);
     if (yargi.dataset.anahtar === anahtar) return;  // unchanged: not read out again
@@ -122,12 +124,18 @@ export function kur() {
     yargi.dataset.sinif = d.sinif;
     yargi.dataset.yanlislar = d.yanlislar.map((y) => y.ad).join(" ");
     yargi.dataset.kutu = d.kutu || "";
+    const sozcuk = SINIFLAR[d.sinif];
+    if (sozcuk && d.ileti.startsWith(sozcuk)) {
+      yargi.append(oge("strong", { class: "tur-sozcugu" }, sozcuk), d.ileti.slice(sozcuk.length));
+    } else {
+      yargi.append(d.ileti);
+    }
+    // The number once more after the words, the digit they name marked.
     if (d.isaret && d.isaret.rakam !== "") {
       const sayi = oge("span", { class: "isaretli" });
       sayi.append(d.isaret.once, oge("mark", {}, d.isaret.rakam), d.isaret.sonra);
-      yargi.append(sayi, " ");
+      yargi.append(" ", sayi);
     }
-    yargi.append(d.ileti);
   }
 
   // A box's number is checked when the student presses Enter or leaves the box, and after a
