@@ -22,8 +22,9 @@ from ortak import BURADA, calistir, gerekir
 
 SAYFA = sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1 else None
 DIZIN = os.path.join(BURADA, "sayfa_betikleri")
-# What the test files import, which are no tests themselves.
-YARDIMCILAR = {"yukle.js"}
+# What the test files import, and the checker as a process for denetim_ozellikleri.py, which
+# are no tests themselves.
+YARDIMCILAR = {"yukle.js", "denetci.js"}
 
 
 def test_dosyalari(dizin):

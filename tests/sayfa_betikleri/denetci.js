@@ -1,0 +1,24 @@
+// The page's checker (web/tani.js) as a process for the Python tests: the first line of
+// standard input holds the printed rows and the program's held values ({satirlar,
+// tutulanlar}), each further line a step's boxes ({i, kutular}); each step is answered with
+// one line, the verdict on every filled box ({yi, k0, .., y}), as the page gives it.
+
+import readline from "node:readline";
+import * as tani from "../../web/tani.js";
+
+let tablo = null;
+for await (const satir of readline.createInterface({ input: process.stdin })) {
+  const istek = JSON.parse(satir);
+  if (tablo === null) {
+    tablo = istek;
+    continue;
+  }
+  let cevap;
+  try {
+    cevap = tani.adimi_denetle(tablo.satirlar, istek.i, istek.kutular,
+                               istek.tutulanlar === false ? null : tablo.tutulanlar);
+  } catch (hata) {
+    cevap = { hata: String(hata && hata.stack || hata) };
+  }
+  process.stdout.write(JSON.stringify(cevap) + "\n");
+}
