@@ -58,7 +58,8 @@ class Belgeler(unittest.TestCase):
 
     def test_denetimin_ornekleri_modelden(self):
         # The students' guide's examples of the checker's rules, from the independent model:
-        # row 2's k1 to three digits, and row 1's next y, which a slip gives exactly too.
+        # row 2's k1 to three digits, and row 1's next y, which a slip and Euler's step give
+        # exactly too.
         tum = adim_modeli.satirlar()
         okubeni = " ".join(oku("OKUBENI.md").split())
         k1 = adim_modeli.adim(1, tum)[1]["tam"]
@@ -74,6 +75,16 @@ class Belgeler(unittest.TestCase):
             denetim_modeli.yazilanlar(tum[0][0]), 4, None), Fraction(9048, 10000))
         self.assertIn("sonraki y için 0,9048, doğru değerin (0,9048375) dört basamağa "
                       "yuvarlanmışıdır; ağırlıkları 2, 1, 1, 2 almak da tam 0,9048 verir", okubeni)
+        # 0.9, right to one digit, is Euler's step exactly.
+        self.assertEqual(denetim_modeli.YANLISLAR["euler"][1](denetim_modeli.yazilanlar(tum[0][0]),
+                                                              4, None), Fraction(9, 10))
+        dokuz = denetim_modeli.denetle(0, tum, {}, "y", "0.9")
+        self.assertEqual((dokuz["tur"], "euler" in dokuz["yanlislar"]), ("az", True))
+        self.assertIn("0,9 ise tek basamakla doğrudur, ama Euler yönteminin adımı da tam 0,9 "
+                      "verir", okubeni)
+        # A 0 after six right digits is a seventh digit.
+        self.assertEqual(denetim_modeli.oku("0.3328720").n, 7)
+        self.assertIn("0,3328720 yedi basamaklı bir sayıdır", okubeni)
 
     def test_adimin_sayilari_modelden(self):
         tum = adim_modeli.satirlar()
