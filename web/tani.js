@@ -86,6 +86,7 @@ const atamasi = (b, j, r) => r.atama || b.atamalar[j](r);
 // A reference's value (in 1/(60·S)) as a fraction.
 const ref_kesri = (b, N) => o.kesir(N, FORMUL_PAYDASI * b.S);
 const mutlak = (a) => (a < 0n ? -a : a);
+const ON_KATLARI = Array.from({ length: 40 }, (_, n) => 10n ** BigInt(n));
 
 // Coefficients made whole: each times 60, for a sum of whole numbers then divided by 60.
 function tam_katsayilar(katsayilar) {
@@ -116,21 +117,26 @@ function sayi(b, g) {
   return Object.assign({}, g, { G: tam(b, g.deger), U, on_kati: /^10*$/.test(rakamlar.toString()) });
 }
 
-// Whether g is the value N rounded half up (away from zero) at the place of its digit with
-// unit U; for g = 0, whether N rounds to 0 there.
-function yuvarlar(g, N, U) {
-  if (g.G === 0n) return N !== 0n && 2n * mutlak(N) < U;
-  const a = g.G > 0n ? N : -N;
+// The values that g is the rounding of, half up (away from zero), at the place of its digit
+// with unit U, and those it is the cut of (toward zero) and not the rounding: for g > 0,
+// [alt, orta) and [orta, ust); mirrored for g < 0. Below a power of ten, numbers round at
+// the finer place.
+function araliklar(g, U) {
   const G = mutlak(g.G);
-  return a >= (g.on_kati ? G - U / 20n : G - U / 2n) && 2n * a < 2n * G + U;
+  return { alt: g.on_kati ? G - U / 20n : G - U / 2n, orta: G + U / 2n, ust: G + U };
+}
+
+// Whether g is the value N rounded at the place with unit U; for g = 0, whether N rounds to
+// 0 there.
+function yuvarlar(g, N, U, a = araliklar(g, U)) {
+  if (g.G === 0n) return N !== 0n && 2n * mutlak(N) < U;
+  return g.G > 0n ? N >= a.alt && N < a.orta : -N >= a.alt && -N < a.orta;
 }
 
 // Whether g is N cut toward zero at that place, and not its rounding.
-function keser(g, N, U) {
+function keser(g, N, U, a = araliklar(g, U)) {
   if (g.G === 0n) return N !== 0n && mutlak(N) < U && !yuvarlar(g, N, U);
-  const a = g.G > 0n ? N : -N;
-  const G = mutlak(g.G);
-  return 2n * a >= 2n * G + U && a < G + U;
+  return g.G > 0n ? N >= a.orta && N < a.ust : -N >= a.orta && -N < a.ust;
 }
 
 // How g agrees with the reference r: {ayni, yuvarlanmis, kesik, m (the most digits, fewer
@@ -201,7 +207,10 @@ export function baglam(satirlar, i, kutular = {}, tutulanlar = null) {
   const kesirler = Object.values(b.yazilan).concat(Object.values(b.tutulan || {}).filter(Boolean),
     b.onceki.map((r) => r.v), Object.values(b.okunanlar).filter(Boolean).map((g) => g.deger),
     Object.values(b.tablo_metni).filter((m) => m !== null).map(o.oku));
-  b.S = olcek_kur(kesirler, Object.values(b.okunanlar).filter(Boolean).map((g) => -g.son));
+  // The unit is fine enough, too, for a value of the step rounded early to the most
+  // significant digits looked for: a k of the last rows, 0.00497824, to twelve is 10^-14.
+  b.S = olcek_kur(kesirler, Object.values(b.okunanlar).filter(Boolean).map((g) => -g.son)
+    .concat(EN_COK_ANLAMLI + 4));
   for (const ad of Object.keys(b.okunanlar)) if (b.okunanlar[ad]) b.okunanlar[ad] = sayi(b, b.okunanlar[ad]);
   b.P = Object.fromEntries(Object.entries(b.yazilan).map(([x, v]) => [x, tam(b, v)]));
   b.C = Object.fromEntries(Object.entries(b.zincir).map(([x, v]) => [x, tam(b, v)]));
@@ -335,13 +344,14 @@ const sira_anahtari = (kutular, farklar, yuvarlanmamis) => {
          LISTE_SIRASI[kume];
 };
 
-// The values result j is compared with: {dogrular, kendiler}, each a list of references
-// {N (in 1/(60·S)), aile, atama (the options of the values it reads), kutular, farklar,
-// yuvarlanmamis, sinir}, in the rules' order: the printed numbers' value, the full-precision
-// chain's, the held value, the table's; then every way of holding the values it reads,
-// right ones and own ones each in their order.
-function referanslar(b, j) {
-  if (b.referanslar[j]) return b.referanslar[j];
+// The values result j is compared with, for the number g typed for it: {dogrular, kendiler,
+// ters}, each a list of references {N (in 1/(60·S)), aile, atama (the options of the values
+// it reads), kutular, farklar, yuvarlanmamis, sinir}, in the rules' order: the printed
+// numbers' value, the full-precision chain's, the held value, the table's; then the ways of
+// holding the values it reads, right ones and own ones each in their order, of which those
+// that a verdict may take; and ters, where a reference with the other sign agrees, the first
+// such ({farklar, tam}).
+function referanslar(b, j, g) {
   const ad = SONUCLAR[j];
   const k = FORMUL_KATSAYILARI[j];
   const katsayi = (x) => (k.find(([z]) => z === x) || [x, 0n])[1];
@@ -364,31 +374,92 @@ function referanslar(b, j) {
   }
   // Every way of choosing the options of the values it reads, the formula's value summed as
   // it goes; numbered by its options' places in their lists, the first list's the highest.
-  const yollar = [];
+  // Of the ways, a verdict needs only the first in order that agrees with g in each way (the
+  // references are read in order, and the first that agrees is taken): those are kept, for
+  // the right ways and the own ones apart, and with them the first whose value with the
+  // other sign agrees.
+  const secilen = new Map();
+  const tut = (ad, r) => {
+    const eski = secilen.get(ad);
+    if (!eski || r.anahtar < eski.anahtar) secilen.set(ad, r);
+  };
+  const { G, U } = g;
+  const aralik = araliklar(g, U);
+  const sifirli = g.G !== 0n && g.n > g.n_sifirsiz;
+  const m_araliklari = [];
+  for (let z = g.n - 1; sifirli && z >= g.n_sifirsiz; z--) {
+    m_araliklari.push([z, U * ON_KATLARI[g.n - z], araliklar(g, U * ON_KATLARI[g.n - z])]);
+  }
+  let ters_tam = false;
+  let sira = 0;
   const k_ler = FORMULLER[j].girdiler.filter((x) => x !== "y");
   const ck = k_ler.map(katsayi);
   const cy = katsayi("y");
+  // Each way is summed first in floating point, and exactly only where that sum lies near a
+  // value g agrees with (or its negative): a double's rounding is far within the margin.
+  const olcek = Number(FORMUL_PAYDASI * b.S);
+  const ondalik_sayi = (N) => Number(N) / olcek;
+  const genis = m_araliklari.length ? m_araliklari[m_araliklari.length - 1][2] : aralik;
+  const yakin_alt = Math.min(ondalik_sayi(aralik.alt), ondalik_sayi(genis.alt));
+  const yakin_ust = Math.max(ondalik_sayi(aralik.ust), ondalik_sayi(genis.ust));
+  const yakin = (x) => {
+    const a = Math.abs(x);
+    const pay = 1e-9 * (a + yakin_ust);
+    return G === 0n || (a >= yakin_alt - pay && a <= yakin_ust + pay);
+  };
   y_secenekleri(b).forEach((y, s) => {
     const listeler = k_ler.map((x) => k_secenekleri(b, s, Number(x.slice(1))));
     const katkilar = listeler.map((l, h) => l.map((t) => ck[h] * t.N));
-    const ilerle = (h, T, kod, kutular, farklar, yuvarlanmamis) => {
+    const yaklasik = katkilar.map((l) => l.map(ondalik_sayi));
+    const secim = new Array(k_ler.length).fill(0);
+    const cyN = cy * y.N;
+    const ilerle = (h, Td, kod, kutular, farklar, yuvarlanmamis) => {
       if (h === k_ler.length) {
-        yollar.push({ N: T, anahtar: sira_anahtari(kutular, farklar, yuvarlanmamis),
-                      sira: yollar.length, s, kod, kutular, farklar, yuvarlanmamis,
-                      aile: farklar ? "kendi" : kutular ? "kutular" : "karisik" });
+        if (!yakin(Td)) {
+          sira++;
+          return;
+        }
+        let T = cyN;
+        for (let z = 0; z < k_ler.length; z++) T += katkilar[z][secim[z]];
+        const yuv = G !== 0n && yuvarlar(g, T, U, aralik);
+        const kes = G !== 0n && !yuv && keser(g, T, U, aralik);
+        let m = null;
+        if (!yuv) {
+          for (const [z, u, a] of m_araliklari) {
+            if (yuvarlar(g, T, u, a)) {
+              m = z;
+              break;
+            }
+          }
+        }
+        const ters = G !== 0n && (-T === G || yuvarlar(g, -T, U, aralik));
+        ters_tam = ters_tam || -T === G;
+        if (yuv || kes || m !== null || ters) {
+          const r = { N: T, anahtar: sira_anahtari(kutular, farklar, yuvarlanmamis) * 2 ** 24 + sira,
+                      s, kod, kutular, farklar, yuvarlanmamis,
+                      aile: farklar ? "kendi" : kutular ? "kutular" : "karisik" };
+          const grup = farklar ? "k" : "d";
+          if (T === G) tut(grup + "a", r);
+          if (yuv) tut(grup + "y", r);
+          if (kes) tut(grup + "k", r);
+          if (m !== null) tut(grup + m, r);
+          if (ters) tut(grup + "t", r);
+        }
+        sira++;
         return;
       }
       const l = listeler[h];
-      const kk = katkilar[h];
+      const kd = yaklasik[h];
       for (let q = 0; q < l.length; q++) {
         const t = l[q];
-        ilerle(h + 1, T + kk[q], kod * l.length + q, kutular | t.kutular, farklar | t.farklar,
+        secim[h] = q;
+        ilerle(h + 1, Td + kd[q], kod * l.length + q, kutular | t.kutular, farklar | t.farklar,
                yuvarlanmamis | t.yuvarlanmamis);
       }
     };
-    ilerle(0, cy * y.N, 0, y.kutular, y.farklar, y.yuvarlanmamis);
+    ilerle(0, ondalik_sayi(cyN), 0, y.kutular, y.farklar, y.yuvarlanmamis);
   });
-  yollar.sort((x, y) => x.anahtar - y.anahtar || x.sira - y.sira);
+  const yollar = [...new Set(secilen.values())].sort((x, y) => x.anahtar - y.anahtar);
   // The options a way reads, from its number, when a verdict needs them.
   b.atamalar[j] = (r) => {
     const atama = { y: y_secenekleri(b)[r.s] };
@@ -400,10 +471,13 @@ function referanslar(b, j) {
     }
     return atama;
   };
-  const sonuc = { dogrular: dogrular.concat(yollar.filter((r) => !r.farklar)),
-                  kendiler: yollar.filter((r) => r.farklar) };
-  b.referanslar[j] = sonuc;
-  return sonuc;
+  // The value of the first reference in order, of the four and the ways, that agrees with g
+  // with the other sign, and whether one is g exactly.
+  const tersi = dogrular.find((r) => -r.N === G || (G !== 0n && yuvarlar(g, -r.N, U))) ||
+    secilen.get("dt") || secilen.get("kt") || null;
+  return { dogrular: dogrular.concat(yollar.filter((r) => !r.farklar)),
+           kendiler: yollar.filter((r) => r.farklar),
+           ters: tersi && { farklar: tersi.farklar, tam: ters_tam || dogrular.some((r) => -r.N === G) } };
 }
 
 // --- an early rounding
@@ -427,44 +501,62 @@ function erken_tabanlari(b, j) {
   return tabanlar;
 }
 
-// v rounded (half up) to r decimals.
-function ondaliga(v, r) {
-  const olcek = 10n ** BigInt(r);
-  const p = v.pay * olcek;
-  const m = (2n * mutlak(p) + v.payda) / (2n * v.payda);
-  return o.kesir(p < 0n ? -m : m, olcek);
+// The exponent of the first significant digit of the value N/S: e with 10^e <= |N|/S <
+// 10^(e+1); N is not 0.
+function ussu(b, N) {
+  const a = mutlak(N);
+  let e = a.toString().length - b.S.toString().length;
+  const asar = (k) => (k >= 0 ? a >= b.S * ON_KATLARI[k] : a * ON_KATLARI[-k] >= b.S);
+  while (!asar(e)) e--;
+  while (asar(e + 1)) e++;
+  return e;
 }
 
-// The significant digits of a value whose decimals end, as written without trailing zeros.
-const rakam_sayisi = (v) => o.yaz(v).replace(/^-?[0.]*/, "").replace(".", "").length;
+// N/S rounded half up (away from zero) to a multiple of 10^p, in the step's unit; null where
+// that place is finer than the unit.
+function basamaga(b, N, p) {
+  const birim = p >= 0 ? b.S * ON_KATLARI[p] : b.S / ON_KATLARI[-p];
+  if (p < 0 && birim * ON_KATLARI[-p] !== b.S) return null;
+  const q = (2n * mutlak(N) + birim) / (2n * birim);
+  return { N: N < 0n ? -q * birim : q * birim,
+           rakam: q === 0n ? 0 : q.toString().replace(/0+$/, "").length };
+}
 
-// An early rounding that gives g: the values before result j (its k's, or yᵢ too) rounded to
-// fewer significant digits than g has, all the same way. {v, adlar, nasil, d, farklar}, or
-// null. Rounded values can be finer than the step's unit: these are exact fractions.
+// An early rounding that gives g (measured in 1/(60·S), as the references): the values
+// before result j (its k's, or yᵢ too) rounded to fewer significant digits than g has, all
+// the same way. {v, adlar, nasil, d, farklar}, or null. The roundings are worked in the
+// step's unit, which is fine enough for every one looked for.
 function erken_yuvarlama(b, j, g) {
   if (g.n < 3) return null;
   const F = FORMULLER[j];
   const k_ler = F.girdiler.filter((a) => a !== "y");
   const kumeler = (k_ler.length > 0 ? [k_ler] : []).concat([F.girdiler]);
-  const yuvarlamalar = ONDALIKLAR.map((r) => [(v) => ondaliga(v, r), sayi_adi(r) + " ondalığa"]);
+  // Each rounding: how it rounds N (the place of its last digit), and its name.
+  const yuvarlamalar = ONDALIKLAR.map((r) => [() => -r, sayi_adi(r) + " ondalığa"]);
   for (let r = 2; r < Math.min(g.n, EN_COK_ANLAMLI + 1); r++) {
-    yuvarlamalar.push([(v) => o.yuvarla(v, r), sayi_adi(r) + " anlamlı basamağa"]);
+    yuvarlamalar.push([(N) => ussu(b, N) - r + 1, sayi_adi(r) + " anlamlı basamağa"]);
   }
+  const k = FORMUL_KATSAYILARI[j];
   for (const taban of erken_tabanlari(b, j)) {
+    const d0 = Object.fromEntries(F.girdiler.map((a) => [a, tam(b, taban.d[a])]));
+    // Each value's roundings, worked once: {N, olur (fewer significant digits than g, not
+    // 0), degisti}, or null where the place is finer than the unit.
+    const yuvarlanmis = Object.fromEntries(F.girdiler.map((a) => [a, yuvarlamalar.map(([yer]) => {
+      if (d0[a] === 0n) return null;
+      const u = basamaga(b, d0[a], yer(d0[a]));
+      return u && { N: u.N, olur: u.N !== 0n && u.rakam < g.n, degisti: u.N !== d0[a] };
+    })]));
     for (const adlar of kumeler) {
-      for (const [yuvarla, nasil] of yuvarlamalar) {
-        const d = Object.assign({}, taban.d);
-        let olur = true;
-        let degisti = false;
-        for (const a of adlar) {
-          d[a] = yuvarla(taban.d[a]);
-          olur = olur && d[a].pay !== 0n && rakam_sayisi(d[a]) < g.n;
-          degisti = degisti || !o.esit(d[a], taban.d[a]);
-        }
-        if (!olur || !degisti) continue;
-        const v = F.deger(d);
-        if (o.esit(g.deger, v) || o.esit(g.deger, o.yuvarla(v, g.n))) {
-          return { v, adlar, nasil, d, farklar: taban.farklar };
+      for (let r = 0; r < yuvarlamalar.length; r++) {
+        const bu = adlar.map((a) => yuvarlanmis[a][r]);
+        if (!bu.every((u) => u && u.olur) || !bu.some((u) => u.degisti)) continue;
+        const d = Object.assign({}, d0);
+        adlar.forEach((a, i) => { d[a] = bu[i].N; });
+        const T = k.reduce((t, [x, c]) => t + c * d[x], 0n);
+        if (T === g.G || yuvarlar(g, T, g.U)) {
+          return { v: ref_kesri(b, T), adlar, nasil: yuvarlamalar[r][1],
+                   d: Object.fromEntries(Object.entries(d).map(([a, N]) => [a, kesre(b, N)])),
+                   farklar: taban.farklar };
         }
       }
     }
@@ -498,7 +590,11 @@ function yanlislari_bul(b, j, g, refs) {
   YANLISLAR.forEach((y, s) => {
     if (!y.sonuclar.includes(ad)) return;
     if (y.ters) {
-      for (const r of refs.dogrular.concat(refs.kendiler)) ekle(y, -r.N, kutulari(r.farklar));
+      if (refs.ters) {
+        bulunan.set(y.ad, { ad: y.ad, metin: y.cumle(j), adi: y.adi(j), kisim: y.kisim(j),
+                            kutu: kutulari(refs.ters.farklar)[0] || null, tam: refs.ters.tam,
+                            yuvarlanmis: true });
+      }
       return;
     }
     const k = YANLIS_KATSAYILARI[s].k[j];
@@ -705,8 +801,9 @@ export function sonuc_yargisi(b, ad) {
       b.yargilar[ad] = gecersiz(g);
     } else {
       const j = SONUCLAR.indexOf(ad);
-      const refs = referanslar(b, j);
-      const f = olgular(b, j, altmisla(b.okunanlar[ad]), refs);
+      const g = altmisla(b.okunanlar[ad]);
+      const refs = referanslar(b, j, g);
+      const f = olgular(b, j, g, refs);
       b.yargilar[ad] = yargi_ver(b, f, kural_sec(KURALLAR, f, refs, b));
     }
   }
