@@ -9,7 +9,9 @@ the one command that runs every measurement and prints one report.
 - The browser build, with no limit, where Emscripten and node are installed: the page's size;
   where Chromium and Selenium are too, the time from navigation to the question and from
   the answer to the finished table in headless Chromium (bench/sayfa_olcumu.py, medians of
-  11 loads); a run of rk4.js under node beside node's own start (medians of 11).
+  11 loads), and, with the CPU slowed fourfold, the main thread's time for Enter in a step
+  full of a student's numbers; a run of rk4.js under node beside node's own start (medians
+  of 11).
 - Lighthouse (bench/lighthouse_olcumu.py), where `npm ci --prefix bench` installed it: its
   four scores, the total blocking time and the main thread's work, medians of 5 runs, and
   the audits that failed, with the slow phone simulated (its default) and applied by
@@ -88,6 +90,10 @@ def tarayici_olcumu(dizin, karsi):
                              str(SAYFA_OLCUMU)])
         satirlar.append("  Chromium: question %.0f ms after navigation, table %.0f ms after the "
                         "answer (medians of %d)" % (olcum["soru"], olcum["tablo"], olcum["kac"]))
+        satirlar.append("  Chromium, CPU slowed fourfold: Enter in a step, every box judged "
+                        "(median and longest of %d):" % olcum["denetim_kac"])
+        for ad, sure in olcum["denetim"].items():
+            satirlar.append("    %s: %.0f ms, %.0f ms" % (ad, sure["medyan"], sure["en_cok"]))
 
     with open(os.devnull, "wb") as bos:
         program = ["node", os.path.join(dizin, "rk4.js")]

@@ -1,6 +1,9 @@
 """How long the page takes in headless Chromium, from its own marks: from navigation to the
-question on the screen, and from the answer to the finished table with its plot. Prints one
-line of JSON with the medians over several loads.
+question on the screen, and from the answer to the finished table with its plot; and, with
+the CPU slowed fourfold as Lighthouse slows a phone, how long the main thread works when
+Enter is pressed in a step whose boxes hold a student's numbers, every box judged then.
+Prints one line of JSON with the medians over several loads, and of the checker's times
+the median and the longest of several presses.
 
 Usage: sayfa_olcumu.py PAGE [LOADS]   (run by a python that can import selenium)"""
 import json
@@ -10,6 +13,50 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 import tarayicilar  # noqa: E402
+
+
+# Steps with a student's numbers in every box: (row, boxes).
+ADIMLAR = {
+    "a slip in k1, followed through (row 5)":
+        (5, {"yi": "0.67032", "k0": "-0.067032", "k1": "-0.0603288", "k2": "-0.06401556",
+             "k3": "-0.06063044", "y": "0.6077"}),
+    "exam style, four decimals from the own y (row 24)":
+        (24, {"yi": "0.1003", "k0": "-0.0100", "k1": "-0.0095", "k2": "-0.0095",
+              "k3": "-0.0091", "y": "0.0908"}),
+    "ten digits each, unrounded (row 11)":
+        (11, {"yi": "0.3678800000", "k0": "-0.03678800000", "k1": "-0.03494860000",
+              "k2": "-0.03504057000", "k3": "-0.03328394300", "y": "0.3328717000"}),
+    "thirty digits each (row 17)":
+        (17, {"yi": "0.201897123456789012345678901234",
+              "k0": "-0.0201897123456789012345678901234",
+              "k1": "-0.0191802267283950561728394856172",
+              "k2": "-0.0192276880647376984567890123456",
+              "k3": "-0.0181669411591262301234567890123",
+              "y": "0.182683123456789012345678901234"}),
+}
+# Opens row n's step, fills its boxes, and times Enter in the last: the verdicts are given
+# in the key's own task, so the time around it is the main thread's.
+ENTER_SURESI = """
+const [n, kutular] = arguments;
+document.querySelectorAll('#tablo tbody tr')[n - 1].click();
+return new Promise((bitti) => {
+  const dene = () => {
+    if (document.getElementById('adim').hidden ||
+        !document.getElementById('adim-basligi').textContent.startsWith(n + '.')) {
+      setTimeout(dene, 20);
+      return;
+    }
+    for (const ad of ['yi', 'k0', 'k1', 'k2', 'k3', 'y']) {
+      document.getElementById('denetim-' + ad).value = kutular[ad] || '';
+    }
+    const t0 = performance.now();
+    document.getElementById('denetim-y').dispatchEvent(
+      new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));
+    bitti(performance.now() - t0);
+  };
+  dene();
+});"""
+DENETIM_OLCUMU = 7
 
 
 def main():
@@ -33,10 +80,15 @@ def main():
                 "return [i('rk4-soru'), i('rk4-tablo') - i('rk4-yanit')];")
             soru.append(isaret[0])
             tablo.append(isaret[1])
+        t.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        denetim = {}
+        for ad, (n, kutular) in ADIMLAR.items():
+            sureler = [t.execute_script(ENTER_SURESI, n, kutular) for _ in range(DENETIM_OLCUMU)]
+            denetim[ad] = {"medyan": statistics.median(sureler), "en_cok": max(sureler)}
     finally:
         motor.kapat()
     print(json.dumps({"soru": statistics.median(soru), "tablo": statistics.median(tablo),
-                      "kac": kac}))
+                      "kac": kac, "denetim": denetim, "denetim_kac": DENETIM_OLCUMU}))
 
 
 if __name__ == "__main__":
