@@ -82,6 +82,9 @@ class Belgeler(unittest.TestCase):
         self.assertEqual((dokuz["tur"], "euler" in dokuz["yanlislar"]), ("az", True))
         self.assertIn("0,9 ise tek basamakla doğrudur, ama Euler yönteminin adımı da tam 0,9 "
                       "verir", okubeni)
+        # Rounding is at the place of the last digit: to three decimals, -0.00955 is -0.010.
+        self.assertEqual(denetim_modeli.yerinde(Fraction("-0.00955"), -3), Fraction("-0.010"))
+        self.assertIn("üç ondalıkla çalışan biri −0,00955 için −0,010 yazar", okubeni)
         # A 0 after six right digits is a seventh digit.
         self.assertEqual(denetim_modeli.oku("0.3328720").n, 7)
         self.assertIn("0,3328720 yedi basamaklı bir sayıdır", okubeni)

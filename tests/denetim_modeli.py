@@ -35,11 +35,13 @@ boxes, "kutular" with them: fewest boxes, then fewest taken unrounded, then the 
 boxes first), the others own ("kendi": fewest differing boxes, then fewest taken unrounded,
 then the earliest first); ways equal in all these keep the order they are come to in.
 
-Agreement of the number g with a value v: exactly (ayni); rounded, g is v rounded half up to
-n digits (yuvarlanmis); zeros, for the largest m with n0 <= m < n, g is v rounded to m
-digits (sifirlar); cut, g is v cut to n digits and not rounded (kesik). T agrees to at most
-six digits. A box written 0 (0.000, say) agrees with no value but 0, yet it is a rounding or
-a cut of any value smaller than a unit of its last place, which the student may have held.
+Agreement of the number g with a value v: exactly (ayni); rounded, g is v rounded half up at
+the place of its last digit (yuvarlanmis: the same as to n significant digits, but that
+0.010 is also 0.00955 to three decimals); zeros, for the largest m with n0 <= m < n, g is v
+rounded at the place of its m-th digit (sifirlar); cut, g is v cut toward zero at that
+place and not rounded (kesik). T agrees to at most six digits. A box written 0 (0.000, say)
+agrees with no value but 0, yet it is the rounding or the cut of any value smaller than a
+unit of its last place, which the student may have held.
 
 An early rounding (only for n >= 3): from the printed numbers, from the chain, or from the
 student's own as written (their yᵢ if written, each k as written or, if empty, the
@@ -180,26 +182,38 @@ def oku(metin):
 # --- agreement
 
 
+def yerinde(q, yer, kip=ROUND_HALF_UP):
+    """q rounded (or, with ROUND_DOWN, cut) at the place 10^yer."""
+    return Fraction(a.ondalik(q).quantize(Decimal(1).scaleb(yer), rounding=kip))
+
+
+def tutar(g, v, basamak=None):
+    """Whether the typed g is v rounded half up at the place of its last digit (or of its
+    `basamak`-th significant digit, its further digits zeros)."""
+    yer = g.son + (0 if basamak is None else g.n - basamak)
+    return g.deger == v or g.deger == yerinde(v, yer)
+
+
 def uyum(g, v, sinir=None):
     """How the typed g agrees with v: {ayni, yuvarlanmis, kesik, m}."""
     u = {"ayni": False, "yuvarlanmis": False, "kesik": False, "m": None}
+    if g.deger == 0:
+        u["ayni"] = u["yuvarlanmis"] = v == 0
+        return u
     ust = g.n if sinir is None else min(g.n, sinir + 1)
     if sinir is None or g.n <= sinir:
         u["ayni"] = g.deger == v
-        u["yuvarlanmis"] = g.deger in (v, yuvarla(v, g.n))
-        u["kesik"] = not u["yuvarlanmis"] and g.deger == kes(v, g.n)
+        u["yuvarlanmis"] = tutar(g, v)
+        u["kesik"] = not u["yuvarlanmis"] and g.deger == yerinde(v, g.son, ROUND_DOWN)
     if not u["yuvarlanmis"]:
-        u["m"] = next((m for m in range(ust - 1, g.n0 - 1, -1) if m < g.n and
-                       g.deger == yuvarla(v, m)), None)
+        u["m"] = next((m for m in range(ust - 1, g.n0 - 1, -1) if m < g.n and tutar(g, v, m)), None)
     return u
 
 
 def rounding_of(g, v):
-    """Whether the typed g is v rounded or cut to its digits (and is not v itself); a typed
-    0 (0.000, say) is any value less than a unit of its last place."""
-    if g.deger == 0:
-        return v != 0 and abs(v) < Fraction(10) ** g.son
-    return g.deger != v and (g.deger == yuvarla(v, g.n) or g.deger == kes(v, g.n))
+    """Whether the typed g is v rounded or cut at the place of its last digit (and is not v
+    itself); a typed 0 (0.000, say) so stands for any value less than a unit of that place."""
+    return g.deger != v and (tutar(g, v) or g.deger == yerinde(v, g.son, ROUND_DOWN))
 
 
 # --- the slips, worked out independently: the results each can give, and its value from the
@@ -509,14 +523,14 @@ class Yargic:
             kaynaklar = ([(-r.v, r.farklar) for r in self.dogru + self.kendi] if y == "isaret" else
                          [(deger(d, j, a.formul(ad, d)), farklar) for d, farklar in self.tabanlar()])
             for v, farklar in kaynaklar:
-                if g.deger in (v, yuvarla(v, g.n)):
+                if tutar(g, v):
                     onceki = bulunan.get(y)
                     bulunan[y] = {"ad": y, "tam": (onceki or {}).get("tam") or g.deger == v,
                                   "kutu": (onceki or {"kutu": (list(farklar) or [None])[0]})["kutu"]}
         for m, (diger, _) in enumerate(self.adim.tum):
             if m != self.adim.i:
                 v = ks(diger["k"][j] if j < 4 else diger["y"])
-                if g.deger in (v, yuvarla(v, g.n)):
+                if tutar(g, v):
                     bulunan.setdefault("baska_satir", {"ad": "baska_satir", "tam": False,
                                                        "kutu": None, "satir": diger["n"]})
                     bulunan["baska_satir"]["tam"] |= g.deger == v
@@ -563,7 +577,7 @@ class Yargic:
                        all(e[x] == d[x] for x in kume):
                         continue
                     v = a.formul(ad, e)
-                    if g.deger in (v, yuvarla(v, g.n)):
+                    if tutar(g, v):
                         return {"adlar": kume, "nasil": nasil, "farklar": farklar, "v": v}
         return None
 
@@ -629,10 +643,18 @@ class Yargic:
             "onceki_tutulan": "programın tuttuğu yᵢ",
         }[r.aile]
 
+    def ondalikla(self, r, m):
+        """The decimals of g's m-th digit's place, where g is r there but not to m significant
+        digits (0.010 for 0.00955); else None."""
+        yer = self.g.son + self.g.n - m
+        return -yer if yerinde(r.v, yer) != yuvarla(r.v, m) else None
+
     def yuvarlanmis(self, r, m):
         if r.aile == "tablo" and r.sinir is not None and m >= r.sinir:
             return "tablodaki değerle aynı"
-        return "%s, %s anlamlı basamağa yuvarlanmış" % (self.ref_adi(r), sozle(m))
+        ondalik = self.ondalikla(r, m)
+        return "%s, %s yuvarlanmış" % (self.ref_adi(r), "%s ondalığa" % sozle(ondalik) if ondalik
+                                       else "%s anlamlı basamağa" % sozle(m))
 
     def tablo_notu(self, r):
         if self.tablo_metni is None or r.aile == "tablo" or self.g.n < 6:
@@ -674,7 +696,16 @@ class Yargic:
         bas = " Sondaki 0 da bir basamaktır" if n - m == 1 else " Sondaki 0’lar da basamaktır"
         if r.sinir is not None and n > r.sinir:
             return bas + ", ama tablodaki değer yalnızca altı anlamlı basamak gösterir."
-        return bas + ": %s basamakla bu değer %s olur." % (sozle(n), a.anlamli(r.v, n, sifirlarla=True))
+        return bas + ": %s bu değer %s olur." % self.basamakla(r, n)
+
+    def basamakla(self, r, n):
+        """(how r is rounded to n digits, in words; r so rounded, all its digits written): to
+        significant digits, or to decimals where g is r at its place but not to n digits."""
+        ondalik = self.ondalikla(r, n)
+        if ondalik:
+            return "%s ondalıkla" % sozle(ondalik), format(a.ondalik(yerinde(r.v, -ondalik)).quantize(
+                Decimal(1).scaleb(-ondalik)), "f")
+        return "%s basamakla" % sozle(n), a.anlamli(r.v, n, sifirlarla=True)
 
     def en_yakin(self):
         """(digits in common, the digit typed where it parts, the sign the other way) with
@@ -734,8 +765,10 @@ class Yargic:
         elif tur == "kesik":
             sonuc["kutu"] = (r.farklar or [None])[0]
             ileti = ("Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: %s "
-                     "anlamlı basamağa yuvarlanınca %s.%s" % (
-                         sozle(g.n), a.anlamli(r.v, g.n, sifirlarla=True), kutu_notu(sonuc["kutu"])))
+                     "yuvarlanınca %s.%s" % (
+                         "%s ondalığa" % sozle(self.ondalikla(r, g.n)) if self.ondalikla(r, g.n)
+                         else "%s anlamlı basamağa" % sozle(g.n), self.basamakla(r, g.n)[1],
+                         kutu_notu(sonuc["kutu"])))
         elif tur == "kendi":
             sonuc["kutu"] = r.farklar[0]
             if m is None:
@@ -758,7 +791,9 @@ class Yargic:
             elif tur == "dogru":
                 ileti = "Doğru: %s.%s%s" % (self.yuvarlanmis(r, g.n), self.tablo_notu(r), yollar)
             else:
-                tutan = ("yazdığınız tek basamak tutuyor" if g.n == 1 else
+                tutan = ("yazdığınız sayı %s ondalıkla tutuyor" % sozle(self.ondalikla(r, g.n))
+                         if self.ondalikla(r, g.n) else
+                         "yazdığınız tek basamak tutuyor" if g.n == 1 else
                          "yazdığınız iki basamak da tutuyor" if g.n == 2 else
                          "yazdığınız %s basamağın hepsi tutuyor" % sozle(g.n))
                 ileti = "Kısmen doğru: %s, ama tabloda altı anlamlı basamak var. %s.%s" % (

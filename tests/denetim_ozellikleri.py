@@ -194,10 +194,6 @@ def kesir(metin):
     return Fraction(int(pay), int(payda))
 
 
-def yuvarlanmis_mi(g, v, n):
-    return g == v or g == d.yuvarla(v, n)
-
-
 class Kanit:
     """Checks a verdict's reference (dayanak) against the step, with nothing of the page."""
 
@@ -263,7 +259,7 @@ class Kanit:
             for x, s in atama.items():
                 assert d.rakam_sayisi(kesir(s["deger"])) < n or x not in day["adlar"], (ad, day)
             assert v == a.formul(ad, {x: kesir(s["deger"]) for x, s in atama.items()}), (ad, day)
-            assert yuvarlanmis_mi(g.deger, v, n), (ad, day)
+            assert d.tutar(g, v), (ad, day)
             return
         if day["aile"] in ("yazilan", "zincir"):
             # The printed numbers, or the full-precision chain from the printed yᵢ.
@@ -287,11 +283,11 @@ class Kanit:
         if y["tur"] == "tablo":
             assert g.deger == v and n <= 6, (ad, day)
         elif y["tur"] == "kesik":
-            assert g.deger == d.kes(v, n) != d.yuvarla(v, n), (ad, day)
+            assert g.deger == d.yerinde(v, g.son, ROUND_DOWN) != d.yerinde(v, g.son), (ad, day)
         elif m is not None:
-            assert 3 <= m < n and g.n0 <= m and g.deger == d.yuvarla(v, m), (ad, day)
+            assert 3 <= m < n and g.n0 <= m and d.tutar(g, v, m), (ad, day)
         else:
-            assert yuvarlanmis_mi(g.deger, v, n), (ad, day)
+            assert d.tutar(g, v), (ad, day)
         # A right number stands on no box whose number is not right, but through the unrounded
         # value the formula gives; an own one names exactly the boxes it stands on that are not.
         if atama is not None and day["aile"] not in ("yazilan", "zincir"):

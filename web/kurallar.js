@@ -3,8 +3,8 @@
 // condition holds gives the verdict. tani.js gathers the values compared (the references)
 // and reads this table; nothing else decides a verdict.
 //
-// A number agrees with a value when it is that value rounded half up to the digits typed,
-// trailing zeros counted as digits. The references, each named in the verdict it gives:
+// A number agrees with a value when it is that value rounded half up at the place of its last
+// digit (to three decimals, -0.00955 is -0.010), trailing zeros counted as digits. The references, each named in the verdict it gives:
 // - the table's value, good to its six significant digits ("tablo");
 // - the formula on the row's printed numbers, exactly ("yazilan");
 // - the formula on the full-precision chain from the printed yᵢ ("zincir");
@@ -85,9 +85,13 @@ function referans_adi(f, r) {
 }
 
 // A reference rounded to m digits: "tablodaki altı basamaklı sayılarla hesaplanan değer, yedi
-// anlamlı basamağa yuvarlanmış"; the table's own value to its six digits is itself.
+// anlamlı basamağa yuvarlanmış"; the table's own value to its six digits is itself. Where the
+// number is the reference rounded at its place but not to m significant digits (0.010 for
+// 0.00955), it is said to decimals: "üç ondalığa".
 const yuvarlanmis = (f, r, m) => (r.aile === "tablo" && r.sinir !== undefined && m >= r.sinir
-  ? "tablodaki değerle aynı" : referans_adi(f, r) + ", " + basamaga(m) + " yuvarlanmış");
+  ? "tablodaki değerle aynı"
+  : referans_adi(f, r) + ", " + (f.ondalikla(r, m) ? sayi_adi(f.ondalik(m)) + " ondalığa"
+                                                   : basamaga(m)) + " yuvarlanmış");
 
 // How the table's last digit stands beside a right number of six digits or more.
 function tablo_notu(f, r) {
@@ -114,13 +118,18 @@ function baska_yollar(f) {
     "sayılmadı.";
 }
 
+// How a reference is rounded to n digits, in words: "yedi basamakla", or "üç ondalıkla"
+// where the number is it at its place but not to n significant digits.
+const basamakla = (f, r, n) => sayi_adi(f.ondalikla(r, n) ? f.ondalik(n) : n) +
+  (f.ondalikla(r, n) ? " ondalıkla" : " basamakla");
+
 // Trailing zeros that are not the reference's digits: to n digits it is another number.
 function sifirlar_cumlesi(f, r, m) {
   const fazla = f.n - m;
   return (fazla === 1 ? " Sondaki 0 da bir basamaktır" : " Sondaki 0’lar da basamaktır") +
     (r.sinir !== undefined && f.n > r.sinir
       ? ", ama tablodaki değer yalnızca altı anlamlı basamak gösterir."
-      : ": " + sayi_adi(f.n) + " basamakla bu değer " + f.basamakli(r, f.n) + " olur.");
+      : ": " + basamakla(f, r, f.n) + " bu değer " + f.yuvarlanmis_metni(r, f.n) + " olur.");
 }
 
 // Where a wrong number parts from the nearest value, in words, the digit named:
@@ -139,10 +148,10 @@ const kutu_notu = (kutu) => (kutu ? " (Sizin " + KUTU_ADI[kutu] + " değerinizle
 // The rows, in order. Each: tur (the verdict's name), sinif (its kind), referanslar (which
 // values it compares with: "tablo", "dogru" the right ones, "kendi" the student's own,
 // "erken", "yanlis" the slips), uyum (how the number must agree: "ayni" exactly,
-// "yuvarlanmis" rounded to the digits typed, "kesik" cut where it should be rounded,
-// "sifirlar" right to fewer digits, three or more, with zeros after them), basamak(n) (a
-// condition on the digits that agree), baska_yollar (whether the slips that give the same number are named
-// beside it), ileti (what the student reads).
+// "yuvarlanmis" rounded at the place of its last digit, "kesik" cut where it should be
+// rounded, "sifirlar" right to fewer digits, three or more, with zeros after them),
+// basamak(n) (a condition on the digits that agree), baska_yollar (whether the slips that
+// give the same number are named beside it), ileti (what the student reads).
 export const KURALLAR = [
   { tur: "sifir", sinif: "yanlis", referanslar: "sifir",
     ileti: () => "Yanlış: bu adımda hiçbir sonuç 0 değildir." },
@@ -156,7 +165,9 @@ export const KURALLAR = [
     ileti: (f, r) => "Doğru: " + yuvarlanmis(f, r, f.n) + "." + tablo_notu(f, r) + baska_yollar(f) },
   { tur: "az", sinif: "kismen", referanslar: "dogru", uyum: "yuvarlanmis", baska_yollar: true,
     basamak: (n) => n < TABLO_BASAMAGI,
-    ileti: (f, r) => "Kısmen doğru: " + tutan(f.n) + ", ama tabloda altı anlamlı basamak " +
+    ileti: (f, r) => "Kısmen doğru: " + (f.ondalikla(r, f.n)
+      ? "yazdığınız sayı " + sayi_adi(f.ondalik(f.n)) + " ondalıkla tutuyor" : tutan(f.n)) +
+      ", ama tabloda altı anlamlı basamak " +
       "var. " + ust_harf(yuvarlanmis(f, r, f.n)) + "." + baska_yollar(f) },
   { tur: "kendi", sinif: "kendi", referanslar: "kendi", uyum: "yuvarlanmis",
     ileti: (f, r) => "Tutarlı" + (f.n < TABLO_BASAMAGI ? ", " + sayi_adi(f.n) +
@@ -172,7 +183,8 @@ export const KURALLAR = [
     } },
   { tur: "kesik", sinif: "kismen", referanslar: "dogru_ve_kendi", uyum: "kesik",
     ileti: (f, r) => "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: " +
-      basamaga(f.n) + " yuvarlanınca " + f.basamakli(r, f.n) + "." + kutu_notu(r.farklar[0]) },
+      (f.ondalikla(r, f.n) ? sayi_adi(f.ondalik(f.n)) + " ondalığa" : basamaga(f.n)) +
+      " yuvarlanınca " + f.yuvarlanmis_metni(r, f.n) + "." + kutu_notu(r.farklar[0]) },
   { tur: "yanlis", sinif: "yanlis", referanslar: "yanlis", uyum: "yanlis",
     ileti: (f, yanlislar) => {
       const yalniz_isaret = yanlislar.every((y) => y.ad === "isaret");

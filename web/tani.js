@@ -109,21 +109,20 @@ function uygula(k, d) {
 
 // --- how a typed number agrees with a value, as whole numbers
 
-// The typed number g as the comparisons need it: its whole number G, the unit U of its last
-// digit, and whether it is a power of ten (below which numbers round at a finer place).
+// The typed number g as the comparisons need it: its whole number G, and the unit U of its
+// last digit, the place it is rounded at.
 function sayi(b, g) {
   const U = g.son >= 0 ? b.S * 10n ** BigInt(g.son) : b.S / 10n ** BigInt(-g.son);
-  const rakamlar = mutlak(tam(b, g.deger)) / U;
-  return Object.assign({}, g, { G: tam(b, g.deger), U, on_kati: /^10*$/.test(rakamlar.toString()) });
+  return Object.assign({}, g, { G: tam(b, g.deger), U });
 }
 
 // The values that g is the rounding of, half up (away from zero), at the place of its digit
 // with unit U, and those it is the cut of (toward zero) and not the rounding: for g > 0,
-// [alt, orta) and [orta, ust); mirrored for g < 0. Below a power of ten, numbers round at
-// the finer place.
+// [alt, orta) and [orta, ust); mirrored for g < 0. At a place, not to a number of
+// significant digits: 0.010 is 0.00955 rounded to three decimals.
 function araliklar(g, U) {
   const G = mutlak(g.G);
-  return { alt: g.on_kati ? G - U / 20n : G - U / 2n, orta: G + U / 2n, ust: G + U };
+  return { alt: G - U / 2n, orta: G + U / 2n, ust: G + U };
 }
 
 // Whether g is the value N rounded at the place with unit U; for g = 0, whether N rounds to
@@ -435,6 +434,7 @@ function referanslar(b, j, g) {
         const ters = G !== 0n && (-T === G || yuvarlar(g, -T, U, aralik));
         ters_tam = ters_tam || -T === G;
         if (yuv || kes || m !== null || ters) {
+          // Its order, then the order it was come to in (fewer than 2^24 ways).
           const r = { N: T, anahtar: sira_anahtari(kutular, farklar, yuvarlanmamis) * 2 ** 24 + sira,
                       s, kod, kutular, farklar, yuvarlanmamis,
                       aile: farklar ? "kendi" : kutular ? "kutular" : "karisik" };
@@ -522,6 +522,14 @@ function basamaga(b, N, p) {
            rakam: q === 0n ? 0 : q.toString().replace(/0+$/, "").length };
 }
 
+// v rounded half up (away from zero) at the place 10^yer.
+function yerinde(v, yer) {
+  const olcek = yer >= 0 ? o.kesir(ON_KATLARI[yer]) : o.kesir(1n, ON_KATLARI[-yer]);
+  const q = o.bol(v, olcek);
+  const m = (2n * mutlak(q.pay) + q.payda) / (2n * q.payda);
+  return o.carp(o.kesir(q.pay < 0n ? -m : m), olcek);
+}
+
 // An early rounding that gives g (measured in 1/(60·S), as the references): the values
 // before result j (its k's, or yᵢ too) rounded to fewer significant digits than g has, all
 // the same way. {v, adlar, nasil, d, farklar}, or null. The roundings are worked in the
@@ -569,7 +577,7 @@ function erken_yuvarlama(b, j, g) {
 // The slips that give g: each made on the printed numbers, on the full-precision chain or on
 // the student's numbers as written (erken_tabanlari), and the sign on any value compared:
 // each {ad, metin, adi, kisim, kutu (the student's own box it was made on, or null), tam (g
-// is its value exactly), yuvarlanmis (g is its value rounded to the digits typed)}, in the
+// is its value exactly), yuvarlanmis (g is its value rounded at its last digit)}, in the
 // order of the table of slips, another row's value last.
 function yanlislari_bul(b, j, g, refs) {
   const ad = SONUCLAR[j];
@@ -603,7 +611,7 @@ function yanlislari_bul(b, j, g, refs) {
   b.satirlar.forEach((diger, m) => {
     if (m === b.i) return;
     const v = o.oku(j < 4 ? diger.k[j] : diger.y);
-    if (!o.esit(g.deger, v) && !o.esit(g.deger, o.yuvarla(v, g.n))) return;
+    if (!o.esit(g.deger, v) && !o.esit(g.deger, yerinde(v, g.son))) return;
     const onceki = bulunan.get("baska_satir");
     if (onceki) {
       onceki.tam = onceki.tam || o.esit(g.deger, v);
@@ -669,7 +677,20 @@ function olgular(b, j, g, refs) {
     yazilan_altidan_farkli: tablo !== null &&
       !o.esit(o.yuvarla(FORMULLER[j].deger(b.yazilan), TABLO_BASAMAGI), tablo),
     altiya: (r) => tablo !== null && o.esit(o.yuvarla(ref_kesri(b, r.N), TABLO_BASAMAGI), tablo),
-    basamakli: (r, n) => o.basamakli(r.v || ref_kesri(b, r.N), n),
+    // The reference rounded to n digits, all of them written: to significant digits, or, where
+    // g is it at its place but not to n significant digits, to that many decimals.
+    yuvarlanmis_metni: (r, n) => {
+      const v = r.v || ref_kesri(b, r.N);
+      if (!f.ondalikla(r, n)) return o.basamakli(v, n);
+      const d = f.ondalik(n);
+      const [tam_kismi, kesirli = ""] = o.yaz(yerinde(v, -d)).split(".");
+      return tam_kismi + "." + kesirli.padEnd(d, "0");
+    },
+    // Whether g is the reference at the place of its m-th digit but not to m significant
+    // digits, and how many decimals that place is.
+    ondalikla: (r, m) => !o.esit(yerinde(r.v || ref_kesri(b, r.N), g.son + g.n - m),
+                                 o.yuvarla(r.v || ref_kesri(b, r.N), m)),
+    ondalik: (m) => -(g.son + g.n - m),
     yanlislar: () => (yanlislar === null ? (yanlislar = yanlislari_bul(b, j, g, refs)) : yanlislar),
     // Beside a right number, the other ways that give it to the digits typed.
     dogruya_uyan_yanlislar: () => f.yanlislar().filter((y) => y.ad !== "baska_satir" && y.ad !== "isaret"),

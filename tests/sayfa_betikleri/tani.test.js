@@ -133,6 +133,13 @@ const SABIT = [
    "Tablodaki altı basamaklı sayılarla hesaplanan değer, iki anlamlı basamağa yuvarlanmış. " +
    "Bu sayı başka bir yoldan da çıkabilirdi (önceki k’yi yazmak); doğru sonuçla aynı olduğu " +
    "için yanlış sayılmadı."],
+  // Row 24: k1 to three decimals is -0.010, which is not its rounding to two significant
+  // digits (-0.0095): said as what it is.
+  [23, "k1", "-0.010", {}, "az",
+   "Kısmen doğru: yazdığınız sayı üç ondalıkla tutuyor, ama tabloda altı anlamlı basamak var. " +
+   "Tablodaki altı basamaklı sayılarla hesaplanan değer, üç ondalığa yuvarlanmış. Bu sayı " +
+   "başka bir yoldan da çıkabilirdi (önceki artımı eklememek ya da önceki k’yi yazmak); doğru " +
+   "sonuçla aynı olduğu için yanlış sayılmadı."],
   // Row 2: a slip followed through; k2 reads k1, and says so.
   [1, "k2", "-0.08641194", { k1: "-0.0814353" }, "kendi",
    "Tutarlı: k1 değeriniz (-0.0814353) tablodakinden (-0.0859596) farklı; bu sonuç ondan " +
