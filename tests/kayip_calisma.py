@@ -17,13 +17,14 @@ PROGRAM = os.path.abspath(arguman_gerekir(1, "kayip_calisma.py PROGRAM")[0])
 
 # The stand-in: "wine.sh DIR LOST HOW PROGRAM.exe" loses the first LOST runs, counted in the
 # empty folder DIR, in one of the ways wine does (HOW "sessiz": status 1, not a byte written;
-# "cokme": wine's crash message for one of its 64-bit helpers), or, with LOST "hep", every run
-# silently; the other runs are those of the program beside it, written as a Windows program
-# writes.
+# "cokme": wine's crash message for one of its 64-bit helpers; "duraklamasiz": the program
+# runs, but its PAUSE writes nothing), or, with LOST "hep", every run silently; the other runs
+# are those of the program beside it, written as a Windows program writes.
 WINE = r"""#!/bin/sh
 dir=$1 lost=$2 how=$3
 shift 3
 if [ "$lost" = hep ]; then exit 1; fi
+son=
 i=1
 while [ "$i" -le "$lost" ]; do
   if mkdir "$dir/kayip$i" 2>/dev/null; then
@@ -31,7 +32,9 @@ while [ "$i" -le "$lost" ]; do
       echo "wine: Unhandled page fault on read access to 00000000 at address 000000031CAA2391 (thread 0024), starting debugger..." >&2
       exit 3
     fi
-    exit 1
+    if [ "$how" != duraklamasiz ]; then exit 1; fi
+    son=1
+    break
   fi
   i=$((i + 1))
 done
@@ -39,6 +42,7 @@ shift
 out=$(mktemp)
 status=0
 "$(dirname "$0")/rk4" "$@" > "$out" || status=$?
+if [ -n "$son" ]; then sed -i '$d' "$out"; fi
 sed 's/$/\r/' "$out"
 rm -f "$out"
 exit $status
@@ -64,7 +68,7 @@ class KayipCalisma(unittest.TestCase):
             cwd=BURADA, capture_output=True, text=True, timeout=600)
 
     def test_kaybedilen_yeniden_yapilir(self):
-        for nasil in ("sessiz", "cokme"):
+        for nasil in ("sessiz", "cokme", "duraklamasiz"):
             with self.subTest(nasil=nasil):
                 sonuc = self.uctan_uca("2", nasil)
                 self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)

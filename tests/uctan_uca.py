@@ -26,6 +26,10 @@ WINDOWS = bool(KOMUT) and KOMUT[-1].lower().endswith(".exe")
 #   address" a 64-bit address), seen in about one run of twenty-five on a loaded machine;
 # - the run ends with status 1 and neither a byte of output nor a message, seen once in five
 #   hundred runs. The program's first act is to write its introduction, so it never ran.
+# And under 64-bit wine, on a loaded machine, once in some hundreds of runs the command
+# processor that the program hands PAUSE to writes nothing: the output ends with the table's
+# closing empty line, status 1, no message. The program's part is then done; it ignores the
+# command's status, as on a console where there is none.
 # Such a run is made again, at most twice, and said so; a fault of the program itself would
 # come back every time.
 WINE_COKMESI = re.compile(rb"^wine: Unhandled page fault on \w+ access to [0-9A-F]+ at address "
@@ -35,7 +39,8 @@ WINE_COKMESI = re.compile(rb"^wine: Unhandled page fault on \w+ access to [0-9A-
 def kayip(sonuc):
     """Whether a Windows run was lost to wine, not made by the program (see above)."""
     return WINDOWS and (bool(WINE_COKMESI.match(sonuc.stderr))
-                        or (sonuc.stdout == b"" and sonuc.stderr == b""))
+                        or (sonuc.stderr == b"" and (sonuc.stdout == b"" or
+                                                     sonuc.stdout.endswith(b"\r\n\r\n"))))
 
 
 def calistir(girdi, argumanlar=()):
