@@ -348,6 +348,32 @@ def model_ile_ayni(test, hesap, sayfa, model):
         test.assertEqual(gelen, beklenen, "%r, box %s" % (hesap, ad))
 
 
+# The calculations Hypothesis found that the checker, or this test, once got wrong: (row index,
+# the boxes, those worked carefully).
+BULUNANLAR = [
+    # Each k worked from the k written above it, y summed from the unrounded ones: each box's
+    # value may be held differently by each result that reads it.
+    (1, {"k0": "-0.090", "k1": "-0.086", "k2": "-0.086", "k3": "-0.082", "y": "0.818719966667"},
+     ("y",)),
+    # The student's own yᵢ, rounded to the printed one, carried unrounded.
+    (4, {"yi": "0.67032", "k0": "-0.067", "k1": "-0.064", "k2": "-0.064", "k3": "-0.06063199"},
+     ("k3",)),
+    # k0 with the other sign, carried unrounded into k1 and y.
+    (1, {"k0": "0.090", "k1": "-0.095", "k2": "-0.086", "k3": "-0.0818837", "y": "0.8460312"},
+     ("k3", "y")),
+    # k2 the numbering slip, written -0.000, its value -0.00048 carried.
+    (1, {"k0": "-0.90", "k1": "-0.00048", "k2": "-0.000", "k3": "-0.090", "y": "0.738628983333"},
+     ("y",)),
+    # k1 and k2 to three decimals: -0.0095 and -0.00955 are -0.010 there.
+    (23, {"k0": "-0.010", "k1": "-0.0095", "k2": "-0.010", "k3": "-0.0090259", "y": "0.0907247666667"},
+     ("k3", "y")),
+    # A slip's unrounded value, with the other sign, in a box written 0.
+    (0, {"k0": "-1.0", "k1": "0", "k2": "-0.10", "k3": "-0.090", "y": "0.801666666667"}, ()),
+    # k1 with yᵢ + k0 for yᵢ + k0/2 in row 1 is -0.09 exactly, typed to seven digits.
+    (0, {"k1": "-0.09000000"}, ()),
+]
+
+
 @gerekir("node", "python:hypothesis")
 class DenetimOzellikleri(unittest.TestCase):
     @classmethod
@@ -373,6 +399,19 @@ class DenetimOzellikleri(unittest.TestCase):
                 raise AssertionError("%r, box %s: %s" % (hesap, ad, y.get("ileti"))) from hata
         model_ile_ayni(self, hesap, sayfa, model)
         return sayfa
+
+    def test_bulunan_ornekler(self):
+        # What the generated calculations found, kept: each step with the boxes worked
+        # carefully in it, none of which may be called wrong, and every verdict held to the
+        # properties and the model.
+        for i, kutular, dikkatli in BULUNANLAR:
+            with self.subTest(satir=i + 1, kutular=kutular):
+                hesap = Hesap(i, kutular, {})
+                sayfa = self.butun_ozellikler(hesap)
+                for ad in dikkatli:
+                    if rakam(kutular[ad]) >= 3:
+                        self.assertNotEqual(sayfa[ad]["sinif"], "yanlis",
+                                            "%s: %s" % (ad, sayfa[ad]["ileti"]))
 
     if st:
         @settings(**AYAR)
