@@ -98,11 +98,13 @@ function tam_katsayilar(katsayilar) {
 }
 const FORMUL_KATSAYILARI = FORMULLER.map((F) => tam_katsayilar(F.katsayilar));
 
-// The linear form with whole coefficients `k` on the values' whole numbers `d`: exact, or the
-// unit was too coarse.
+// The linear form with whole coefficients `k` on the values' whole numbers `d`, in sixtieths
+// of the step's unit (as the references are measured).
+const altmisliklar = (k, d) => k.reduce((t, [x, c]) => t + c * d[x], 0n);
+
+// The same in the step's unit: exact, or the unit was too coarse.
 function uygula(k, d) {
-  let t = 0n;
-  for (const [x, c] of k) t += c * d[x];
+  const t = altmisliklar(k, d);
   if (t % FORMUL_PAYDASI !== 0n) throw new RangeError("a value finer than the step's unit");
   return t / FORMUL_PAYDASI;
 }
@@ -357,11 +359,10 @@ function referanslar(b, j, g) {
   const onceki_adlar = ["y", "k0", "k1", "k2", "k3"].slice(0, Math.min(j, 4) + 1);
   const sabit = (d, kaynak) => Object.fromEntries(onceki_adlar.map((x) =>
     [x, tablodaki(d[x], x === "y" ? "tablo" : kaynak)]));
-  const toplam = (d) => k.reduce((t, [x, c]) => t + c * d[x], 0n);
   const sifir = { kutular: 0, farklar: 0, yuvarlanmamis: 0 };
   const dogrular = [
-    Object.assign({ N: toplam(b.P), aile: "yazilan", atama: sabit(b.P, "tablo") }, sifir),
-    Object.assign({ N: toplam(b.C), aile: "zincir", atama: sabit(b.C, "zincir") }, sifir),
+    Object.assign({ N: altmisliklar(k, b.P), aile: "yazilan", atama: sabit(b.P, "tablo") }, sifir),
+    Object.assign({ N: altmisliklar(k, b.C), aile: "zincir", atama: sabit(b.C, "zincir") }, sifir),
   ];
   if (b.tutulan && b.tutulan[ad]) {
     dogrular.push(Object.assign({ N: FORMUL_PAYDASI * tam(b, b.tutulan[ad]), aile: "tutulan",
@@ -560,7 +561,7 @@ function erken_yuvarlama(b, j, g) {
         if (!bu.every((u) => u && u.olur) || !bu.some((u) => u.degisti)) continue;
         const d = Object.assign({}, d0);
         adlar.forEach((a, i) => { d[a] = bu[i].N; });
-        const T = k.reduce((t, [x, c]) => t + c * d[x], 0n);
+        const T = altmisliklar(k, d);
         if (T === g.G || yuvarlar(g, T, g.U)) {
           return { v: ref_kesri(b, T), adlar, nasil: yuvarlamalar[r][1],
                    d: Object.fromEntries(Object.entries(d).map(([a, N]) => [a, kesre(b, N)])),
@@ -606,7 +607,7 @@ function yanlislari_bul(b, j, g, refs) {
       return;
     }
     const k = YANLIS_KATSAYILARI[s].k[j];
-    for (const [farklar, d] of tabanlar) ekle(y, k.reduce((t, [x, c]) => t + c * d[x], 0n), farklar);
+    for (const [farklar, d] of tabanlar) ekle(y, altmisliklar(k, d), farklar);
   });
   b.satirlar.forEach((diger, m) => {
     if (m === b.i) return;
