@@ -149,5 +149,25 @@ test("started as the worker, it runs the program for the page's requests", async
   assert.equal(satirlar[1].y, satirlar[0].y_sonraki);
 
   // A request it does not know is answered with why, not left waiting.
-  assert.equal(typeof (await w.iste({ tur: "boyle_bir_istek_yok" })).veri.hata, "string");
+  assert.equal((await w.iste({ tur: "boyle_bir_istek_yok" })).veri.hata.tur, "bilinmeyen_istek");
+});
+
+test("every request is answered, whatever is thrown as it is worked on", async () => {
+  const w = isci();
+  const hatasi = async (istek) => (await w.iste(istek)).veri.hata;
+  // Asked before the code: it cannot make the program.
+  assert.equal((await hatasi({ tur: "tutulanlar" })).tur, "derlenemedi");
+  assert.equal((await hatasi({ tur: "calistir", girdi: new Uint8Array(0) })).tur, "derlenemedi");
+  // Code that is no WebAssembly, then the right code: a failed compile is not kept.
+  assert.equal((await hatasi({ tur: "derle", kod: "AAAA" })).tur, "derlenemedi");
+  const kod = /<script type="application\/octet-stream" id="[\w-]+">([A-Za-z0-9+/=]+)</.exec(sayfa)[1];
+  assert.equal(await hatasi({ tur: "derle", kod }), undefined);
+  // A run whose standard input is not bytes throws inside the program's read.
+  const bozuk = await hatasi({ tur: "calistir", girdi: null });
+  assert.equal(bozuk.tur, "istek_hatasi");
+  // And the worker goes on.
+  const { veri } = await w.iste({ tur: "calistir", girdi: new TextEncoder().encode("0\n") });
+  assert.equal(veri.sonuc.durum, 1);
+  // A request with no kind at all.
+  assert.equal((await hatasi({})).tur, "bilinmeyen_istek");
 });

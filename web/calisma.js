@@ -4,22 +4,27 @@
 // page: Emscripten's factory for the program.
 
 import { program } from "./program.js";
+import { ProgramHatasi } from "./protokol.js";
 
 const SATIR_SAYISI = 30;
 const bos = () => {};
 let derlenmis = null;
 
-// Compiles the code, given in base64, once. It is decoded by the engine where it can;
-// elsewhere in one plain loop (a callback per character would take longer).
+// Compiles the code, given in base64, once it has compiled; a compile that failed is tried
+// again when asked again. It is decoded by the engine where it can; elsewhere in one plain
+// loop (a callback per character would take longer).
 function derle(metin) {
   if (derlenmis !== null) return derlenmis;
-  const kod = Uint8Array.fromBase64 ? Uint8Array.fromBase64(metin) : (() => {
-    const ikili = atob(metin);
-    const baytlar = new Uint8Array(ikili.length);
-    for (let i = 0; i < ikili.length; i++) baytlar[i] = ikili.charCodeAt(i);
-    return baytlar;
-  })();
-  derlenmis = WebAssembly.compile(kod);
+  derlenmis = Promise.resolve(metin).then((m) => WebAssembly.compile(
+    Uint8Array.fromBase64 ? Uint8Array.fromBase64(m) : (() => {
+      const ikili = atob(m);
+      const baytlar = new Uint8Array(ikili.length);
+      for (let i = 0; i < ikili.length; i++) baytlar[i] = ikili.charCodeAt(i);
+      return baytlar;
+    })())).catch((neden) => {
+    derlenmis = null;
+    throw new ProgramHatasi("derlenemedi", String(neden));
+  });
   return derlenmis;
 }
 
@@ -29,16 +34,24 @@ function derle(metin) {
 const sirayla = (deger) => new Promise((ver) => setTimeout(() => ver(deger), 0));
 
 // A new instance of the program, with Emscripten's module settings `ayarlar`; resolves to
-// the module once its runtime is ready (and, unless noInitialRun is set, main runs).
-function yeni(ayarlar) {
-  if (derlenmis === null) return Promise.reject(new Error("the program was never compiled"));
-  return derlenmis.then(sirayla).then((modul) => program(Object.assign(ayarlar, {
-    instantiateWasm(baglantilar, al) {
-      WebAssembly.instantiate(modul, baglantilar).then(sirayla)
-        .then((ornek) => al(ornek, modul), ayarlar.onAbort);
-      return {};
-    },
-  })));
+// the module once its runtime is ready (and, unless noInitialRun is set, main runs), and
+// rejects where the instance cannot be made, whatever `ayarlar` asks of an abort. What is
+// thrown as the instance is handed over, main's run among it, goes to `calisirken` too.
+function yeni(ayarlar, calisirken = () => {}) {
+  if (derlenmis === null) {
+    return Promise.reject(new ProgramHatasi("derlenemedi", "the program was never compiled"));
+  }
+  return derlenmis.then(sirayla).then((modul) => new Promise((hazir, olmadi) => {
+    program(Object.assign(ayarlar, {
+      instantiateWasm(baglantilar, al) {
+        WebAssembly.instantiate(modul, baglantilar).then(sirayla)
+          .then((ornek) => al(ornek, modul),
+                (neden) => { throw new ProgramHatasi("derlenemedi", String(neden)); })
+          .catch((neden) => { olmadi(neden); calisirken(neden); });
+        return {};
+      },
+    })).then(hazir, olmadi);
+  }));
 }
 
 // Runs the program once with the bytes `girdi` on its standard input. Resolves to what it
@@ -95,7 +108,7 @@ function calistir(girdi, dosya_sonu) {
       },
       onAbort: hata,
     };
-    yeni(ayarlar).catch(hata);
+    yeni(ayarlar, hata).catch(hata);
   });
 }
 
@@ -122,13 +135,21 @@ function tutulanlar() {
   });
 }
 
-// What can be asked, one row each: a request {tur, ...} and the promise of its answer.
+// What can be asked, one row each (protokol.js lists them): a request {tur, ...} and the
+// promise of its answer.
 const ISLER = {
   derle: (istek) => derle(istek.kod).then(bos),
   calistir: (istek) => calistir(istek.girdi, istek.dosya_sonu),
   tutulanlar,
 };
 
+// The answer to a request, or why there is none; whatever is thrown while it is worked on
+// rejects it.
 export function isle(istek) {
-  return Promise.resolve(istek).then((i) => ISLER[i.tur](i));
+  return Promise.resolve(istek).then((i) => {
+    if (!i || !Object.prototype.hasOwnProperty.call(ISLER, i.tur)) {
+      throw new ProgramHatasi("bilinmeyen_istek", String(i && i.tur));
+    }
+    return ISLER[i.tur](i);
+  });
 }

@@ -1,24 +1,32 @@
 // The worker's script: the program and the code that runs it (calisma.js), apart from the
 // page's own script. The page holds it in a data block and starts it as a dedicated worker,
-// where the program runs, off the page's main thread. The page sends requests (its code to
-// compile, runs, the held values), each with a number; the answer carries the number and
-// either the result or why there is none. The worker says it is listening once it is.
+// where the program runs, off the page's main thread. It speaks as protokol.js says: it
+// says it listens, and answers every numbered request with its result or why there is
+// none, whatever is thrown while it is worked on or as the answer is sent.
 //
 // Where a browser starts no worker, the page runs this same script as a script of its own,
 // and it hands the page the way to ask (calisma.isle) in the event "rk4-program".
 
 import * as calisma from "./calisma.js";
+import * as protokol from "./protokol.js";
 
-// What an answer hands over rather than copies: a run's output bytes.
-const aktarilan = (sonuc) => (sonuc && sonuc.cikti ? [sonuc.cikti.buffer] : []);
+// Sends an answer; one that cannot be sent (its result cannot be copied) is sent as an error.
+function gonder(cevap, aktarilan = []) {
+  try {
+    self.postMessage(cevap, aktarilan);
+  } catch (neden) {
+    self.postMessage(protokol.hata_yaniti(cevap.no, neden));
+  }
+}
 
 if (typeof document === "undefined") {
   self.addEventListener("message", ({ data: istek }) => {
+    const no = istek && istek.no;
     calisma.isle(istek).then(
-      (sonuc) => self.postMessage({ no: istek.no, sonuc }, aktarilan(sonuc)),
-      (neden) => self.postMessage({ no: istek.no, hata: String(neden) }));
+      (sonuc) => gonder(protokol.yanit(no, sonuc), protokol.aktarilan(sonuc)),
+      (neden) => gonder(protokol.hata_yaniti(no, neden)));
   });
-  self.postMessage({ hazir: true });
+  self.postMessage(protokol.HAZIR);
 } else {
   document.dispatchEvent(new CustomEvent("rk4-program", { detail: calisma.isle }));
 }

@@ -1,0 +1,65 @@
+// What the page and its worker say to each other, as both sides read it. The page asks in
+// numbered requests {no, tur, ...}; the worker answers each with its number, either
+// {no, sonuc} or {no, hata: {tur, ileti}}, and says {hazir: true} once it listens. Every
+// request is answered, whatever happens while it is worked on; the page gives up on one
+// that is not answered by its deadline.
+
+// The requests, one row each: what it asks, and how long the page waits for its answer.
+// On this machine a run takes 12-16 ms, compiling the program's code 7 ms, the held values
+// 4 ms, and a run with a megabyte pasted 110 ms (node, tests/sayfa_betikleri/). A phone
+// slowed tenfold takes a second and a half for the megabyte's; fifteen seconds leaves it ten
+// times that, and a worker that has stopped is found out before a student gives up.
+export const ISTEKLER = {
+  derle: { ne: "the program's code, in base64, to compile", sure: 15000 },
+  calistir: { ne: "a run of main with the bytes typed on standard input", sure: 15000 },
+  tutulanlar: { ne: "the values the program holds at each of the 30 rows", sure: 15000 },
+};
+
+// The kinds of error the page tells apart, each with what the student reads.
+export const HATALAR = {
+  // The worker did not answer by the deadline: it was stopped, and the next request starts
+  // a fresh one.
+  zaman_asimi: "Program zamanında yanıt vermedi.",
+  // The worker failed after it had started listening.
+  isci_durdu: "Programı çalıştıran arka plan işi durdu.",
+  // The program's code could not be read, compiled or instantiated, in two workers running.
+  derlenemedi: "Program bu tarayıcıda başlatılamadı.",
+  // The request failed as it was worked on.
+  istek_hatasi: "Program çalışırken bir hata oldu.",
+  // A request the worker does not know.
+  bilinmeyen_istek: "Program bu isteği tanımıyor.",
+};
+
+// An error of the program's side, of one of the kinds above; `ayrinti` is the engine's own
+// message, for a developer's console, never shown to a student.
+export class ProgramHatasi extends Error {
+  constructor(tur, ayrinti = "") {
+    super(HATALAR[tur] ? HATALAR[tur] + (ayrinti ? " (" + ayrinti + ")" : "") : String(tur));
+    this.name = "ProgramHatasi";
+    this.tur = HATALAR[tur] ? tur : "istek_hatasi";
+    this.ayrinti = ayrinti;
+  }
+}
+
+export const HAZIR = { hazir: true };
+
+export const istek = (no, tur, veri = {}) => Object.assign({}, veri, { no, tur });
+
+export const yanit = (no, sonuc) => ({ no, sonuc });
+
+// Whatever was thrown, as an answer: its kind where it is one of ours, otherwise a failed
+// request, with the engine's message.
+export function hata_yaniti(no, neden) {
+  const tur = neden instanceof ProgramHatasi ? neden.tur : "istek_hatasi";
+  const ayrinti = neden instanceof ProgramHatasi ? neden.ayrinti
+    : String(neden && neden.message !== undefined ? neden.message : neden);
+  return { no, hata: { tur, ayrinti } };
+}
+
+// An answer's error, as the page's own.
+export const hatayi_oku = (hata) => new ProgramHatasi(
+  hata && HATALAR[hata.tur] ? hata.tur : "istek_hatasi",
+  hata && typeof hata === "object" ? String(hata.ayrinti || "") : String(hata));
+
+// What a run's answer hands over rather than copies: its output bytes.
+export const aktarilan = (sonuc) => (sonuc && sonuc.cikti && sonuc.cikti.buffer ? [sonuc.cikti.buffer] : []);
