@@ -171,3 +171,50 @@ test("every request is answered, whatever is thrown as it is worked on", async (
   // A request with no kind at all.
   assert.equal((await hatasi({})).tur, "bilinmeyen_istek");
 });
+
+// The worker's script as a Worker the page's own watch (web/gozetmen.js) talks to: messages
+// copied as a browser copies them, each in a task of its own, and nothing after terminate().
+class BetikIscisi {
+  constructor() {
+    this.dinleyiciler = { message: [], error: [], messageerror: [] };
+    this.durduruldu = false;
+    const self = {
+      addEventListener: (ad, f) => { if (ad === "message") this.icerideki = f; },
+      postMessage: (veri) => setImmediate(() => {
+        if (!this.durduruldu) for (const f of this.dinleyiciler.message) f({ data: structuredClone(veri) });
+      }),
+    };
+    vm.runInContext(isci_betigi, vm.createContext({ self, setTimeout, atob, EventTarget, CustomEvent }));
+  }
+  addEventListener(ad, f) { this.dinleyiciler[ad].push(f); }
+  postMessage(veri) {
+    const kopya = structuredClone(veri);
+    setImmediate(() => { if (!this.durduruldu) this.icerideki({ data: kopya }); });
+  }
+  terminate() { this.durduruldu = true; }
+}
+
+test("the page's watch and the worker's script speak the same protocol", async () => {
+  const { gozetmen } = await import("../web/gozetmen.js");
+  const kod = /<script type="application\/octet-stream" id="[\w-]+">([A-Za-z0-9+/=]+)</.exec(sayfa)[1];
+  const isciler = [];
+  let son_zaman = null;
+  const g = gozetmen({
+    kod,
+    yeni_isci: () => { const w = new BetikIscisi(); isciler.push(w); return w; },
+    sayfadaki: () => { throw new Error("the page is not needed here"); },
+    zamanla: (f) => { son_zaman = f; return 1; },
+    birak: () => {},
+  });
+  const sonuc = await g.iste({ tur: "calistir", girdi: new TextEncoder().encode("1\n"), dosya_sonu: false });
+  assert.equal(sonuc.durum, 1);
+  assert.match(Buffer.from(sonuc.cikti).toString("latin1"), /\n 30\.\t\( 2\.9,\t0\.0550234 \)/);
+  // A worker that stops without a word (killed for its memory, say): at the deadline the
+  // run is given up on, and the next request gets a fresh worker, handed the code again.
+  const soz = g.iste({ tur: "tutulanlar" });
+  isciler[0].terminate();
+  son_zaman();
+  await assert.rejects(soz, (h) => h.tur === "zaman_asimi");
+  assert.equal((await g.iste({ tur: "tutulanlar" })).length, 30);
+  assert.equal(isciler.length, 2);
+});
