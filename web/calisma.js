@@ -54,24 +54,28 @@ function yeni(ayarlar, calisirken = () => {}) {
   }));
 }
 
-// Runs the program once with the bytes `girdi` on its standard input. Resolves to what it
-// wrote (standard output and standard error, in order, as on a console), how much of that
-// came before its first read, whether it read beyond `girdi` (where a console would have
+// Runs the program once with the bytes `girdi` on its standard input, which a terminal's
+// reads hand over in pieces: each read returns at most up to the next of the piece ends
+// `sinirlar` (where none are given, the whole). Resolves to what it wrote (standard output
+// and standard error, in order, as on a console), how much of that came before its first
+// read, how many bytes it read, whether it read beyond `girdi` (where a console would have
 // waited), and its exit status. Reading beyond `girdi`, unless `dosya_sonu` says the input
 // ends there, stops the run: a console would wait, and the page drops the run, so the rest
 // of it is not worth running. It stops by Emscripten's own way of leaving main quietly,
 // "unwind", thrown from the read.
-function calistir(girdi, dosya_sonu) {
+function calistir(girdi, dosya_sonu, sinirlar = [girdi.length]) {
   return new Promise((bitti, hata) => {
     const cikti = [];
     let okumadan_once = null;
     let okunan = 0;
+    let parca = 0;
     const yazan = (bayt) => { cikti.push(bayt & 255); };
     const sonuc = (fazlasini_istedi, durum) => {
       const baytlar = Uint8Array.from(cikti);
       bitti({
         cikti: baytlar,
         okumadan_once: okumadan_once === null ? baytlar.length : okumadan_once,
+        okunan,
         fazlasini_istedi,
         durum,
       });
@@ -94,7 +98,9 @@ function calistir(girdi, dosya_sonu) {
               sonuc(true, null);
               throw "unwind";
             }
-            const n = Math.min(uzunluk, girdi.length - okunan);
+            while (parca < sinirlar.length && sinirlar[parca] <= okunan) parca++;
+            const son = parca < sinirlar.length ? Math.min(sinirlar[parca], girdi.length) : girdi.length;
+            const n = Math.min(uzunluk, son - okunan);
             tampon.set(girdi.subarray(okunan, okunan + n), yer);
             okunan += n;
             return n;
@@ -139,7 +145,7 @@ function tutulanlar() {
 // promise of its answer.
 const ISLER = {
   derle: (istek) => derle(istek.kod).then(bos),
-  calistir: (istek) => calistir(istek.girdi, istek.dosya_sonu),
+  calistir: (istek) => calistir(istek.girdi, istek.dosya_sonu, istek.sinirlar),
   tutulanlar,
 };
 

@@ -48,9 +48,10 @@ const iste = (istek) => {
   return program.iste(istek);
 };
 
-// Runs the program with `girdi` on its standard input (calisma.js says what the answer holds).
-export function calistir(girdi, dosya_sonu) {
-  return iste({ tur: "calistir", girdi, dosya_sonu });
+// Runs the program with `girdi` on its standard input, handed over by reads that end at
+// `sinirlar` (calisma.js says what the answer holds).
+export function calistir(girdi, dosya_sonu, sinirlar) {
+  return iste({ tur: "calistir", girdi, dosya_sonu, sinirlar });
 }
 
 // The values the program holds at each of the 30 rows.
