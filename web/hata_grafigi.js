@@ -1,29 +1,16 @@
 // The method's error in view: yᵢ − exp(−xᵢ) at its own scale, in units of 10⁻⁷, for exact
-// RK-4 (0.9048375ⁱ − e^(−i/10): the power in exact arithmetic, e^(−i/10) from the program's
-// own exp) and for the y the program holds (its own step and exp, at the abscissa it holds).
-// The two part by the program's single-precision roundings.
+// RK-4 and for the y the program holds, as hesap.hatalar works them out. The two part by the
+// program's single-precision roundings.
 
 import { oge } from "./oge.js";
 import * as olaylar from "./olaylar.js";
 import * as eksenler from "./eksenler.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as hesap from "./hesap.js";
-import * as o from "./ondalik.js";
 
 export function kur() {
   const kutu = document.getElementById("hata-grafigi");
   const cizim = kutu.querySelector("svg");
-  const BIRIM = 1e-7;
-
-  // Each row's two errors, in units of 10⁻⁷: [{x, tam, tutulan}].
-  function hatalar(tutulan) {
-    let kuvvet = o.kesir(1n);
-    return tutulan.map((t, i) => {
-      const tam = Number(o.yaz(kuvvet, 25).replace("…", "")) - t.gercek_tam;
-      kuvvet = o.carp(kuvvet, hesap.CARPAN);
-      return { x: i / 10, tam: tam / BIRIM, tutulan: (t.y - t.gercek) / BIRIM };
-    });
-  }
 
   function ciz(veri, G) {
     // The held y's error reaches about 4.4·10⁻⁷, exact RK-4's 3.3·10⁻⁷.
@@ -42,7 +29,7 @@ export function kur() {
   olaylar.dinle("tablo", () => {
     tutulanlar.al().then((t) => {
       kutu.hidden = false;
-      eksenler.yeniden(cizim, hatalar(t));
+      eksenler.yeniden(cizim, hesap.hatalar(t));
     }, () => {});
   });
   olaylar.dinle("basladi", () => { kutu.hidden = true; });

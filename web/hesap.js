@@ -88,3 +88,41 @@ export const CARPAN = o.topla(
 // y (as printed) times the factor, exactly: exact RK-4's next y from this row's y.
 export const carpimla = (y) => o.carp(o.oku(y), CARPAN);
 
+
+// e^(−h), from its series 1 − h + h²/2 − h³/6 + …: after 30 terms the rest is below 10⁻⁶⁰,
+// far beyond any digit the page shows.
+export const E_EKSI_H = (() => {
+  let toplam = o.kesir(0n);
+  let terim = o.kesir(1n);
+  for (let n = 1n; n <= 30n; n++) {
+    toplam = o.topla(toplam, terim);
+    terim = o.bol(o.carp(terim, o.eksi(H)), o.kesir(n));
+  }
+  return toplam;
+})();
+
+// What one step of exact RK-4 makes of y beyond the true solution's factor: the method's own
+// error in a step, relative to y.
+export const ADIM_HATASI = o.cikar(CARPAN, E_EKSI_H);
+
+const UST = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
+
+// A number other than 0 to n significant digits as a student writes it by hand: "8.2·10⁻⁸".
+export function bilimsel(a, n) {
+  const e = o.basamak_ussu(a);
+  const govde = o.basamakli(o.bol(a, e >= 0 ? o.kesir(10n ** BigInt(e)) : o.kesir(1n, 10n ** BigInt(-e))), n);
+  return govde + "·10" + String(e).split("").map((c) => UST[c]).join("");
+}
+
+// The method's error at each row, yᵢ − exp(−xᵢ), in units of 10⁻⁷: for exact RK-4
+// (0.9048375ⁱ − e^(−i/10), the power in exact arithmetic, e^(−i/10) from the program's own
+// exp) and for the y the program holds (its own step and exp, at the abscissa it holds). The
+// rows `tutulan` as calisma.js gives them; [{x, tam, tutulan}].
+export function hatalar(tutulan, birim = 1e-7) {
+  let kuvvet = o.kesir(1n);
+  return tutulan.map((t, i) => {
+    const tam = Number(o.yaz(kuvvet, 25).replace("…", "")) - t.gercek_tam;
+    kuvvet = o.carp(kuvvet, CARPAN);
+    return { x: i / 10, tam: tam / birim, tutulan: (t.y - t.gercek) / birim };
+  });
+}

@@ -50,3 +50,23 @@ test("one step multiplies y by 1 - h + h²/2 - h³/6 + h⁴/24 = 0.9048375 exact
   assert.equal(o.yaz(hesap.carpimla("1")), "0.9048375");
   assert.equal(o.yaz(hesap.carpimla("0.904837")), "0.8187304489875");
 });
+
+test("the numbers the step's last paragraph and the error plot's caption say", () => {
+  // e^(-0.1) = 0.90483741803596…, and the step's factor 0.9048375 beyond it by 8.196·10⁻⁸.
+  assert.equal(o.yaz(hesap.E_EKSI_H, 14), "0.90483741803595…");
+  assert.equal(o.yaz(hesap.E_EKSI_H, 9), "0.904837418…");
+  assert.equal(hesap.bilimsel(hesap.ADIM_HATASI, 2), "8.2·10⁻⁸");
+  assert.equal(hesap.bilimsel(o.kesir(-123n, 1n), 2), "-1.2·10²");
+  // Exact RK-4's error, 0.9048375ⁱ − e^(−i/10), is largest near x = 1, about 3.3·10⁻⁷.
+  const tutulan = m.tutulanlar.map((t, i) => Object.assign({}, t, { gercek: Math.exp(-t.x),
+                                                                       gercek_tam: Math.exp(-i / 10) }));
+  const h = hesap.hatalar(tutulan);
+  assert.equal(h.length, 30);
+  assert.equal(h[0].tam, 0);
+  const en_buyuk = h.reduce((a, b) => (b.tam > a.tam ? b : a));
+  assert.ok(Math.abs(en_buyuk.x - 1) <= 0.1, String(en_buyuk.x));
+  assert.equal(en_buyuk.tam.toFixed(1), "3.3");
+  // The held y's error, from the program's own single precision, stays within the plot's
+  // scale, −1 to 5 (×10⁻⁷).
+  for (const v of h) assert.ok(v.tutulan > -1 && v.tutulan < 5, JSON.stringify(v));
+});
