@@ -147,7 +147,21 @@ class Chromium(Motor):
         self.t.get(adres)
 
     def yapistir(self, metin):
-        self.t.execute_cdp_cmd("Input.insertText", {"text": metin})
+        # A real paste: the text on the clipboard, then Ctrl+V with the editing command it
+        # sends.
+        if not getattr(self, "pano_izni", False):
+            self.t.execute_cdp_cmd("Browser.grantPermissions", {
+                "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+            self.pano_izni = True
+        sonuc = self.t.execute_async_script(
+            "const bitti = arguments[arguments.length - 1];"
+            "navigator.clipboard.writeText(arguments[0]).then(() => bitti(null), (e) => bitti(String(e)));",
+            metin)
+        if sonuc is not None:
+            raise RuntimeError("the clipboard took no text: " + sonuc)
+        tus = {"key": "v", "code": "KeyV", "modifiers": 2, "windowsVirtualKeyCode": 86}
+        self.t.execute_cdp_cmd("Input.dispatchKeyEvent", dict(tus, type="keyDown", commands=["paste"]))
+        self.t.execute_cdp_cmd("Input.dispatchKeyEvent", dict(tus, type="keyUp"))
 
     def telefon(self, genislik):
         self.t.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {

@@ -25,12 +25,16 @@ function cizici(dokum, durum_satiri, yeniden) {
   function yeni_dokum() {
     parca = {
       once: document.createTextNode(""),
-      yanki: oge("span", { class: "yanki" }),
+      yanki: [document.createTextNode(""), oge("span", { class: "atlanan", hidden: "" }),
+              document.createTextNode("")],
+      not: oge("span", { class: "atlanan-notu" }),
       imlec: oge("span", { class: "imlec" }),
       sonra: document.createTextNode(""),
     };
+    const yanki = oge("span", { class: "yanki" });
+    yanki.append(parca.yanki[0], parca.yanki[1], parca.not, parca.yanki[2]);
     soru = oge("span", { class: "sarilir" });
-    soru.append(parca.once, parca.yanki, parca.imlec);
+    soru.append(parca.once, yanki, parca.imlec);
     dokum.replaceChildren(soru, parca.sonra);
     onceki = null;
   }
@@ -40,7 +44,14 @@ function cizici(dokum, durum_satiri, yeniden) {
     if (yeni_calisma || parca === null) yeni_dokum();
     const o = onceki || {};
     if (g.once !== o.once) parca.once.data = g.once;
-    if (g.yanki !== o.yanki) parca.yanki.textContent = g.yanki;
+    if (g.yanki !== o.yanki) {
+      const [bas, atlanan, son] = k.yanki_parcalari(g.yanki);
+      parca.yanki[0].data = bas;
+      parca.yanki[1].textContent = atlanan;
+      parca.yanki[2].data = son;
+      // Said by the styles, so that the transcript's text stays what was typed.
+      parca.not.dataset.not = atlanan ? " … (" + atlanan.length + " karakter gösterilmiyor) … " : "";
+    }
     if (g.imlec !== o.imlec) {
       if (g.imlec) soru.append(parca.imlec);
       else parca.imlec.remove();
@@ -65,6 +76,7 @@ export function kur() {
   const ipucu = document.getElementById("kaydirma-ipucu");
   const ciz = cizici(dokum, durum_satiri, yeniden);
   let durum = k.ilk_durum();
+  let on_ek = "";  // the start of a long line that the text box leaves out
 
   // The console needs the script: without it, only the introduction and a sentence show.
   for (const o of document.querySelectorAll(".betikle")) o.hidden = false;
@@ -121,7 +133,9 @@ export function kur() {
     const onceki = durum;
     const { durum: yeni, isler } = k.gecis(durum, olay);
     durum = yeni;
-    if (klavye.value !== durum.kutu) klavye.value = durum.kutu;
+    const [bas, kutuda] = k.kutu_parcalari(durum.kutu);
+    on_ek = bas;
+    if (klavye.value !== kutuda) klavye.value = kutuda;
     ciz(k.gorunum(durum), olay.tur === "basla");
     dokum.dataset.asama = durum.asama;
     if (olay.tur === "basla") {
@@ -147,7 +161,27 @@ export function kur() {
 
   // The keyboard. Every key goes to the hidden text box, which holds the line being typed;
   // the transcript shows it as the console's echo.
-  klavye.addEventListener("input", () => isle({ tur: "yazildi", metin: klavye.value }));
+  klavye.addEventListener("input", () => isle({ tur: "yazildi", metin: on_ek + klavye.value }));
+  // Text put in at once, a paste above all, is handed over by the page itself: the browser's
+  // own editing of a text box takes the better part of a second for a megabyte, or for a
+  // thousand lines. A short insertion, a phone keyboard's word, is the box's own.
+  const metni_koy = (olay, metin) => {
+    if (!olay.cancelable || typeof metin !== "string" ||
+        (metin.length < 256 && !metin.includes("\n"))) return;
+    olay.preventDefault();
+    isle({ tur: "yazildi", metin: on_ek + k.yerine_koy(klavye.value, klavye.selectionStart,
+                                                     klavye.selectionEnd, metin) });
+  };
+  klavye.addEventListener("paste", (olay) => {
+    metni_koy(olay, olay.clipboardData && olay.clipboardData.getData("text/plain"));
+  });
+  klavye.addEventListener("beforeinput", (olay) => {
+    if (olay.inputType === "insertText" || olay.inputType === "insertFromPaste" ||
+        olay.inputType === "insertReplacementText" || olay.inputType === "insertFromDrop") {
+      metni_koy(olay, olay.data !== null ? olay.data
+        : olay.dataTransfer && olay.dataTransfer.getData("text/plain"));
+    }
+  });
   klavye.addEventListener("keydown", (olay) => {
     if (durum.asama === "duraklatildi") {
       tusa_bak(olay);

@@ -178,6 +178,11 @@ export function parcalari_kodla(parcalar, kodlayici = new TextEncoder()) {
 export const okunan_parcalar = (sinirlar, okunan) =>
   sinirlar.filter((son, i) => (i === 0 ? 0 : sinirlar[i - 1]) < okunan).length;
 
+// An echo longer than this is shown as its start and its end, the rest left out of the
+// layout (though not out of the transcript's text): laying out a megabyte of wrapped text
+// would hold the page up for seconds, and nobody reads it.
+export const YANKI_SINIRI = 4096;
+
 // Bytes as text, one character per byte, as a console with the program's ASCII shows them.
 export function metin(baytlar) {
   let s = "";
@@ -186,3 +191,21 @@ export function metin(baytlar) {
   }
   return s;
 }
+
+// The line being typed lives in the hidden text box; one longer than this (pasted, most
+// likely) is held by the page but for its last KUTU_SONU characters, which the box keeps
+// for editing: a text box holding a megabyte costs a tenth of a second each frame.
+export const KUTU_SINIRI = 4096;
+export const KUTU_SONU = 1024;
+
+// The line `kutu` as the page holds it: [what the box leaves out at its start, the box].
+export const kutu_parcalari = (kutu) => (kutu.length <= KUTU_SINIRI ? ["", kutu]
+  : [kutu.slice(0, kutu.length - KUTU_SONU), kutu.slice(kutu.length - KUTU_SONU)]);
+
+// Text put in the box where its selection is: what the box then holds.
+export const yerine_koy = (deger, bas, son, metin) => deger.slice(0, bas) + metin + deger.slice(son);
+
+// The echo as shown: [shown start, left out, shown end].
+export const yanki_parcalari = (yanki) => (yanki.length <= YANKI_SINIRI ? [yanki, "", ""]
+  : [yanki.slice(0, YANKI_SINIRI / 2), yanki.slice(YANKI_SINIRI / 2, yanki.length - YANKI_SINIRI / 2),
+     yanki.slice(yanki.length - YANKI_SINIRI / 2)]);

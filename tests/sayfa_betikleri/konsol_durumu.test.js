@@ -8,6 +8,7 @@ import test from "node:test";
 import assert from "node:assert/strict";
 import * as k from "../../web/konsol_durumu.js";
 import { HATALAR } from "../../web/protokol.js";
+const { kutu_parcalari, yanki_parcalari, yerine_koy, KUTU_SINIRI, YANKI_SINIRI } = k;
 
 const ONCE = "Gercek Degerleri de Gormek Ister misiniz? ( 1 / 0 ) : ";
 const TABLO = "\n  ARANAN RK-4 NOKTALARI ...\nDevam etmek icin bir tusa basin . . . \n";
@@ -198,6 +199,22 @@ test("a failed run: said in Turkish, the button for a new run focused, a late an
   c.olay({ tur: "basla" });
   c.olay({ tur: "calisti", calisma: 1, once: "eski", sonra: "", okunan: 0, fazlasini_istedi: true });
   assert.equal(c.durum().asama, "calisiyor");
+});
+
+test("what the page leaves out of a long line or echo, and a paste put in its place", () => {
+  assert.deepEqual(kutu_parcalari("1"), ["", "1"]);
+  const uzun = "9".repeat(KUTU_SINIRI + 1);
+  const [bas, kutuda] = kutu_parcalari(uzun);
+  assert.equal(bas + kutuda, uzun);
+  assert.ok(kutuda.length < KUTU_SINIRI && bas.length > 0);
+  assert.deepEqual(yanki_parcalari("\n".repeat(1000)), ["\n".repeat(1000), "", ""]);
+  const yanki = " ".repeat(1000000) + "1\n";
+  const [g1, atlanan, g2] = yanki_parcalari(yanki);
+  assert.equal(g1 + atlanan + g2, yanki);
+  assert.equal(g1.length + g2.length, YANKI_SINIRI);
+  assert.equal(g2, yanki.slice(-YANKI_SINIRI / 2));
+  assert.equal(yerine_koy("12", 1, 1, "x\ny"), "1x\ny2");
+  assert.equal(yerine_koy("abc", 0, 3, "1\n"), "1\n");
 });
 
 test("the pieces as bytes, and how many a run read from", () => {
