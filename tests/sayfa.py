@@ -205,7 +205,13 @@ class SayfaTesti(unittest.TestCase):
         self.bekle(lambda: self.durum() == DURUM, "the end of the run")
 
     def yeni_calistir(self):
-        self.yaz(Keys.ENTER)  # the new-run button has the focus
+        """Tab on to the new-run button, as a keyboard reaches it, and Enter on it."""
+        for _ in range(4):
+            if self.odakta() == "yeniden":
+                break
+            self.yaz(Keys.TAB)
+        self.assertEqual(self.odakta(), "yeniden")
+        self.yaz(Keys.ENTER)
         self.bekle(lambda: self.dokum() == SORU, "a new run")
         # The question shows first; the wait for the answer, with the keyboard's focus, comes
         # in a task after it.
@@ -356,8 +362,14 @@ class Konsol(SayfaTesti):
         self.assertEqual((self.asama(), self.durum()), ("duraklatildi", ""))
         self.bitir()
         self.assertEqual(self.dokum(), beklenen("1\n", True))
-        self.assertTrue(self.js("return !document.getElementById('yeniden').hidden && "
-                                "document.activeElement.id === 'yeniden'"))
+        # The key that ends the wait leaves the focus in the console, not on the button: a
+        # second Enter, a moment later, starts no new run and loses nothing.
+        self.assertTrue(self.js("return !document.getElementById('yeniden').hidden"))
+        self.assertEqual(self.odakta(), "klavye")
+        self.yaz(Keys.ENTER)
+        time.sleep(0.5)
+        self.assertEqual((self.asama(), self.durum(), self.dokum()),
+                         ("bitti", DURUM, beklenen("1\n", True)))
         # Selecting the transcript and copying it gives a terminal's bytes, tabs and all.
         secilen = self.sorgu("dokumun_secimi")
         # (Chromium's selection ends with the last character shown, before the final

@@ -111,14 +111,15 @@ const OLAYLAR = {
   },
 
   // A key, at the final wait: any but a modifier held alone ends it, as at a console's PAUSE,
-  // and the focus goes on to the button for a new run. Keys that only scroll, scroll.
+  // and the focus stays where it is, so that the next Enter does nothing; Tab ends it too,
+  // and goes on to the button for a new run. Keys that only scroll, scroll.
   tus: (d, o, isler) => {
     if (d.asama !== "duraklatildi" || DEGISTIRICILER.includes(o.tus)) return d;
     if (KAYDIRMA_TUSLARI.includes(o.tus)) {
       isler.push({ tur: "kaydir", tus: o.tus });
       return d;
     }
-    return bitir(d, isler, "yeniden");
+    return bitir(d, isler, o.tus === "Tab" ? "yeniden" : null);
   },
 
   // A click or tap on the console: at the final wait, the key (a phone may have no keyboard

@@ -82,7 +82,7 @@ test("a run from its question to the end: typed, Enter, the table, a key", () =>
     once: ONCE, yanki: "1\n", imlec: false, sonra: TABLO,
     durum_metni: "Program sona erdi. Çıkış durumu 1: bu, programın olağan sonudur.", yeniden: true,
   });
-  assert.ok(c.isler.some((is) => is.tur === "duyur" && is.ad === "bitti" && is.ayrinti === 1));
+  assert.deepEqual(c.isler.at(-1), { tur: "duyur", ad: "bitti", ayrinti: 1 });
 });
 
 test("a paste of many lines is given to the program at once, in one run", () => {
@@ -166,9 +166,14 @@ test("the final wait: modifiers and scrolling keys go on waiting; any other key 
   for (const tus of k.DEGISTIRICILER) assert.deepEqual(c.olay({ tur: "tus", tus }), []);
   for (const tus of k.KAYDIRMA_TUSLARI) assert.deepEqual(c.olay({ tur: "tus", tus }), [{ tur: "kaydir", tus }]);
   assert.equal(c.durum().asama, "duraklatildi");
-  // Enter ends it and goes on to the button for a new run; a tap ends it too.
-  assert.deepEqual(c.olay({ tur: "tus", tus: "Enter" }).at(-1), { tur: "odak", hedef: "yeniden" });
+  // Enter ends it and leaves the focus where it is: a second Enter does nothing.
+  assert.deepEqual(c.olay({ tur: "tus", tus: "Enter" }).map((is) => is.tur), ["duyur"]);
   assert.equal(c.durum().asama, "bitti");
+  assert.deepEqual(c.olay({ tur: "tus", tus: "Enter" }), []);
+  assert.deepEqual(c.olay({ tur: "enter" }), []);
+  assert.equal(c.durum().asama, "bitti");
+  // Tab ends it and goes on to the button for a new run; a tap ends it too.
+  assert.deepEqual(bekleyen().olay({ tur: "tus", tus: "Tab" }).at(-1), { tur: "odak", hedef: "yeniden" });
   const d = bekleyen();
   d.olay({ tur: "dokunma" });
   assert.equal(d.durum().asama, "bitti");
