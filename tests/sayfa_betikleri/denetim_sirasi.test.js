@@ -1,0 +1,20 @@
+// When the checker speaks, box by box.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as sira from "../../web/denetim_sirasi.js";
+
+const SIRA = ["yi", "k0", "k1", "k2", "k3", "y"];
+
+test("a box that changes loses its verdict at once, and so does every box below it", () => {
+  assert.deepEqual(sira.degisince(SIRA, "yi"), SIRA);
+  assert.deepEqual(sira.degisince(SIRA, "k2"), ["k2", "k3", "y"]);
+  assert.deepEqual(sira.degisince(SIRA, "y"), ["y"]);
+});
+
+test("after a pause, a number not yet finished is not judged, nor the boxes that read it", () => {
+  assert.deepEqual(sira.duraklayinca(SIRA, "k1", true), SIRA);
+  assert.deepEqual(sira.duraklayinca(SIRA, "k1", false), ["yi", "k0"]);
+  assert.deepEqual(sira.duraklayinca(SIRA, "yi", false), []);
+  assert.ok(sira.BEKLEME >= 1000 && sira.BEKLEME <= 2000);
+});

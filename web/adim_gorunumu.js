@@ -1,0 +1,68 @@
+// What a row's step shows, as elements: its heading; each of its five results with the
+// formula, the printed numbers in place, what they give exactly, that rounded to six digits
+// against the table's value, and where the two differ the reason, with the values the
+// program held; and the factor that one step multiplies y by. The numbers are hesap.js's.
+
+import { oge } from "./oge.js";
+import * as hesap from "./hesap.js";
+import * as o from "./ondalik.js";
+
+// Text that must not break across lines: "xᵢ = 0.6".
+const birlikte = (metin) => metin.replace(/ /g, "\u00a0");
+
+const ALT = ["₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"];
+const alt_simge = (n) => String(n).split("").map((c) => ALT[c]).join("");
+
+// The name of a result as the student's box is labelled: "k1", "y₂".
+export const sonuc_adi = (r, i) => (r.ad === "y" ? "y" + alt_simge(i + 1) : r.ad);
+
+// "2. satırın adımı (i = 1): xᵢ = 0.1, yᵢ = 0.904837".
+export const baslik = (s, i) => s.n + ". satırın adımı (" + birlikte("i = " + i) + "): " +
+  birlikte("xᵢ = " + s.x) + ", " + birlikte("yᵢ = " + s.y);
+
+// One result of row i's step, without the student's box.
+export function sonuc(r, i) {
+  const li = oge("li", { "data-ad": r.ad, "data-esit": String(r.esit) });
+  li.append(oge("div", { class: "formul" }, r.formul));
+  li.append(oge("div", { class: "yerine" }, "= " + r.yerine));
+  li.append(oge("div", { class: "tam" }, "= " + r.tam_metni));
+  const karsilastirma = oge("div", { class: "karsilastirma" });
+  karsilastirma.append("altı anlamlı basamağa yuvarlanınca ",
+                       oge("span", { class: "yuvarlanmis" }, r.yuvarlanmis));
+  if (r.tablodaki === null) {
+    karsilastirma.append(" ", oge("span", { class: "not" },
+      "(tabloda karşılığı yok: tablo 30 satırdır, 31. noktayı yazmaz)"));
+  } else {
+    karsilastirma.append("; tabloda" + (r.ad === "y" ? " (" + (i + 2) + ". satırın y’si) " : " "),
+                         oge("span", { class: "deger" }, r.tablodaki), " (",
+                         oge("span", { class: "esit" }, r.esit ? "=" : "≈"), ")");
+  }
+  li.append(karsilastirma);
+  if (r.esit === false) {
+    const neden = oge("p", { class: "neden", "data-tur": r.neden ? r.neden.tur : "" });
+    if (r.neden) {
+      neden.textContent = r.neden.cumle;
+      neden.dataset.tutulanlar = r.neden.tutulanlar.map((t) => t.ad + "=" + t.tutulan).join(" ");
+    } else {
+      neden.textContent = "Programın bellekteki değerleri okunamadı; son basamağın nedeni " +
+                          "gösterilemiyor.";
+    }
+    li.append(neden);
+  }
+  return li;
+}
+
+// The factor one step multiplies y by, against the true solution's, and the row's y times it.
+export function carpan(s) {
+  return [
+    "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +
+    "h⁴/24 = " + o.yaz(hesap.CARPAN) + " ile çarpar; gerçek çözümde ise bir adımın çarpanı " +
+    "e^(−0.1) = 0.904837418…’dir. Aradaki yaklaşık 8.2·10⁻⁸’lik fark yöntemin kendi " +
+    "hatasıdır: RK-4, " +
+    "çözümün Taylor serisine h⁴ terimine kadar uyar. Her satırın sonraki y’sini tek bir " +
+    "çarpmayla denetleyebilirsiniz: bu satırda ",
+    oge("span", { class: "carpim" }, s.y + " × " + o.yaz(hesap.CARPAN) + " = " +
+                                     o.yaz(hesap.carpimla(s.y), 20)),
+    ".",
+  ];
+}

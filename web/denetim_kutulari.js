@@ -1,0 +1,106 @@
+// The student's boxes of the open step: one for their own yᵢ above the results and one under
+// each result, where they type their own numbers. Each number is checked (tani.js) when
+// denetim_sirasi.js says, and what the checker says is written beside its box, starting with
+// the word of its kind.
+
+import { oge } from "./oge.js";
+import * as tani from "./tani.js";
+import * as sira from "./denetim_sirasi.js";
+import { SINIFLAR } from "./kurallar.js";
+
+// What the page says of a number beside its box, starting with the word of its kind, in
+// bold, the number once more after the words with the digit they name marked; nothing, for
+// an empty box. A verdict unchanged is not written again, so that it is not read out again.
+export function yaz(yargi, d) {
+  const anahtar = d === null ? "" : JSON.stringify([d.tur, d.ileti, d.isaret]);
+  if (yargi.dataset.anahtar === anahtar) return;
+  yargi.dataset.anahtar = anahtar;
+  yargi.replaceChildren();
+  if (d === null) {
+    for (const a of ["tur", "sinif", "yanlislar", "kutu"]) delete yargi.dataset[a];
+    return;
+  }
+  yargi.dataset.tur = d.tur;
+  yargi.dataset.sinif = d.sinif;
+  yargi.dataset.yanlislar = d.yanlislar.map((y) => y.ad).join(" ");
+  yargi.dataset.kutu = d.kutu || "";
+  const sozcuk = SINIFLAR[d.sinif];
+  if (sozcuk && d.ileti.startsWith(sozcuk)) {
+    yargi.append(oge("strong", { class: "tur-sozcugu" }, sozcuk), d.ileti.slice(sozcuk.length));
+  } else {
+    yargi.append(d.ileti);
+  }
+  if (d.isaret && d.isaret.rakam !== "") {
+    const sayi = oge("span", { class: "isaretli" });
+    sayi.append(d.isaret.once, oge("mark", {}, d.isaret.rakam), d.isaret.sonra);
+    yargi.append(" ", sayi);
+  }
+}
+
+// The box under result `ad`, labelled `etiket`: {denetim (its element), kutu, yargi}.
+export function kutu(ad, etiket) {
+  const kimlik = "denetim-" + ad;
+  // An empty box is left off the printed page.
+  const denetim = oge("div", { class: "denetim bos" });
+  const girdi = oge("input", { id: kimlik, type: "text", inputmode: "decimal", autocomplete: "off",
+                               spellcheck: "false", "aria-describedby": kimlik + "-yargi" });
+  const yargi = oge("output", { id: kimlik + "-yargi", class: "yargi", for: kimlik });
+  denetim.append(oge("label", { for: kimlik }, etiket), girdi, yargi);
+  return { denetim, kutu: girdi, yargi };
+}
+
+// The checking of an open step: `kutular` the boxes in their order, [{ad, kutu, yargi,
+// tablodaki}], yᵢ's first; `sor()` gives {satirlar, i, tutulan} of the open step. Returns
+// a function that takes the boxes of a newly opened step.
+export function denetci(sor) {
+  let acik = [];
+  let zamanlayici = null;
+  const adlar = () => acik.map((b) => b.ad);
+  const bul = (ad) => acik.find((b) => b.ad === ad);
+
+  // What the student's boxes hold: {yi, k0, .., y}.
+  const degerler = () => Object.fromEntries(acik.filter((b) => b.kutu.value.trim() !== "")
+    .map((b) => [b.ad, b.kutu.value]));
+
+  // Every box of `yargilanacak` judged again: each follows the student's own numbers above
+  // it, so a change in one may change what is said of those below.
+  function yargila(yargilanacak = adlar()) {
+    clearTimeout(zamanlayici);
+    const { satirlar, i, tutulan } = sor();
+    if (i === null) return;  // the step was closed meanwhile
+    const yargilar = tani.adimi_denetle(satirlar, i, degerler(), tutulan);
+    for (const ad of yargilanacak) yaz(bul(ad).yargi, yargilar[ad] || null);
+  }
+
+  function dinle(b) {
+    b.kutu.addEventListener("input", () => {
+      b.denetim.classList.toggle("bos", b.kutu.value === "");
+      for (const ad of sira.degisince(adlar(), b.ad)) yaz(bul(ad).yargi, null);
+      clearTimeout(zamanlayici);
+      zamanlayici = setTimeout(() => yargila(sira.duraklayinca(adlar(), b.ad,
+        tani.bitmis_mi(b.kutu.value, b.tablodaki))), sira.BEKLEME);
+    });
+    b.kutu.addEventListener("change", () => yargila());
+    b.kutu.addEventListener("keydown", (olay) => {
+      if (olay.key === "Enter") {
+        olay.preventDefault();
+        yargila();
+      }
+    });
+  }
+
+  const dinlenen = new Set();
+  return function ac(kutular) {
+    clearTimeout(zamanlayici);
+    acik = kutular;
+    for (const b of acik) {
+      if (!dinlenen.has(b.kutu)) {
+        dinle(b);
+        dinlenen.add(b.kutu);
+      }
+      b.kutu.value = "";
+      b.denetim.classList.toggle("bos", b.kutu.value === "");
+    }
+    for (const b of acik) yaz(b.yargi, null);
+  };
+}
