@@ -57,8 +57,8 @@ export function carpan(s) {
   return [
     "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +
     "h⁴/24 = " + o.yaz(hesap.CARPAN) + " ile çarpar; gerçek çözümde ise bir adımın çarpanı " +
-    "e^(−0.1) = 0.904837418…’dir. Aradaki yaklaşık 8.2·10⁻⁸’lik fark yöntemin kendi " +
-    "hatasıdır: RK-4, " +
+    "e^(−0.1) = " + o.yaz(hesap.E_EKSI_H, 9) + "’dir. Aradaki yaklaşık " +
+    hesap.bilimsel(hesap.ADIM_HATASI, 2) + "’lik fark yöntemin kendi hatasıdır: RK-4, " +
     "çözümün Taylor serisine h⁴ terimine kadar uyar. Her satırın sonraki y’sini tek bir " +
     "çarpmayla denetleyebilirsiniz: bu satırda ",
     oge("span", { class: "carpim" }, s.y + " × " + o.yaz(hesap.CARPAN) + " = " +
