@@ -736,6 +736,42 @@ class Denetim(SayfaTesti):
             self.assertTrue(yargi["metin"].startswith(beklenen["ileti"]), yargi["metin"])
         return kutular
 
+    def test_sayilar_kalir(self):
+        # The student's numbers stay with their row: across another row, the final wait's key
+        # pressed twice, and a new run. A number changed loses its verdict at once, before
+        # any pause, and so does every box below it.
+        tum = adim_modeli.satirlar()
+        k0, k1 = tum[2][0]["k"][0], tum[2][0]["k"][1]
+        self.cevapla("1")
+        self.satiri_ac(3)
+        self.kutuya_yaz("k0", k0).send_keys(Keys.ENTER)
+        self.kutuya_yaz("k1", k1).send_keys(Keys.ENTER)
+        self.assertEqual([self.sorgu("yargi", a)["tur"] for a in ("k0", "k1")], ["tablo", "tablo"])
+
+        def kalan():
+            return [(self.t.find_element(By.ID, "denetim-" + a).get_attribute("value"),
+                     self.sorgu("yargi", a)["tur"]) for a in ("k0", "k1")]
+
+        self.satiri_ac(5)
+        self.assertEqual(self.t.find_element(By.ID, "denetim-k0").get_attribute("value"), "")
+        self.satiri_ac(3)
+        self.assertEqual(kalan(), [(k0, "tablo"), (k1, "tablo")])
+        # The console's key, then Enter and Enter again: nothing is lost, no new run starts.
+        self.t.find_element(By.ID, "ekran").click()
+        self.bekle(lambda: self.durum() == DURUM, "the end of the run")
+        self.yaz(Keys.ENTER + Keys.ENTER)
+        time.sleep(0.5)
+        self.assertEqual((self.asama(), self.dokum()), ("bitti", beklenen("1\n", True)))
+        self.assertEqual(kalan(), [(k0, "tablo"), (k1, "tablo")])
+        self.yeni_calistir()
+        self.yaz("1" + Keys.ENTER)
+        self.tabloya_kadar("1\n", True)
+        self.satiri_ac(3)
+        self.assertEqual(kalan(), [(k0, "tablo"), (k1, "tablo")])
+        # One more digit on k0: its verdict and k1's go at once.
+        self.t.find_element(By.ID, "denetim-k0").send_keys("1")
+        self.assertEqual([self.sorgu("yargi", a)["tur"] for a in ("k0", "k1")], ["", ""])
+
     def test_zincirler(self):
         # Two calculations typed box by box, each verdict coming after a pause, without Enter,
         # and nothing said of a number half typed: row 5 with k1's /2 forgotten and the rest

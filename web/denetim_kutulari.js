@@ -1,10 +1,11 @@
 // The student's boxes of the open step: one for their own yᵢ above the results and one under
 // each result, where they type their own numbers. Each number is checked (tani.js) when
 // denetim_sirasi.js says, and what the checker says is written beside its box, starting with
-// the word of its kind.
+// the word of its kind. The numbers are kept row by row (defter.js).
 
 import { oge } from "./oge.js";
 import * as tani from "./tani.js";
+import * as defter from "./defter.js";
 import * as sira from "./denetim_sirasi.js";
 import { SINIFLAR } from "./kurallar.js";
 
@@ -75,6 +76,7 @@ export function denetci(sor) {
   function dinle(b) {
     b.kutu.addEventListener("input", () => {
       b.denetim.classList.toggle("bos", b.kutu.value === "");
+      if (sor().i !== null) defter.yaz(sor().i, degerler());
       for (const ad of sira.degisince(adlar(), b.ad)) yaz(bul(ad).yargi, null);
       clearTimeout(zamanlayici);
       zamanlayici = setTimeout(() => yargila(sira.duraklayinca(adlar(), b.ad,
@@ -93,14 +95,16 @@ export function denetci(sor) {
   return function ac(kutular) {
     clearTimeout(zamanlayici);
     acik = kutular;
+    const kayitli = defter.oku(sor().i);
     for (const b of acik) {
       if (!dinlenen.has(b.kutu)) {
         dinle(b);
         dinlenen.add(b.kutu);
       }
-      b.kutu.value = "";
+      b.kutu.value = kayitli[b.ad] || "";
       b.denetim.classList.toggle("bos", b.kutu.value === "");
     }
-    for (const b of acik) yaz(b.yargi, null);
+    // The numbers kept from before, judged as they stand.
+    yargila();
   };
 }

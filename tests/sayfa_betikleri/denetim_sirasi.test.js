@@ -1,8 +1,9 @@
-// When the checker speaks, box by box.
+// When the checker speaks, box by box, and the student's numbers kept row by row.
 
 import test from "node:test";
 import assert from "node:assert/strict";
 import * as sira from "../../web/denetim_sirasi.js";
+import * as defter from "../../web/defter.js";
 
 const SIRA = ["yi", "k0", "k1", "k2", "k3", "y"];
 
@@ -17,4 +18,17 @@ test("after a pause, a number not yet finished is not judged, nor the boxes that
   assert.deepEqual(sira.duraklayinca(SIRA, "k1", false), ["yi", "k0"]);
   assert.deepEqual(sira.duraklayinca(SIRA, "yi", false), []);
   assert.ok(sira.BEKLEME >= 1000 && sira.BEKLEME <= 2000);
+});
+
+test("the numbers of a row are kept apart from the other rows', empty boxes left out", () => {
+  defter.yaz(1, { k0: "-0.0904837", k1: "" });
+  defter.yaz(4, { yi: "0.67032" });
+  assert.deepEqual(defter.oku(1), { k0: "-0.0904837" });
+  assert.deepEqual(defter.oku(4), { yi: "0.67032" });
+  assert.deepEqual(defter.oku(2), {});
+  // What is read is a copy; a row emptied is forgotten.
+  defter.oku(1).k0 = "x";
+  assert.deepEqual(defter.oku(1), { k0: "-0.0904837" });
+  defter.yaz(1, { k0: "" });
+  assert.deepEqual(defter.oku(1), {});
 });
