@@ -1,7 +1,8 @@
 // The page's entry. Once the page has been read, its parts are set up in turns, in this
 // order: the program's worker starts and compiles the program's code, every part that
 // listens to the console is set up, and the console last, whose first run announces
-// "basladi". The worker's script is apart from this one (isci.js).
+// "basladi". A part that fails to set up says so in its own place, in Turkish, and the
+// others are set up all the same. The worker's script is apart from this one (isci.js).
 
 import * as yurutucu from "./yurutucu.js";
 import * as adim from "./adim.js";
@@ -10,9 +11,32 @@ import * as disa_aktarma from "./disa_aktarma.js";
 import * as grafik from "./grafik.js";
 import * as hata_grafigi from "./hata_grafigi.js";
 import * as konsol from "./konsol.js";
+import { oge } from "./oge.js";
 import { turlarla } from "./turlar.js";
 
-document.addEventListener("DOMContentLoaded", () => turlarla([
-  yurutucu.baslat, adim.kur, tablo.kur, disa_aktarma.kur, grafik.kur, hata_grafigi.kur,
-  konsol.kur,
-]));
+// Each part: how it is set up, what the student calls it, and the element in whose place it
+// says that it could not be set up.
+export const PARCALAR = [
+  { kur: yurutucu.baslat, ad: "programın kendisi", yer: "ekran" },
+  { kur: adim.kur, ad: "adımın hesabı ve denetimi", yer: "adim" },
+  { kur: tablo.kur, ad: "tablo", yer: "tablo-bolumu" },
+  { kur: disa_aktarma.kur, ad: "tabloyu kopyalama ve indirme", yer: "disa-aktarma" },
+  { kur: grafik.kur, ad: "noktaların grafiği", yer: "grafik" },
+  { kur: hata_grafigi.kur, ad: "hata grafiği", yer: "hata-grafigi" },
+  { kur: konsol.kur, ad: "konsol", yer: "ekran" },
+];
+
+function bildir(parca, neden) {
+  const yer = document.getElementById(parca.yer);
+  const ileti = oge("p", { class: "kurulum-hatasi", role: "alert", "data-parca": parca.yer },
+    "Sayfanın bir bölümü (" + parca.ad + ") kurulamadı; bölümlerin geri kalanı çalışır. " +
+    "Sayfayı yeniden yüklemeyi deneyin.");
+  if (yer) yer.before(ileti);
+  else document.querySelector("main").append(ileti);
+  if (typeof console !== "undefined") console.error("rk4:", parca.ad, neden);
+}
+
+document.addEventListener("DOMContentLoaded", () => {
+  const isler = PARCALAR.map((p) => Object.assign(() => p.kur(), { parca: p }));
+  turlarla(isler, (is, neden) => bildir(is.parca, neden));
+});

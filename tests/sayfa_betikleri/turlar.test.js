@@ -19,3 +19,13 @@ test("short pieces of work share one turn", () => {
   turlarla([() => sira.push(1), () => sira.push(2), () => sira.push(3)]);
   assert.deepEqual(sira, [1, 2, 3]);
 });
+
+test("a piece that throws is handed over, and the pieces after it still run", () => {
+  const sira = [];
+  const atilan = [];
+  const bozuk = () => { throw new Error("kurulamadı"); };
+  turlarla([() => sira.push(1), bozuk, () => sira.push(3)],
+           (is, neden) => { atilan.push([is, neden.message]); throw new Error("again"); });
+  assert.deepEqual(sira, [1, 3]);
+  assert.deepEqual(atilan, [[bozuk, "kurulamadı"]]);
+});
