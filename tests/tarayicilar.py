@@ -275,9 +275,6 @@ class WebKit(Motor):
                   "separator by language is checked in Chromium",
         "betikler": "WebKitWebDriver cannot turn JavaScript off; the page without it is checked "
                     "in Chromium",
-        "once_betik": "WebKitWebDriver cannot run a script before the page's own; the page "
-                      "without a worker, and the main thread's WebAssembly, are checked in "
-                      "Chromium and Firefox",
     }
     CERCEVE = """<!DOCTYPE html><meta charset="utf-8"><title>rk4, %d px</title>
 <style>body { margin: 0 } iframe { border: 0; width: %dpx; height: 740px }</style>
@@ -293,8 +290,11 @@ class WebKit(Motor):
                                      options=secenekler)
         self.t.set_window_size(1280, 900)
         self.cerceve = None
+        self.once_betigi = None
 
     def git(self, adres):
+        if self.once_betigi is not None and adres.startswith("file://"):
+            adres = self.betikli_kopya(adres[len("file://"):])
         if self.cerceve is None:
             self.t.get(adres)
             return
@@ -386,7 +386,23 @@ class WebKit(Motor):
 
     def once_betik(self, betik):
         if betik is not None:
-            raise NotImplementedError(self.yapamadiklari["once_betik"])
+            self.soyle("a script before the page's own: WebKitWebDriver cannot add one; the page "
+                       "is opened as a copy beside it with the script first in its head, before "
+                       "its Content-Security-Policy, which holds for everything after it")
+        self.once_betigi = betik
+
+    def betikli_kopya(self, yol):
+        """A copy of the page at `yol` whose first script is the one asked for, as its
+        address."""
+        with open(yol, encoding="utf-8") as f:
+            metin = f.read()
+        bas = '<meta charset="utf-8">'
+        if metin.count(bas) != 1:
+            raise RuntimeError("the page has no single %s to put the script after" % bas)
+        kopya = os.path.join(self.gecici, "betikli-" + os.path.basename(yol))
+        with open(kopya, "w", encoding="utf-8") as f:
+            f.write(metin.replace(bas, bas + "\n<script>" + self.once_betigi + "</script>"))
+        return "file://" + kopya
 
     def izleyerek_ac(self, ac):
         self.soyle("the console and the network: WebKitWebDriver reads no browser log; the "
