@@ -148,18 +148,18 @@ class SayfaTesti(unittest.TestCase):
         self.bekle(lambda: self.dokum() == SORU, "the banner and the question")
         self.bekle(lambda: self.asama() == "bekliyor", "the wait for the answer")
 
-    def bekle_deger(self, oku, kosul, ne):
+    def bekle_deger(self, oku, kosul, ne, sure=SURE):
         """Waits until what `oku` reads satisfies `kosul`; returns it."""
         deger = [None]
 
         def dene():
             deger[0] = oku()
             return kosul(deger[0])
-        self.bekle(dene, ne)
+        self.bekle(dene, ne, sure)
         return deger[0]
 
-    def bekle(self, kosul, ne):
-        if not tarayicilar.bekle(self.t, kosul, SURE):
+    def bekle(self, kosul, ne, sure=SURE):
+        if not tarayicilar.bekle(self.t, kosul, sure):
             self.fail("never came: %s\ntranscript ends: %r" % (ne, self.dokum()[-300:]))
 
     def js(self, betik, *argumanlar):
@@ -616,6 +616,38 @@ ISCISIZ = {
 }
 
 
+# Workers that fail as real ones can, put in by a script run before the page's own: the
+# first worker the page starts (or the first two) fails; a fresh one works. Each: the fault,
+# and whether the page then says so (with its button for a new run) or gets over it alone.
+ARIZALI_ISCI = """(() => {
+    const Asil = window.Worker;
+    let kac = 0;
+    const ariza = %s;
+    window.Worker = class extends Asil {
+        constructor(...a) { super(...a); ariza(this, ++kac); }
+    };
+})();"""
+ARIZALAR = {
+    # Killed just after it answered the request for the code's compiling: the run asked of it
+    # after that is never answered.
+    "stops after its first answer": ("""(w, n) => { if (n === 1) w.addEventListener('message',
+        (e) => { if (!e.data.hazir) w.terminate(); }); }""", "soyler"),
+    # Started, says it listens, and takes in nothing after that.
+    "never answers": ("(w, n) => { if (n === 1) w.postMessage = () => {}; }", "soyler"),
+    # Handed code that does not compile, once: the page asks a fresh worker.
+    "cannot compile its code once": ("""(w, n) => { if (n === 1) { const p = w.postMessage.bind(w);
+        w.postMessage = (m, t) => p(m && m.tur === 'derle' ? Object.assign({}, m, {kod: 'AAAA'}) : m, t); } }""",
+                                     "asar"),
+    # The same in the fresh worker too: the page says so.
+    "cannot compile its code twice": ("""(w, n) => { if (n <= 2) { const p = w.postMessage.bind(w);
+        w.postMessage = (m, t) => p(m && m.tur === 'derle' ? Object.assign({}, m, {kod: 'AAAA'}) : m, t); } }""",
+                                      "soyler"),
+}
+# How long a request may go unanswered (web/protokol.js), and a margin for the page to say so.
+ISTEK_SURESI = 15
+SOYLEME_PAYI = 8
+
+
 class Isci(SayfaTesti):
     """Where the program runs: in the page's worker, the main thread compiling and
     instantiating no WebAssembly; and, where no worker starts, on the page itself, with the
@@ -669,6 +701,77 @@ class Isci(SayfaTesti):
                     self.assertIn("instantiate", self.js("return window.rk4_wasm"))
                 finally:
                     self.motor.once_betik(None)
+
+
+    @ister("once_betik")
+    def test_arizali_isci(self):
+        # Each fault ends in the table, or in a Turkish message with the focus on "Yeniden
+        # çalıştır", within the deadline; the button's new run then gets the table from a
+        # fresh worker.
+        for ne, (ariza, sonuc) in ARIZALAR.items():
+            with self.subTest(ne):
+                self.motor.once_betik(ARIZALI_ISCI % ariza)
+                try:
+                    self.motor.git(self.adres)
+                    bas = time.monotonic()
+                    if sonuc == "soyler":
+                        self.bekle_deger(self.durum, lambda d: d != "", "what the page says",
+                                         sure=ISTEK_SURESI * 2 + SOYLEME_PAYI)
+                        gecen = time.monotonic() - bas
+                        durum = self.durum()
+                        self.assertTrue(durum.startswith("Program çalıştırılamadı. "), durum)
+                        self.assertIn("Yeniden çalıştırmayı deneyin", durum)
+                        self.assertNotRegex(durum, r"Error|undefined|null|\(")
+                        self.assertEqual(self.odakta(), "yeniden")
+                        self.assertLess(gecen, ISTEK_SURESI * 2 + SOYLEME_PAYI)
+                        self.yaz(Keys.ENTER)
+                        self.bekle(lambda: self.asama() == "bekliyor", "the new run's question",
+                                   sure=ISTEK_SURESI + SOYLEME_PAYI)
+                    else:
+                        self.bekle(lambda: self.asama() == "bekliyor", "the question")
+                    self.assertEqual(self.dokum(), SORU)
+                    self.yaz("1" + Keys.ENTER)
+                    self.tabloya_kadar("1\n", True)
+                    self.assertEqual(self.calistigi_yer(), "isci")
+                    self.adim_satiri(2)
+                finally:
+                    self.motor.once_betik(None)
+
+
+class Bolumler(SayfaTesti):
+    """The page's parts set up one by one: one that fails says so in its own place, in
+    Turkish, and the others work."""
+
+    @ister("once_betik")
+    def test_bir_bolum_kurulamazsa(self):
+        # The step's part fails as it is set up: its first look for its element throws.
+        self.motor.once_betik("""document.addEventListener('DOMContentLoaded', () => {
+            const asil = document.getElementById.bind(document);
+            let ilk = true;
+            document.getElementById = (k) => {
+                if (k === 'adim' && ilk) { ilk = false; throw new Error('bozuk'); }
+                return asil(k);
+            };
+        });""")
+        try:
+            self.cevapla("1")
+        finally:
+            self.motor.once_betik(None)
+        iletiler = self.js("return [...document.querySelectorAll('.kurulum-hatasi')]"
+                           ".map((p) => [p.dataset.parca, p.textContent, p.nextElementSibling.id,"
+                           " p.getAttribute('role')])")
+        self.assertEqual(len(iletiler), 1, iletiler)
+        parca, metin, sonraki, rol = iletiler[0]
+        self.assertEqual((parca, sonraki, rol), ("adim", "adim", "alert"))
+        self.assertTrue(metin.startswith("Sayfanın bir bölümü (adımın hesabı ve denetimi) "
+                                         "kurulamadı"), metin)
+        # The rest works: the table view, its export, both plots, and the console to its end.
+        self.assertEqual(self.tablo_gorunumu()["satirlar"], model_satirlari(True))
+        self.assertTrue(self.js("return ['grafik', 'hata-grafigi'].every((k) => "
+                                "!document.getElementById(k).hidden)"))
+        self.assertTrue(self.js("return !document.getElementById('tablo-bolumu').hidden"))
+        self.bitir()
+        self.assertEqual(self.dokum(), beklenen("1\n", True))
 
 
 class Denetim(SayfaTesti):
