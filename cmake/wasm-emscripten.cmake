@@ -5,7 +5,9 @@ file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/araclar.tsv rk4_araclar REGEX "^[^#]")
 function(rk4_gerekir ad yol)
   if(NOT ${yol})
     foreach(satir IN LISTS rk4_araclar)
-      if(satir MATCHES "^${ad}\t(.*)$")
+      if(satir MATCHES "^${ad}\t(npm .*)$")
+        message(FATAL_ERROR "rk4: no ${ad} (${CMAKE_MATCH_1})")
+      elseif(satir MATCHES "^${ad}\t(.*)$")
         message(FATAL_ERROR "rk4: no ${ad} (Debian package ${CMAKE_MATCH_1})")
       endif()
     endforeach()
@@ -23,9 +25,14 @@ rk4_gerekir(node RK4_NODE)
 # node itself, without the options some Emscripten releases add, which node 20 refuses.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${RK4_NODE})
 
-# The page's modules are bundled and minified with Debian's esbuild.
+# The page's modules are bundled and minified with Debian's esbuild, with fflate's inflater,
+# which `npm ci --prefix web` installs from web/package-lock.json.
 find_program(RK4_ESBUILD esbuild)
 rk4_gerekir(esbuild RK4_ESBUILD)
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../web/node_modules/fflate/package.json)
+  set(RK4_FFLATE ON)
+endif()
+rk4_gerekir(web/node_modules/fflate/package.json RK4_FFLATE)
 
 # Emscripten's optimiser needs node's acorn module, which Debian installs where a node other
 # than Debian's own may not look for it.

@@ -79,7 +79,14 @@ fi
 
 paketle default linux tgz
 
-for hedef in "win64:x86_64-w64-mingw32-g++" "win32:i686-w64-mingw32-g++" "wasm:em++ node esbuild"; do
+# The page bundles fflate from web/node_modules, which a fresh clone has not: installed from
+# web/package-lock.json, from npm's cache where this machine has it there already.
+if ! arac_var web/node_modules/fflate/package.json && command -v npm >/dev/null; then
+  npm ci --prefix web --ignore-scripts --no-audit --no-fund --prefer-offline >/dev/null 2>&1 || true
+fi
+
+for hedef in "win64:x86_64-w64-mingw32-g++" "win32:i686-w64-mingw32-g++" \
+             "wasm:em++ node esbuild web/node_modules/fflate/package.json"; do
   preset=${hedef%%:*}
   neden=$(arac_yok ${hedef#*:}) || true
   if [ -z "$neden" ]; then

@@ -3,6 +3,7 @@
 // worker's script, the compiled program's JavaScript among it, is another, in a data block;
 // the Content-Security-Policy allows the two by their hashes, and the worker from a Blob;
 // the WebAssembly is in a data block too, before the script, that no script engine runs.
+// Both blocks hold gzip in base64.
 // Started where there is no document, as the page starts it for its worker, the worker's
 // script runs the program for the page's requests; run on a page, where no worker starts,
 // it hands the page the way to ask.
@@ -13,12 +14,22 @@ const assert = require("node:assert/strict");
 const crypto = require("node:crypto");
 const fs = require("node:fs");
 const vm = require("node:vm");
+const zlib = require("node:zlib");
 
 const sayfa = fs.readFileSync(process.env.RK4_SAYFA, "utf-8");
 const betikler = [...sayfa.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((e) => e[1]);
 const [betik] = betikler;
-const isci_bloklari = [...sayfa.matchAll(/<script type="text\/plain" id="([\w-]+)">([\s\S]*?)<\/script>/g)];
-const [[, isci_kimligi, isci_betigi]] = isci_bloklari;
+// The data blocks, by their ids, as the bytes they hold.
+const bloklar = new Map([...sayfa.matchAll(
+  /<script type="application\/octet-stream" id="([\w-]+)">([A-Za-z0-9+/=]+)<\/script>/g)]
+  .map((e) => [e[1], { blok: e[0], base64: e[2], baytlar: Buffer.from(e[2], "base64") }]));
+// The worker's script: the block the page's script inflates as text.
+const [isci_kimligi] = [...bloklar.keys()].filter((k) => betik.includes('"' + k + '"') &&
+  zlib.gunzipSync(bloklar.get(k).baytlar).toString("utf-8").includes("rk4-program"));
+const isci_betigi = zlib.gunzipSync(bloklar.get(isci_kimligi).baytlar).toString("utf-8");
+// The program's code: the other block, handed to the worker as it is.
+const [kod_kimligi] = [...bloklar.keys()].filter((k) => k !== isci_kimligi);
+const kod = bloklar.get(kod_kimligi).base64;
 
 // A context with the little of a document the scripts touch before the page has been read:
 // the listeners they add, by event, the events they send, and the elements they ask for.
@@ -38,7 +49,7 @@ function baglam(ogeler = {}) {
 
 test("one script of the page's own, and the worker's script with the compiled program", () => {
   assert.equal(betikler.length, 1);
-  assert.equal(isci_bloklari.length, 1);
+  assert.equal(bloklar.size, 2);
   assert.match(isci_betigi, /rk4_tutulan/);
   assert.doesNotMatch(betik, /rk4_tutulan/);
   assert.ok(betik.includes('"' + isci_kimligi + '"'), "the page's script reads the block by its id");
@@ -72,13 +83,19 @@ test("run on the page, the worker's script leaves no global and hands over the w
   assert.deepEqual(gonderilen.map((o) => [o.type, typeof o.detail]), [["rk4-program", "function"]]);
 });
 
-test("the WebAssembly is a data block before the script", () => {
-  const bloklar = [...sayfa.matchAll(/<script type="application\/octet-stream" id="([\w-]+)">([A-Za-z0-9+/=]+)<\/script>/g)];
-  assert.equal(bloklar.length, 1);
-  const [blok, kimlik, base64] = bloklar[0];
-  assert.ok(sayfa.indexOf(blok) < sayfa.indexOf("<script>"));
-  assert.deepEqual([...Buffer.from(base64, "base64").subarray(0, 4)], [0, 0x61, 0x73, 0x6d]);  // "\0asm"
-  assert.ok(betik.includes('"' + kimlik + '"'), "the script reads the block by its id");
+test("the WebAssembly and the worker's script are gzipped data blocks before the script", () => {
+  for (const [kimlik, { blok, baytlar }] of bloklar) {
+    assert.ok(sayfa.indexOf(blok) < sayfa.indexOf("<script>"));
+    assert.deepEqual([...baytlar.subarray(0, 3)], [0x1f, 0x8b, 8], kimlik);  // gzip, deflate
+    // No time in the header: the same code gives the same page.
+    assert.equal(baytlar.readUInt32LE(4), 0, kimlik);
+    assert.ok(betik.includes('"' + kimlik + '"'), "the script reads the block " + kimlik + " by its id");
+  }
+  const wasm = zlib.gunzipSync(bloklar.get(kod_kimligi).baytlar);
+  assert.deepEqual([...wasm.subarray(0, 4)], [0, 0x61, 0x73, 0x6d]);  // "\0asm"
+  // Held this way, the code takes less than half the bytes it would take in base64 alone.
+  const base64_ile = Math.ceil(wasm.length / 3) * 4;
+  assert.ok(kod.length < base64_ile / 2, kod.length + " of " + base64_ile);
 });
 
 test("the policy allows exactly the two scripts, the worker from a Blob, and the style", () => {
@@ -121,7 +138,6 @@ test("started as the worker, it runs the program for the page's requests", async
   const w = isci();
   // (The worker's objects are of its own realm: compared by their JSON.)
   assert.equal(JSON.stringify(w.gelenler), '[{"hazir":true}]');
-  const kod = /<script type="application\/octet-stream" id="[\w-]+">([A-Za-z0-9+/=]+)</.exec(sayfa)[1];
   assert.equal("hata" in (await w.iste({ tur: "derle", kod })).veri, false);
   const metin = (c) => Buffer.from(c).toString("latin1");
 
@@ -160,7 +176,6 @@ test("every request is answered, whatever is thrown as it is worked on", async (
   assert.equal((await hatasi({ tur: "calistir", girdi: new Uint8Array(0) })).tur, "derlenemedi");
   // Code that is no WebAssembly, then the right code: a failed compile is not kept.
   assert.equal((await hatasi({ tur: "derle", kod: "AAAA" })).tur, "derlenemedi");
-  const kod = /<script type="application\/octet-stream" id="[\w-]+">([A-Za-z0-9+/=]+)</.exec(sayfa)[1];
   assert.equal(await hatasi({ tur: "derle", kod }), undefined);
   // A run whose standard input is not bytes throws inside the program's read.
   const bozuk = await hatasi({ tur: "calistir", girdi: null });
@@ -196,7 +211,6 @@ class BetikIscisi {
 
 test("the page's watch and the worker's script speak the same protocol", async () => {
   const { gozetmen } = await import("../web/gozetmen.js");
-  const kod = /<script type="application\/octet-stream" id="[\w-]+">([A-Za-z0-9+/=]+)</.exec(sayfa)[1];
   const isciler = [];
   let son_zaman = null;
   const g = gozetmen({

@@ -131,7 +131,7 @@ int main() { std::cout << 1.5; }' | derler $derleyici -m32 -static ||
     win32)
       arac_yok i686-w64-mingw32-g++ qemu-i386 /usr/lib/wine/wine64 /usr/lib/wine/wine ;;
     wasm)
-      arac_yok em-config node esbuild ;;
+      arac_yok em-config node esbuild web/node_modules/fflate/package.json ;;
     packages)
       # Every package is made and run, so every platform's tools are needed.
       local hedef neden

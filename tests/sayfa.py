@@ -607,6 +607,8 @@ class Adim(SayfaTesti):
 # The ways a browser may not give the page its worker, each run before the page's script.
 ISCISIZ = {
     "no Worker at all": "delete window.Worker;",
+    # An older browser: no DecompressionStream either, so the page inflates with fflate's.
+    "no Worker, no DecompressionStream": "delete window.Worker; delete window.DecompressionStream;",
     "the Worker refused at once": """
         window.Worker = class { constructor() { throw new DOMException('refused', 'SecurityError'); } };""",
     "the worker fails as it starts": """

@@ -25,6 +25,10 @@ DIZIN = os.path.join(BURADA, "sayfa_betikleri")
 # What the test files import, and the checker as a process for denetim_ozellikleri.py, which
 # are no tests themselves.
 YARDIMCILAR = {"yukle.js", "denetci.js"}
+# The test files whose modules import a package the page bundles (npm ci --prefix web), run
+# as a test of their own, skipped where the package is not installed.
+PAKETLI = ["acici.test.js"]
+WEB_PAKETI = "web/node_modules/fflate/package.json"
 
 
 def test_dosyalari(dizin):
@@ -48,6 +52,16 @@ def node_testi(dosya, ortam=None):
     return None, rapor
 
 
+def calistir_hepsi(test, isler):
+    """Runs the test files `isler` [(file, environment)], two at a time, each a subtest."""
+    with ThreadPoolExecutor(max_workers=2) as havuz:
+        sonuclar = list(havuz.map(lambda i: node_testi(*i), isler))
+    for (dosya, _), (hata, rapor) in zip(isler, sonuclar):
+        with test.subTest(dosya=dosya):
+            print(dosya + ": " + (hata or "passed"))
+            test.assertIsNone(hata, rapor[-20000:])
+
+
 @gerekir("node")
 class SayfaBetikleri(unittest.TestCase):
     def test_node(self):
@@ -57,13 +71,13 @@ class SayfaBetikleri(unittest.TestCase):
             dosyalar, bulunmaz = test_dosyalari(DIZIN)
             self.assertEqual(bulunmaz, [], "test files node's runner would not find by name")
             self.assertTrue(dosyalar)
-            isler = [(os.path.join("sayfa_betikleri", f), None) for f in dosyalar]
-        with ThreadPoolExecutor(max_workers=2) as havuz:
-            sonuclar = list(havuz.map(lambda i: node_testi(*i), isler))
-        for (dosya, _), (hata, rapor) in zip(isler, sonuclar):
-            with self.subTest(dosya=dosya):
-                print(dosya + ": " + (hata or "passed"))
-                self.assertIsNone(hata, rapor[-20000:])
+            isler = [(os.path.join("sayfa_betikleri", f), None) for f in dosyalar
+                     if f not in PAKETLI]
+        calistir_hepsi(self, isler)
+
+    @gerekir(WEB_PAKETI)
+    def test_paketli(self):
+        calistir_hepsi(self, [(os.path.join("sayfa_betikleri", f), None) for f in PAKETLI])
 
     def test_bos_ya_da_bulunmaz_dosya_gecmez(self):
         # The runner's own checks: a test file that defines no test, or one named so that
@@ -77,6 +91,10 @@ class SayfaBetikleri(unittest.TestCase):
             self.assertEqual(node_testi(os.path.join(dizin, "bos.test.js"))[0], "ran no test")
             self.assertEqual(node_testi(os.path.join(DIZIN, "turlar.test.js"))[0], None)
 
+
+# The built page's test is one file, which needs no package.
+if SAYFA:
+    del SayfaBetikleri.test_paketli
 
 if __name__ == "__main__":
     calistir()

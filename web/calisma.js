@@ -4,27 +4,23 @@
 // page: Emscripten's factory for the program.
 
 import { program } from "./program.js";
+import * as acici from "./acici.js";
 import { ProgramHatasi } from "./protokol.js";
 
 const SATIR_SAYISI = 30;
 const bos = () => {};
 let derlenmis = null;
 
-// Compiles the code, given in base64, once it has compiled; a compile that failed is tried
-// again when asked again. It is decoded by the engine where it can; elsewhere in one plain
-// loop (a callback per character would take longer).
+// Compiles the code, gzipped and in base64, once it has compiled; a compile that failed is
+// tried again when asked again.
 function derle(metin) {
   if (derlenmis !== null) return derlenmis;
-  derlenmis = Promise.resolve(metin).then((m) => WebAssembly.compile(
-    Uint8Array.fromBase64 ? Uint8Array.fromBase64(m) : (() => {
-      const ikili = atob(m);
-      const baytlar = new Uint8Array(ikili.length);
-      for (let i = 0; i < ikili.length; i++) baytlar[i] = ikili.charCodeAt(i);
-      return baytlar;
-    })())).catch((neden) => {
-    derlenmis = null;
-    throw new ProgramHatasi("derlenemedi", String(neden));
-  });
+  derlenmis = Promise.resolve(metin).then(acici.baytlari).then((b) => acici.ac(b))
+    .then((kod) => WebAssembly.compile(kod))
+    .catch((neden) => {
+      derlenmis = null;
+      throw new ProgramHatasi("derlenemedi", String(neden));
+    });
   return derlenmis;
 }
 

@@ -1,15 +1,18 @@
 """Makes rk4.html, the page that holds the whole program, as one file: the page's own text and
-styles; the compiled program's WebAssembly code in base64, in a data block that no script
-engine reads; the worker's script, in a data block too: isci.js and what it imports, with
-the compiled program's JavaScript (./program.js), which the page starts as its worker, or
-runs as a script of its own where no worker starts; and the page's script, its modules
-(web/*.js, from main.js), which read the two blocks through ./bloklar.js. esbuild bundles
+styles; the compiled program's WebAssembly code, gzipped and in base64, in a data
+block that no script engine reads; the worker's script, gzipped and in base64 in a data
+block too: isci.js and what it imports, with the compiled program's JavaScript
+(./program.js), which the page inflates and starts as its worker, or runs as a script of
+its own where no worker starts; and the page's script, its modules (web/*.js, from
+main.js), which read the two blocks through ./bloklar.js. Both scripts bundle fflate's
+inflater (from web/node_modules), for browsers without DecompressionStream. esbuild bundles
 each script into one minified function in strict mode. A Content-Security-Policy allows
 only these two scripts, the worker, and the styles the page holds.
 
 Usage: make-page.py --esbuild ESBUILD TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_MODULE..."""
 import argparse
 import base64
+import gzip
 import hashlib
 import os
 import re
@@ -47,10 +50,16 @@ def program_modulu(program_js):
 
 def bloklar_modulu():
     """How the page's script reads the two data blocks: the program's code and the worker's
-    script, each as text."""
+    script, each gzipped, as base64 text."""
     return "".join('export const %s = () => document.getElementById("%s").textContent;\n'
                    % (ad, kimlik) for ad, kimlik in (("program_kodu", KOD_OGESI),
                                                      ("isci_betigi", ISCI_OGESI)))
+
+
+def sikistir(baytlar):
+    """The bytes gzipped as tightly as zlib does, with no time or name in the header, so that
+    the same code gives the same page."""
+    return gzip.compress(baytlar, compresslevel=9, mtime=0)
 
 
 def paketle(esbuild, betikler, uretilen, giris):
@@ -64,12 +73,15 @@ def paketle(esbuild, betikler, uretilen, giris):
         for ad, metin in uretilen.items():
             with open(os.path.join(dizin, ad), "w", encoding="utf-8") as f:
                 f.write(metin)
+        # The packages the modules import (fflate) come from web/node_modules, installed
+        # from web/package-lock.json by `npm ci --prefix web`.
+        moduller = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules")
         return subprocess.run(
             [esbuild, giris, "--bundle", "--format=iife", "--minify", "--charset=utf8",
              "--target=es2020", "--legal-comments=none", "--log-level=warning",
              '--banner:js="use strict";'],
             cwd=dizin, capture_output=False, stdout=subprocess.PIPE, text=True,
-            encoding="utf-8", check=True).stdout
+            encoding="utf-8", check=True, env=dict(os.environ, NODE_PATH=moduller)).stdout
 
 
 def main():
@@ -87,7 +99,7 @@ def main():
         if giris not in map(os.path.basename, a.betikler):
             raise SystemExit("make-page.py: no %s among the page's modules" % giris)
     with open(a.program_wasm, "rb") as f:
-        kod = base64.b64encode(f.read()).decode("ascii")
+        kod = base64.b64encode(sikistir(f.read())).decode("ascii")
     betik = paketle(a.esbuild, a.betikler, {"bloklar.js": bloklar_modulu()}, GIRIS)
     isci = paketle(a.esbuild, a.betikler, {"program.js": program_modulu(oku(a.program_js))},
                    ISCI_GIRISI)
@@ -112,8 +124,10 @@ def main():
                 % (ozet(betik), ozet(isci), ozet(stil)))
     parcalar = {"CSP": politika, "STYLE": stil,
                 "SCRIPTS": '<script type="application/octet-stream" id="%s">%s</script>\n'
-                           '<script type="text/plain" id="%s">%s</script>\n'
-                           '<script>%s</script>' % (KOD_OGESI, kod, ISCI_OGESI, isci, betik)}
+                           '<script type="application/octet-stream" id="%s">%s</script>\n'
+                           '<script>%s</script>' % (KOD_OGESI, kod, ISCI_OGESI,
+                                                    base64.b64encode(sikistir(isci.encode("utf-8")))
+                                                    .decode("ascii"), betik)}
     sayfa_metni = oku(a.sablon)
     for ad in parcalar:
         if sayfa_metni.count("@%s@" % ad) != 1:

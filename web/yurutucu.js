@@ -1,5 +1,5 @@
 // Where the program runs, seen from the page. The worker's script (isci.js), which the page
-// holds in a data block, is started as a dedicated worker from a Blob of its text, and the
+// holds gzipped in a data block, is started as a dedicated worker from a Blob of its text, and the
 // program runs there, so that the main thread only draws; gozetmen.js watches over it.
 // Where a browser cannot start that worker at all, the page runs the same script as a
 // script of its own, as the program ran before there were workers, and a run gives the same
@@ -8,45 +8,49 @@
 
 import { isci_betigi, program_kodu } from "./bloklar.js";
 import { gozetmen } from "./gozetmen.js";
+import * as acici from "./acici.js";
+import { ProgramHatasi } from "./protokol.js";
 
-let program = null;  // the supervisor, once the page has started it
-let adres = null;    // the Blob's address of the worker's script, kept for fresh workers
+let program = null;  // the promise of the supervisor, once the page has started it
 
 function yeri_yaz(yer) {
   document.getElementById("dokum").dataset.calistigiYer = yer;
 }
 
-function yeni_isci() {
-  if (adres === null) {
-    adres = URL.createObjectURL(new Blob([isci_betigi()], { type: "text/javascript" }));
-  }
-  return new Worker(adres);
-}
-
 // The worker's script run here, as an inline script, which runs as it is added: it hands
 // over the way to ask the program.
-function sayfadaki() {
+function sayfadaki(betik) {
   let burada = null;
   document.addEventListener("rk4-program", (olay) => { burada = olay.detail; }, { once: true });
-  const betik = document.createElement("script");
-  betik.textContent = isci_betigi();
-  document.head.append(betik);
+  const oge = document.createElement("script");
+  oge.textContent = betik;
+  document.head.append(oge);
   if (burada === null) throw new Error("the program's script did not run on the page");
   return burada;
 }
 
-// Starts the worker and has the program's code compiled there; or here, where no worker
-// starts.
+// Reads the worker's script, starts the worker and has the program's code compiled there; or
+// here, where no worker starts. A script that cannot be read is read again at the next
+// request.
 export function baslat() {
   if (program !== null) return;
-  program = gozetmen({ yeni_isci, kod: program_kodu(), sayfadaki, yer: yeri_yaz });
-  program.hazirla();
+  program = acici.metni(isci_betigi()).then((betik) => {
+    // The Blob's address is kept for the page's life: a fresh worker starts from it too.
+    const adres = URL.createObjectURL(new Blob([betik], { type: "text/javascript" }));
+    const g = gozetmen({ yeni_isci: () => new Worker(adres), kod: program_kodu(),
+                         sayfadaki: () => sayfadaki(betik), yer: yeri_yaz });
+    g.hazirla();
+    return g;
+  });
+  program.catch(() => { program = null; });
 }
 
-const iste = (istek) => {
+function iste(istek) {
   baslat();
-  return program.iste(istek);
-};
+  return program.then((g) => g.iste(istek), (neden) => {
+    throw new ProgramHatasi("derlenemedi", String(neden));
+  });
+}
 
 // Runs the program with `girdi` on its standard input, handed over by reads that end at
 // `sinirlar` (calisma.js says what the answer holds).
