@@ -1,5 +1,5 @@
 """Makes rk4.html, the page that holds the whole program, as one file: the page's own text and
-styles; the compiled program's WebAssembly code, gzipped and in base64, in a data
+styles, minified; the compiled program's WebAssembly code, gzipped and in base64, in a data
 block that no script engine reads; the worker's script, gzipped and in base64 in a data
 block too: isci.js and what it imports, with the compiled program's JavaScript
 (./program.js), which the page inflates and starts as its worker, or runs as a script of
@@ -62,6 +62,13 @@ def sikistir(baytlar):
     return gzip.compress(baytlar, compresslevel=9, mtime=0)
 
 
+def kucult(esbuild, stil):
+    """The styles minified by esbuild."""
+    return subprocess.run([esbuild, "--loader=css", "--minify", "--log-level=warning"],
+                          input=stil, stdout=subprocess.PIPE, text=True, encoding="utf-8",
+                          check=True).stdout.strip()
+
+
 def paketle(esbuild, betikler, uretilen, giris):
     """The modules, from `giris`, with the generated modules `uretilen` ({name: text}), as one
     classic script: an immediately called function, minified, with "use strict" at its
@@ -103,7 +110,7 @@ def main():
     betik = paketle(a.esbuild, a.betikler, {"bloklar.js": bloklar_modulu()}, GIRIS)
     isci = paketle(a.esbuild, a.betikler, {"program.js": program_modulu(oku(a.program_js))},
                    ISCI_GIRISI)
-    stil = oku(a.stil)
+    stil = kucult(a.esbuild, oku(a.stil))
     for ad, icerik, kapanis in [("script", betik, "</script"), ("worker's script", isci, "</script"),
                                 ("style", stil, "</style")]:
         if kapanis in icerik.lower():
