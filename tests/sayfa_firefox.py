@@ -15,6 +15,7 @@ import tempfile
 import unittest
 
 import tablo_modeli as m
+from arizalar import ARIZALAR, ARIZALI_ISCI
 from ortak import BURADA, arguman_gerekir, calistir as testleri_calistir, gerekir
 
 try:
@@ -125,8 +126,11 @@ class SayfaFirefox(unittest.TestCase):
 
     def test_soru_ve_tablo(self):
         # In the page's worker, as Firefox gives it one; and on the page where it has none.
+        # And with a first worker that cannot compile the code: the page asks a fresh one.
+        derlemez = ARIZALI_ISCI % ARIZALAR["cannot compile its code once"][0]
         for ne, once, yer in (("the worker", WASM_IZI, "isci"),
-                              ("no worker", WASM_IZI + "\ndelete window.Worker;", "sayfa")):
+                              ("no worker", WASM_IZI + "\ndelete window.Worker;", "sayfa"),
+                              ("a worker that cannot compile", WASM_IZI + "\n" + derlemez, "isci")):
             with self.subTest(ne):
                 soru, tablo, calistigi_yer, wasm = self.firefoxta(once)
                 self.assertEqual(soru, m.BASLIK[:-1])
