@@ -43,7 +43,7 @@ except ImportError:
 # Set from the command line, in the main block.
 SAYFA = CIKTI_DIZINI = MOTOR = ""
 SURE = 30  # seconds to wait for any one thing
-EN_BUYUK_BOYUT = 300 * 1000
+EN_BUYUK_BOYUT = 200 * 1000
 AXE = "tests/node_modules/axe-core/axe.min.js"
 with open(os.path.join(BURADA, "sayfa_sorgulari.js"), encoding="utf-8") as f:
     SORGULAR = f.read()
