@@ -1,5 +1,7 @@
 """Faults put into the page's workers by a script run before the page's own, for the browser
 tests (tests/sayfa.py, tests/sayfa_firefox.py)."""
+import os
+import re
 
 # Workers that fail as real ones can, put in by a script run before the page's own: the
 # first worker the page starts (or the first two) fails; a fresh one works. Each: the fault,
@@ -28,3 +30,11 @@ ARIZALAR = {
         w.postMessage = (m, t) => p(m && m.tur === 'derle' ? Object.assign({}, m, {kod: 'AAAA'}) : m, t); } }""",
                                       "soyler"),
 }
+
+# How long a request may go unanswered, as web/protokol.js gives it (the same for every
+# request), and a margin for the page to say so.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "protokol.js"),
+          encoding="utf-8") as _f:
+    SURELER = {int(n) for n in re.findall(r"\bsure: (\d+)\b", _f.read())}
+(ISTEK_SURESI,) = {n // 1000 for n in SURELER}
+SOYLEME_PAYI = 8

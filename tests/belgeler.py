@@ -56,6 +56,17 @@ class Belgeler(unittest.TestCase):
         for kat in kere:
             self.assertIn(kat, oranlar, kat)
 
+    def test_sayfanin_sureleri_ve_sinirlari(self):
+        # The deadline and the limits the page's documents give are the page's own.
+        from arizalar import ISTEK_SURESI
+        platformlar = oku("docs/platforms.md")
+        self.assertIn("a deadline of %d s" % ISTEK_SURESI, platformlar)
+        durum = oku("web/konsol_durumu.js")
+        sinirlar = {int(n) for n in re.findall(r"^export const (?:YANKI|KUTU)_SINIRI = (\d+);",
+                                                 durum, re.M)}
+        self.assertEqual(sinirlar, {4096})
+        self.assertIn("more than 4 kB", platformlar)
+
     def test_denetimin_ornekleri_modelden(self):
         # The students' guide's examples of the checker's rules, from the independent model:
         # row 2's k1 to three digits, and row 1's next y, which a slip and Euler's step give

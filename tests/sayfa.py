@@ -27,7 +27,7 @@ import time
 import unittest
 
 import adim_modeli
-from arizalar import ARIZALAR, ARIZALI_ISCI
+from arizalar import ARIZALAR, ARIZALI_ISCI, ISTEK_SURESI, SOYLEME_PAYI
 import denetim_modeli
 import tablo_modeli as m
 from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
@@ -619,9 +619,6 @@ ISCISIZ = {
 }
 
 
-# How long a request may go unanswered (web/protokol.js), and a margin for the page to say so.
-ISTEK_SURESI = 15
-SOYLEME_PAYI = 8
 
 
 class Isci(SayfaTesti):
@@ -692,14 +689,14 @@ class Isci(SayfaTesti):
                     bas = time.monotonic()
                     if sonuc == "soyler":
                         self.bekle_deger(self.durum, lambda d: d != "", "what the page says",
-                                         sure=ISTEK_SURESI * 2 + SOYLEME_PAYI)
+                                         sure=ISTEK_SURESI + SOYLEME_PAYI)
                         gecen = time.monotonic() - bas
                         durum = self.durum()
                         self.assertTrue(durum.startswith("Program çalıştırılamadı. "), durum)
                         self.assertIn("Yeniden çalıştırmayı deneyin", durum)
                         self.assertNotRegex(durum, r"Error|undefined|null|\(")
                         self.assertEqual(self.odakta(), "yeniden")
-                        self.assertLess(gecen, ISTEK_SURESI * 2 + SOYLEME_PAYI)
+                        self.assertLess(gecen, ISTEK_SURESI + SOYLEME_PAYI)
                         self.yaz(Keys.ENTER)
                         self.bekle(lambda: self.asama() == "bekliyor", "the new run's question",
                                    sure=ISTEK_SURESI + SOYLEME_PAYI)

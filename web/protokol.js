@@ -5,10 +5,10 @@
 // that is not answered by its deadline.
 
 // The requests, one row each: what it asks, and how long the page waits for its answer.
-// On this machine a run takes 12-16 ms, compiling the program's code 7 ms, the held values
-// 4 ms, and a run with a megabyte pasted 110 ms (node, tests/sayfa_betikleri/). A phone
-// slowed tenfold takes a second and a half for the megabyte's; fifteen seconds leaves it ten
-// times that, and a worker that has stopped is found out before a student gives up.
+// On a 2-core desktop a run takes 12-16 ms, compiling the program's code 7 ms, the held
+// values 4 ms, and a run with a megabyte pasted 110 ms (under node). A phone ten times
+// slower takes a second for the megabyte's; fifteen seconds leaves it more than ten times
+// that, and a worker that has stopped is found out before a student gives up.
 export const ISTEKLER = {
   derle: { ne: "the program's code, in base64, to compile", sure: 15000 },
   calistir: { ne: "a run of main with the bytes typed on standard input", sure: 15000 },
