@@ -89,16 +89,18 @@ export const CARPAN = o.topla(
 export const carpimla = (y) => o.carp(o.oku(y), CARPAN);
 
 
-// e^(−h), from its series 1 − h + h²/2 − h³/6 + …: after 30 terms the rest is below 10⁻⁶⁰,
-// far beyond any digit the page shows.
+// e^(−h), from its series 1 − h + h²/2 − h³/6 + …, in whole numbers of 10⁻⁵⁰: after 30 terms
+// the rest is below 10⁻⁶⁰ and each term is cut within 10⁻⁵⁰, so the sum is e^(−h) to within
+// 10⁻⁴⁸, far beyond any digit the page shows, and costs next to nothing as the page starts.
 export const E_EKSI_H = (() => {
-  let toplam = o.kesir(0n);
-  let terim = o.kesir(1n);
+  const OLCEK = 10n ** 50n;
+  let toplam = 0n;
+  let terim = OLCEK;
   for (let n = 1n; n <= 30n; n++) {
-    toplam = o.topla(toplam, terim);
-    terim = o.bol(o.carp(terim, o.eksi(H)), o.kesir(n));
+    toplam += terim;
+    terim = -terim / (10n * n);
   }
-  return toplam;
+  return o.kesir(toplam, OLCEK);
 })();
 
 // What one step of exact RK-4 makes of y beyond the true solution's factor: the method's own
