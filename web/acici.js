@@ -1,9 +1,8 @@
 // The page holds the program's code and the worker's script gzipped, in base64, in its data
 // blocks: here they are read back. Inflated by the browser's own DecompressionStream where
-// it has one; by fflate's inflater, which the page bundles, where it has not (Safari before
-// 16.4, Firefox before 113). It touches no document: the worker uses it too.
-
-import { gunzipSync } from "fflate";
+// it has one; by fflate's inflater, which the page bundles (gunzip.js), where it has not
+// (Safari before 16.4, Firefox before 113), set up only then: setting it up costs a slow
+// phone's main thread some 15 ms. It touches no document: the worker uses it too.
 
 // The bytes of base64 text: decoded by the engine where it can, elsewhere in one plain loop
 // (a callback per character would take longer).
@@ -21,7 +20,7 @@ export function baytlari(metin) {
 // the bytes go into a stream of the page's own making, and what else may fail there is no
 // reason to give up.
 export function ac(baytlar, tarayicininki = typeof DecompressionStream === "function") {
-  const fflate = () => gunzipSync(baytlar);
+  const fflate = () => import("./gunzip.js").then((f) => f.gunzipSync(baytlar));
   if (!tarayicininki) return Promise.resolve().then(fflate);
   return Promise.resolve().then(() => {
     const akis = new ReadableStream({ start(k) { k.enqueue(baytlar); k.close(); } })
