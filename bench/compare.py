@@ -9,15 +9,16 @@ the one command that runs every measurement and prints one report.
 - The browser build, with no limit, where Emscripten and node are installed: the page's size;
   where Chromium and Selenium are too, the time from navigation to the question and from
   the answer to the finished table in headless Chromium (bench/sayfa_olcumu.py, medians of
-  11 loads), and, with the CPU slowed fourfold, the main thread's time for Enter in a step
-  full of a student's numbers; a run of rk4.js under node beside node's own start (medians
-  of 11).
+  11 loads), and, with the CPU slowed fourfold, the main thread's longest task from
+  navigation to the table and its time for Enter in a step full of a student's numbers; a
+  run of rk4.js under node beside node's own start (medians of 11).
 - Lighthouse (bench/lighthouse_olcumu.py), where `npm ci --prefix bench` installed it: its
-  four scores, the total blocking time and the main thread's work, medians of 5 runs, and
+  four scores, the total blocking time and the main thread's work, medians of 7 runs, and
   the audits that failed, with the slow phone simulated (its default) and applied by
   Chromium; beside the same figures of the page as built at an earlier commit (--against;
-  by default the last whose program ran on the page's main thread, from this repository's
-  history), the two pages measured alternately.
+  by default the last before the page held its code gzipped and watched over its worker,
+  from this repository's history), the two pages measured alternately. The earlier page's
+  size and longest task at 4x are measured too.
 
 Each builds from a preset into its own folder (default: build-bench, build-bench-dynamic and
 build-bench-wasm; the earlier page in build-bench-wasm-COMMIT). What a measurement needs, and
@@ -47,9 +48,11 @@ from ortak import eksik, selenium_python  # noqa: E402
 
 KOMUT_SINIRI = 0.90
 ENGELLEME_SINIRI = 50  # ms of total blocking time, under Lighthouse's mobile settings: a target
-# The page Lighthouse measures this one against: the last whose program ran on its main thread.
-KARSI = "189a3d2"
+# The page Lighthouse measures this one against: the last before its code was held gzipped
+# and its worker watched over.
+KARSI = "a3f861e"
 SAYFA_OLCUMU = 11
+LIGHTHOUSE_KOSUSU = 7  # runs of each page, each way of slowing the phone
 
 
 def json_satiri(komut, **secenekler):
@@ -67,7 +70,7 @@ def duvar_suresi(komut, bos):
 def tarayici_olcumu(dizin, karsi):
     """The browser build's figures and, where Lighthouse ran, its medians for this page; or
     why not. Lighthouse measures the page at the commit `karsi` too, alternately."""
-    neden = eksik("em-config", "node", "esbuild")
+    neden = eksik("em-config", "node", "esbuild", "web/node_modules/fflate/package.json")
     if neden:
         return ["browser build: not measured, " + neden], None
     subprocess.run(["cmake", "--preset", "wasm", "-B", dizin, "-DBUILD_TESTING=OFF"], cwd=KOK,
@@ -83,6 +86,7 @@ def tarayici_olcumu(dizin, karsi):
 
     python = selenium_python()
     neden = eksik("chromium", "chromedriver", "python:selenium")
+    onceki, onceki_nedeni = onceki_sayfa(karsi, dizin + "-" + karsi)
     if neden:
         satirlar.append("  Chromium: not measured, " + neden)
     else:
@@ -90,6 +94,20 @@ def tarayici_olcumu(dizin, karsi):
                              str(SAYFA_OLCUMU)])
         satirlar.append("  Chromium: question %.0f ms after navigation, table %.0f ms after the "
                         "answer (medians of %d)" % (olcum["soru"], olcum["tablo"], olcum["kac"]))
+        satirlar.append("  Chromium, CPU slowed fourfold: the main thread's longest task from "
+                        "navigation to the table, %.0f ms (median of %d loads), at most %.0f ms"
+                        % (olcum["en_uzun"]["medyan"], olcum["denetim_kac"],
+                           olcum["en_uzun"]["en_cok"]))
+        for ad, sure in olcum["yapistirma"].items():
+            satirlar.append("    pasting %s: longest task %.0f ms" % (ad, sure))
+        if onceki:
+            o = json_satiri([python, os.path.join(BURADA, "sayfa_olcumu.py"), onceki, "3",
+                             "--no-paste"])
+            with open(onceki, "rb") as f:
+                boyut = len(f.read())
+            satirlar.append("    the page at %s: %s bytes; its longest task %.0f ms (median), "
+                            "at most %.0f ms" % (karsi, format(boyut, ","), o["en_uzun"]["medyan"],
+                                                 o["en_uzun"]["en_cok"]))
         satirlar.append("  Chromium, CPU slowed fourfold: Enter in a step, every box judged "
                         "(median and longest of %d):" % olcum["denetim_kac"])
         for ad, sure in olcum["denetim"].items():
@@ -107,12 +125,12 @@ def tarayici_olcumu(dizin, karsi):
     if neden:
         return satirlar + ["Lighthouse: not measured, " + neden], None
     sayfalar = ["bu=" + sayfa]
-    onceki, neden = onceki_sayfa(karsi, dizin + "-" + karsi)
     if onceki:
         sayfalar.append("onceki=" + onceki)
     else:
-        satirlar.append("  the page at %s: not measured, %s" % (karsi, neden))
-    l = json_satiri(["python3", os.path.join(BURADA, "lighthouse_olcumu.py"), *sayfalar])
+        satirlar.append("  the page at %s: not measured, %s" % (karsi, onceki_nedeni))
+    l = json_satiri(["python3", os.path.join(BURADA, "lighthouse_olcumu.py"),
+                     "--runs", str(LIGHTHOUSE_KOSUSU), *sayfalar])
     satirlar.append("Lighthouse 12 (mobile, served gzipped from this machine; medians of %d%s):"
                     % (l["kac"], ", the two pages alternated" if onceki else ""))
     adlar = {"bu": "this page", "onceki": "the page at %s" % karsi}
@@ -144,6 +162,11 @@ def onceki_sayfa(karsi, dizin):
                            stdout=subprocess.PIPE).stdout
     with tarfile.open(fileobj=io.BytesIO(arsiv)) as t:
         t.extractall(kaynak)
+    # What that page bundles from npm, where it bundles anything, from its own lock file.
+    if os.path.exists(os.path.join(kaynak, "web", "package-lock.json")):
+        subprocess.run(["npm", "ci", "--prefix", os.path.join(kaynak, "web"), "--ignore-scripts",
+                        "--no-audit", "--no-fund", "--prefer-offline"], check=True,
+                       stdout=subprocess.DEVNULL)
     insa = os.path.join(dizin, "insa")
     subprocess.run(["cmake", "--preset", "wasm", "-B", insa, "-DBUILD_TESTING=OFF"], cwd=kaynak,
                    check=True, stdout=subprocess.DEVNULL)

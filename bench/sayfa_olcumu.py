@@ -1,11 +1,14 @@
 """How long the page takes in headless Chromium, from its own marks: from navigation to the
 question on the screen, and from the answer to the finished table with its plot; and, with
-the CPU slowed fourfold as Lighthouse slows a phone, how long the main thread works when
-Enter is pressed in a step whose boxes hold a student's numbers, every box judged then.
-Prints one line of JSON with the medians over several loads, and of the checker's times
-the median and the longest of several presses.
+the CPU slowed fourfold as Lighthouse slows a phone, the main thread's longest task from
+navigation to the finished table (the answer pasted as soon as the question is up) and
+while a megabyte, or a thousand lines, is pasted at the question, and how
+long the main thread works when Enter is pressed in a step whose boxes hold a student's
+numbers, every box judged then. Prints one line of JSON with the medians over several
+loads, of the longest task its median and its longest, and of the checker's times the
+median and the longest of several presses.
 
-Usage: sayfa_olcumu.py PAGE [LOADS]   (run by a python that can import selenium)"""
+Usage: sayfa_olcumu.py PAGE [LOADS [--no-paste]]   (run by a python that can import selenium)"""
 import json
 import os
 import statistics
@@ -57,11 +60,21 @@ return new Promise((bitti) => {
   dene();
 });"""
 DENETIM_OLCUMU = 7
+# Pastes at the question: a megabyte on one line, and a thousand empty lines before the 1.
+YAPISTIRMALAR = {"a megabyte on one line": "9" * 1000000 + "\n",
+                 "a thousand newlines": "\n" * 1000 + "1\n"}
+# Every task of 50 ms or more from the document's start, as the page's own observer sees it.
+UZUN_GOREVLER = """
+window.rk4_uzun = [];
+new PerformanceObserver((l) => { for (const g of l.getEntries()) window.rk4_uzun.push(g.duration); })
+  .observe({ type: 'longtask', buffered: true });"""
 
 
 def main():
     adres = "file://" + os.path.abspath(sys.argv[1])
     kac = int(sys.argv[2]) if len(sys.argv) > 2 else 11
+    # An earlier page, which took minutes for the pastes, is measured without them.
+    yapistirmali = "--no-paste" not in sys.argv[3:]
     motor = tarayicilar.Chromium()
     t = motor.t
     asama = "return document.getElementById('dokum').dataset.asama"
@@ -81,6 +94,37 @@ def main():
             soru.append(isaret[0])
             tablo.append(isaret[1])
         t.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        betik = t.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                  {"source": UZUN_GOREVLER})["identifier"]
+        en_uzun = []
+        for _ in range(DENETIM_OLCUMU):
+            t.get(adres)
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "bekliyor", siklik=0.005):
+                raise SystemExit("the question never came, CPU slowed")
+            motor.yapistir("1\n")
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi",
+                                     siklik=0.005):
+                raise SystemExit("the table never came, CPU slowed")
+            en_uzun.append(max(t.execute_script("return window.rk4_uzun") or [0]))
+        # A paste that once held the page up for seconds: its longest task, the same way.
+        yapistirma = {}
+        for ad, metin in (YAPISTIRMALAR.items() if yapistirmali else ()):
+            t.get(adres)
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "bekliyor"):
+                raise SystemExit("the question never came, CPU slowed")
+            t.execute_script("window.rk4_uzun = [];")
+            motor.yapistir(metin)
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) in ("duraklatildi", "bitti"),
+                                     sure=120):
+                raise SystemExit("the table never came after " + ad)
+            yapistirma[ad] = max(t.execute_script("return window.rk4_uzun") or [0])
+        t.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": betik})
+        t.get(adres)
+        if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "bekliyor"):
+            raise SystemExit("the question never came, CPU slowed")
+        motor.yapistir("1\n")
+        if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi"):
+            raise SystemExit("the table never came, CPU slowed")
         denetim = {}
         for ad, (n, kutular) in ADIMLAR.items():
             sureler = [t.execute_script(ENTER_SURESI, n, kutular) for _ in range(DENETIM_OLCUMU)]
@@ -88,7 +132,10 @@ def main():
     finally:
         motor.kapat()
     print(json.dumps({"soru": statistics.median(soru), "tablo": statistics.median(tablo),
-                      "kac": kac, "denetim": denetim, "denetim_kac": DENETIM_OLCUMU}))
+                      "kac": kac, "en_uzun": {"medyan": statistics.median(en_uzun),
+                                              "en_cok": max(en_uzun)},
+                      "yapistirma": yapistirma,
+                      "denetim": denetim, "denetim_kac": DENETIM_OLCUMU}))
 
 
 if __name__ == "__main__":
