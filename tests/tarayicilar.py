@@ -252,6 +252,10 @@ class Chromium(Motor):
         for k in self.t.get_log("performance"):
             ileti = json.loads(k["message"])["message"]
             if ileti["method"] in ("Network.requestWillBeSent", "Network.webSocketCreated"):
+                # Not the browser's own pages (its new-tab page, as it starts, loads chrome://
+                # resources): only what a page of the web asked for.
+                if ileti["params"].get("documentURL", "").startswith("chrome://"):
+                    continue
                 istekler.append(ileti["params"].get("request", ileti["params"])["url"])
         return kayitlar, istekler
 
