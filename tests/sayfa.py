@@ -144,8 +144,13 @@ class SayfaTesti(unittest.TestCase):
 
     # --- helpers
 
-    def ac(self):
+    def ac(self, temiz=True):
+        """Opens the page and waits for its question; `temiz`: with the student's work kept
+        by an earlier test cleared first, as a first visit has none."""
         self.motor.git(self.adres)
+        if temiz:
+            self.js("localStorage.clear()")
+            self.motor.git(self.adres)
         self.bekle(lambda: self.dokum() == SORU, "the banner and the question")
         self.bekle(lambda: self.asama() == "bekliyor", "the wait for the answer")
 
@@ -415,7 +420,7 @@ class Konsol(SayfaTesti):
         self.assertNotEqual(alan[2], "0px")
 
     def test_konsol_ve_ag(self):
-        self.motor.izleyerek_ac(self.ac)
+        self.motor.izleyerek_ac(lambda: self.ac(temiz=False))
         self.yaz("1" + Keys.ENTER)
         self.tabloya_kadar("1\n", True)
         self.bitir()

@@ -1,12 +1,14 @@
 // The student's boxes of the open step: one for their own yᵢ above the results and one under
 // each result, where they type their own numbers. Each number is checked (tani.js) when
 // denetim_sirasi.js says, and what the checker says is written beside its box, starting with
-// the word of its kind. The numbers are kept row by row (defter.js).
+// the word of its kind. The numbers, and what was said of them, are kept row by row
+// (defter.js); each judging is announced ("yargilandi": the row and the boxes judged).
 
 import { oge } from "./oge.js";
 import * as tani from "./tani.js";
 import * as defter from "./defter.js";
 import * as sira from "./denetim_sirasi.js";
+import * as olaylar from "./olaylar.js";
 import { SINIFLAR } from "./kurallar.js";
 
 // What the page says of a number beside its box, starting with the word of its kind, in
@@ -37,6 +39,10 @@ export function yaz(yargi, d) {
     yargi.append(" ", sayi);
   }
 }
+
+// What is kept of a verdict: its kind, the slips it names, the box it rests on.
+const ozet = (d) => ({ tur: d.tur, sinif: d.sinif, yanlislar: d.yanlislar.map((y) => y.ad),
+                       kutu: d.kutu || null });
 
 // The box under result `ad`, labelled `etiket`: {denetim (its element), kutu, yargi}.
 export function kutu(ad, etiket) {
@@ -71,13 +77,22 @@ export function denetci(sor) {
     if (i === null) return;  // the step was closed meanwhile
     const yargilar = tani.adimi_denetle(satirlar, i, degerler(), tutulan);
     for (const ad of yargilanacak) yaz(bul(ad).yargi, yargilar[ad] || null);
+    const kayitli = defter.yargilari(i);
+    for (const ad of yargilanacak) kayitli[ad] = yargilar[ad] ? ozet(yargilar[ad]) : undefined;
+    defter.yaz(i, degerler(), kayitli);
+    olaylar.duyur("yargilandi", { i, adlar: yargilanacak.filter((ad) => yargilar[ad]) });
   }
 
   function dinle(b) {
     b.kutu.addEventListener("input", () => {
       b.denetim.classList.toggle("bos", b.kutu.value === "");
-      if (sor().i !== null) defter.yaz(sor().i, degerler());
-      for (const ad of sira.degisince(adlar(), b.ad)) yaz(bul(ad).yargi, null);
+      const degisen = sira.degisince(adlar(), b.ad);
+      for (const ad of degisen) yaz(bul(ad).yargi, null);
+      if (sor().i !== null) {
+        const kayitli = defter.yargilari(sor().i);
+        for (const ad of degisen) delete kayitli[ad];
+        defter.yaz(sor().i, degerler(), kayitli);
+      }
       clearTimeout(zamanlayici);
       zamanlayici = setTimeout(() => yargila(sira.duraklayinca(adlar(), b.ad,
         tani.bitmis_mi(b.kutu.value, b.tablodaki))), sira.BEKLEME);

@@ -1,7 +1,8 @@
 // What happens on the page, announced by the part where it happens and heard by any part that
 // listens: "basladi" (a new run of the program), "tablo" (the program printed its table: the
 // rows as printed, in the event's detail), "bitti" (the run ended), "satir-secildi" (a row of
-// the table view was chosen: its index).
+// the table view was chosen: its index), "yargilandi" (the checker spoke of boxes of a row's
+// step: {i, adlar}).
 
 const hedef = new EventTarget();
 
