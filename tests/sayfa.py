@@ -936,6 +936,146 @@ class Denetim(SayfaTesti):
                 self.axe("the four kinds of verdict" + (" at 360 px" if genislik else ""))
 
 
+# The browser's storage refused, or full, as a private window or a full disk has it; run
+# before the page's own script.
+DEPOLAMA_YOK = {
+    "refused": """Object.defineProperty(window, "localStorage", {
+        get() { throw new DOMException("The operation is insecure.", "SecurityError"); } });""",
+    "full": """Storage.prototype.setItem = function () {
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };""",
+}
+
+
+class Calisma(SayfaTesti):
+    """The student's work kept, in "Çalışmam", and handed in as a file."""
+
+    def kutuya_yaz(self, ad, metin):
+        kutu = self.t.find_element(By.ID, "denetim-" + ad)
+        kutu.clear()
+        kutu.send_keys(metin + Keys.ENTER)
+
+    def kalanlar(self, adlar):
+        return {a: (self.t.find_element(By.ID, "denetim-" + a).get_attribute("value"),
+                    self.sorgu("yargi", a)["sinif"]) for a in adlar}
+
+    def calismam(self):
+        return self.js("return [...document.querySelectorAll('#calismam-listesi li')]"
+                       ".map((li) => [li.dataset.satir, li.querySelector('.calismam-satiri').textContent])")
+
+    def iki_satir(self):
+        """Numbers in two rows, row 3 from the table and row 5 from the student's own y with
+        a slip in k1: what the model says of each, by box."""
+        tum = adim_modeli.satirlar()
+        yazilan = {2: {"k0": tum[2][0]["k"][0], "k1": tum[2][0]["k"][1]},
+                   4: {"yi": "0.67032", "k0": "-0.067032", "k1": "-0.0603288"}}
+        beklenen = {}
+        for i, kutular in yazilan.items():
+            self.satiri_ac(i + 1)
+            for ad, metin in kutular.items():
+                self.kutuya_yaz(ad, metin)
+            beklenen[i] = {ad: (metin, denetim_modeli.denetle(i, tum, kutular, ad, metin)["sinif"]
+                                if ad != "yi" else self.sorgu("yargi", "yi")["sinif"])
+                           for ad, metin in kutular.items()}
+            self.assertEqual(self.kalanlar(kutular), beklenen[i])
+        return beklenen
+
+    def test_calisma_kalir(self):
+        # Typed in two rows, the numbers and their verdicts survive another row, a new run
+        # and a reload, and "Çalışmam" lists both rows by the kinds of their verdicts.
+        self.cevapla("1")
+        beklenen = self.iki_satir()
+        for i, kutular in beklenen.items():
+            self.satiri_ac(i + 1)
+            self.assertEqual(self.kalanlar(kutular), kutular, "row %d again" % (i + 1))
+        self.assertEqual([n for n, _ in self.calismam()], ["3", "5"])
+        self.assertTrue(self.calismam()[0][1].startswith("3. satır: 2 kutu: Doğru 2"),
+                        self.calismam())
+        # The console's key is a click on it, the focus being in the step.
+        self.t.find_element(By.ID, "ekran").click()
+        self.bekle(lambda: self.durum() == DURUM, "the end of the run")
+        self.yeni_calistir()
+        self.yaz("0" + Keys.ENTER)
+        self.tabloya_kadar("0\n", False)
+        self.satiri_ac(5)
+        self.assertEqual(self.kalanlar(beklenen[4]), beklenen[4], "after a new run")
+        # A reload: the page opened again, as after closing it.
+        self.ac(temiz=False)
+        self.yaz("1" + Keys.ENTER)
+        self.tabloya_kadar("1\n", True)
+        for i, kutular in beklenen.items():
+            self.satiri_ac(i + 1)
+            self.assertEqual(self.kalanlar(kutular), kutular, "row %d after a reload" % (i + 1))
+        self.assertEqual([n for n, _ in self.calismam()], ["3", "5"])
+        self.assertEqual(self.js("return document.getElementById('calismam-durumu').textContent"), "")
+        self.ekran_goruntusu("sayfa-calismam.png")
+
+    def test_silmek_istenince(self):
+        # One row cleared by its own button; the whole only after the second question.
+        self.cevapla("1")
+        self.iki_satir()
+        self.js("document.querySelector('#calismam-listesi li[data-satir=\"3\"] button:last-child').click()")
+        self.assertEqual([n for n, _ in self.calismam()], ["5"])
+        self.satiri_ac(3)
+        self.assertEqual(self.kalanlar(["k0", "k1"]), {"k0": ("", ""), "k1": ("", "")})
+        self.t.find_element(By.ID, "hepsini-sil").click()
+        self.assertTrue(self.js("return !document.getElementById('silme-onayi').hidden"))
+        self.assertEqual(self.odakta(), "sil-hayir")
+        self.yaz(Keys.ENTER)
+        self.assertEqual([n for n, _ in self.calismam()], ["5"])
+        self.t.find_element(By.ID, "hepsini-sil").click()
+        self.t.find_element(By.ID, "sil-evet").click()
+        self.assertEqual(self.calismam(), [])
+        self.ac(temiz=False)
+        self.assertEqual(self.calismam(), [])
+
+    @ister("once_betik")
+    def test_depolama_yoksa(self):
+        # Refused or full: the page says so once, in its place, and the work is kept while
+        # the page is open.
+        for ne, betik in DEPOLAMA_YOK.items():
+            with self.subTest(ne):
+                self.motor.once_betik(betik)
+                try:
+                    self.ac(temiz=False)
+                    self.yaz("1" + Keys.ENTER)
+                    self.tabloya_kadar("1\n", True)
+                    beklenen = self.iki_satir()
+                    soylenen = self.js("return document.getElementById('calismam-durumu').textContent")
+                    self.assertIn("Çalışmamı indir", soylenen)
+                    self.satiri_ac(3)
+                    self.assertEqual(self.kalanlar(beklenen[2]), beklenen[2])
+                    self.assertEqual([n for n, _ in self.calismam()], ["3", "5"])
+                finally:
+                    self.motor.once_betik(None)
+
+    def test_calismami_indir(self):
+        # The file handed in: named after the student's number, a line per box with the number
+        # as typed and the model's kind of verdict, in both of the page's forms.
+        self.cevapla("1")
+        self.t.find_element(By.ID, "ogrenci-ad").send_keys("Ayşe Yılmaz")
+        self.t.find_element(By.ID, "ogrenci-numara").send_keys("2024001")
+        beklenen = self.iki_satir()
+        self.assertIn("Numara: 2024001", self.js("return document.querySelector('.kunye').textContent"))
+        for bicim, (ayirici, ondalik) in (("nokta", (",", ".")), ("virgul", (";", ","))):
+            with self.subTest(bicim=bicim):
+                self.js("document.querySelector('input[name=ayirici][value=%s]').click()" % bicim)
+                baytlar, ad = self.motor.indirilen(
+                    self.t.find_element(By.ID, "calismami-indir").click)
+                self.assertEqual(ad, "rk4-calismam-2024001.csv")
+                self.assertTrue(baytlar.startswith("\ufeff".encode("utf-8")))
+                satirlar = list(csv.reader(io.StringIO(baytlar.decode("utf-8-sig")), delimiter=ayirici))
+                self.assertEqual(satirlar[0], ["Ad Soyad", "Numara", "Satır", "Kutu", "Sayı", "Tür",
+                                               "Yanlış", "Dayanak"])
+                sozcukler = {"dogru": "Doğru", "kendi": "Tutarlı", "kismen": "Kısmen doğru",
+                             "yanlis": "Yanlış", "": "Denetlenmedi"}
+                kutu_adi = {"yi": "yᵢ", "k0": "k0", "k1": "k1", "k2": "k2", "k3": "k3", "y": "yᵢ₊₁"}
+                beklenen_satirlar = [["Ayşe Yılmaz", "2024001", str(i + 1), kutu_adi[a],
+                                      metin.replace(".", ondalik), sozcukler[sinif]]
+                                     for i, kutular in beklenen.items()
+                                     for a, (metin, sinif) in kutular.items()]
+                self.assertEqual([s[:6] for s in satirlar[1:]], beklenen_satirlar)
+
+
 class DisaAktarma(SayfaTesti):
     """The table to take away: copied, saved as CSV, with either decimal separator."""
 

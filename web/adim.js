@@ -22,6 +22,7 @@ export function kur() {
   let satirlar = [];
   let tutulan = null;  // the program's held values, once known
   let acik = null;     // the open step's row
+  let acik_kutular = [];
   const denetimi_ac = denetim.denetci(() => ({ satirlar, i: acik, tutulan }));
 
   function ac(i) {
@@ -37,7 +38,8 @@ export function kur() {
     }));
     carpan.replaceChildren(...gorunum.carpan(s));
     acik = i;
-    denetimi_ac([Object.assign({ tablodaki: s.y }, kendi_y)].concat(kutular));
+    acik_kutular = [Object.assign({ tablodaki: s.y }, kendi_y)].concat(kutular);
+    denetimi_ac(acik_kutular);
     bolum.hidden = false;
     baslik.focus({ preventScroll: true });
     bolum.scrollIntoView({ block: "start" });
@@ -50,6 +52,10 @@ export function kur() {
     tutulanlar.al().then((t) => { tutulan = t; }, () => { tutulan = null; });
   });
   olaylar.dinle("basladi", () => { bolum.hidden = true; acik = null; });
+  // The open row's numbers cleared from the student's work: its boxes empty too.
+  olaylar.dinle("calisma-silindi", (i) => {
+    if (acik !== null && (i === null || i === acik)) denetimi_ac(acik_kutular);
+  });
   olaylar.dinle("satir-secildi", (i) => {
     // The held values come from an instance of the program made once a table was printed;
     // without them the step opens all the same.

@@ -8,6 +8,7 @@ import * as yurutucu from "./yurutucu.js";
 import * as adim from "./adim.js";
 import * as tablo from "./tablo.js";
 import * as disa_aktarma from "./disa_aktarma.js";
+import * as calismam from "./calismam.js";
 import * as grafik from "./grafik.js";
 import * as hata_grafigi from "./hata_grafigi.js";
 import * as konsol from "./konsol.js";
@@ -21,6 +22,7 @@ export const PARCALAR = [
   { kur: adim.kur, ad: "adımın hesabı ve denetimi", yer: "adim" },
   { kur: tablo.kur, ad: "tablo", yer: "tablo-bolumu" },
   { kur: disa_aktarma.kur, ad: "tabloyu kopyalama ve indirme", yer: "disa-aktarma" },
+  { kur: calismam.kur, ad: "çalışmanız", yer: "calismam" },
   { kur: grafik.kur, ad: "noktaların grafiği", yer: "grafik" },
   { kur: hata_grafigi.kur, ad: "hata grafiği", yer: "hata-grafigi" },
   { kur: konsol.kur, ad: "konsol", yer: "ekran" },

@@ -91,5 +91,7 @@ export function kur() {
   });
 
   olaylar.dinle("tablo", goster);
+  // A row asked for from elsewhere on the page (the student's work).
+  olaylar.dinle("satir-ac", (i) => { if (i >= 0 && i < govde.rows.length) sec(i); });
   olaylar.dinle("basladi", () => { bolum.hidden = true; });
 }
