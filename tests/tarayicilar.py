@@ -67,6 +67,11 @@ class Motor(abc.ABC):
         """Back to the desktop's window."""
 
     @abc.abstractmethod
+    def pencere(self, genislik, yukseklik):
+        """From the next page opened on: a window of `genislik` x `yukseklik` CSS pixels (a
+        screen at 150 %, say), not a phone's; with None, the desktop's again."""
+
+    @abc.abstractmethod
     def dokun(self, oge):
         """A finger's tap on the element."""
 
@@ -99,6 +104,11 @@ class Motor(abc.ABC):
     def once_betik(self, betik):
         """From the next page opened on, `betik` runs in it before the page's own script, or
         none again with None."""
+
+    @abc.abstractmethod
+    def erisim_agaci(self):
+        """Every name, value and description in the page's accessibility tree, as a screen
+        reader is given them."""
 
     @abc.abstractmethod
     def izleyerek_ac(self, ac):
@@ -173,6 +183,13 @@ class Chromium(Motor):
         self.t.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.t.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
+    def pencere(self, genislik, yukseklik):
+        if genislik is None:
+            self.t.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            return
+        self.t.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": genislik, "height": yukseklik, "deviceScaleFactor": 1.5, "mobile": False})
+
     def dokun(self, oge):
         # The middle of the part of it in view.
         kutu = self.t.execute_script(
@@ -240,6 +257,15 @@ class Chromium(Motor):
             self.once_betigi = self.t.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                                       {"source": betik})["identifier"]
 
+    def erisim_agaci(self):
+        metinler = []
+        for dugum in self.t.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+            for alan in ("name", "value", "description"):
+                deger = (dugum.get(alan) or {}).get("value")
+                if deger not in (None, ""):
+                    metinler.append(str(deger))
+        return metinler
+
     def izleyerek_ac(self, ac):
         # Chromium's own logs see everything from the page's first byte on.
         self.t.get_log("browser")
@@ -279,9 +305,12 @@ class WebKit(Motor):
                   "separator by language is checked in Chromium",
         "betikler": "WebKitWebDriver cannot turn JavaScript off; the page without it is checked "
                     "in Chromium",
+        "erisim_agaci": "WebKitWebDriver cannot read the accessibility tree; what answer-first "
+                        "keeps off the page is looked for in the page's text and attributes here, "
+                        "and in the tree in Chromium",
     }
     CERCEVE = """<!DOCTYPE html><meta charset="utf-8"><title>rk4, %d px</title>
-<style>body { margin: 0 } iframe { border: 0; width: %dpx; height: 740px }</style>
+<style>body { margin: 0 } iframe { border: 0; width: %dpx; height: %dpx }</style>
 <iframe src="%s"></iframe>"""
 
     def __init__(self):
@@ -294,6 +323,7 @@ class WebKit(Motor):
                                      options=secenekler)
         self.t.set_window_size(1280, 900)
         self.cerceve = None
+        self.cerceve_boyu = 740
         self.once_betigi = None
 
     def git(self, adres):
@@ -304,7 +334,7 @@ class WebKit(Motor):
             return
         yol = os.path.join(self.gecici, "cerceve.html")
         with open(yol, "w", encoding="utf-8") as f:
-            f.write(self.CERCEVE % (self.cerceve, self.cerceve, adres))
+            f.write(self.CERCEVE % (self.cerceve, self.cerceve, self.cerceve_boyu, adres))
         self.t.get("file://" + yol)
         self.t.switch_to.frame(0)
         # A page in a frame gets the keyboard once it is clicked, as a person would.
@@ -323,10 +353,21 @@ class WebKit(Motor):
                    "and its driver emulates no device; the page is opened in a frame %d px wide, "
                    "and clicked to give it the keyboard" % genislik)
         self.cerceve = genislik
+        self.cerceve_boyu = 740
 
     def masaustu(self):
         self.cerceve = None
+        self.cerceve_boyu = 740
         self.t.switch_to.default_content()
+
+    def pencere(self, genislik, yukseklik):
+        if genislik is None:
+            self.masaustu()
+            return
+        self.soyle("a window of a given size: MiniBrowser's window is never that small, and its "
+                   "driver emulates no screen; the page is opened in a frame of that size")
+        self.cerceve = genislik
+        self.cerceve_boyu = yukseklik
 
     def dokun(self, oge):
         self.soyle("a tap: WebKitWebDriver has no touch input; a click stands for the tap")
@@ -387,6 +428,9 @@ class WebKit(Motor):
     def betikler(self, acik):
         if not acik:
             raise NotImplementedError(self.yapamadiklari["betikler"])
+
+    def erisim_agaci(self):
+        raise NotImplementedError(self.yapamadiklari["erisim_agaci"])
 
     def once_betik(self, betik):
         if betik is not None:
