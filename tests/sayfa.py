@@ -1076,6 +1076,96 @@ class Calisma(SayfaTesti):
                 self.assertEqual([s[:6] for s in satirlar[1:]], beklenen_satirlar)
 
 
+class OnceKendim(SayfaTesti):
+    """Answer-first ("Önce kendim"): what the student is to work out is not on the page (its
+    text, its attributes, its accessibility tree) until their number has a verdict or they
+    ask for it; a teacher's link opens the page that way."""
+
+    def gizli_degerler(self, tum, haric=()):
+        """The printed values of rows 2-30 (y, k0..k3, exp(−x)) not in `haric` [(row, column)]:
+        what answer-first keeps off the page."""
+        degerler = set()
+        for n, (satir, gercek) in enumerate(tum, start=1):
+            if n == 1:
+                continue
+            for sutun, deger in [("y", satir["y"]), *zip(("k0", "k1", "k2", "k3"), satir["k"]),
+                                 ("gercek", gercek)]:
+                if (n, sutun) not in haric and (n, "y" if sutun == "gercek" else sutun) not in haric:
+                    degerler.add(deger.lstrip("-"))
+        return degerler
+
+    def sayfada_olanlar(self, degerler):
+        """Those of `degerler` found in the page's text or in any attribute of its elements."""
+        metin = self.js("return document.documentElement.textContent + ' ' + "
+                        "[...document.querySelectorAll('*')].flatMap((o) => [...o.attributes]"
+                        ".map((a) => a.value)).join(' ')")
+        return sorted(d for d in degerler if d in metin)
+
+    def gizli_ac(self, adres_eki):
+        self.motor.git(self.adres)
+        self.js("localStorage.clear()")
+        # A link followed from elsewhere: the page loaded afresh with that address.
+        self.motor.git("about:blank")
+        self.motor.git(self.adres + adres_eki)
+        self.bekle(lambda: self.asama() == "bekliyor", "the question")
+        self.yaz("1" + Keys.ENTER)
+        self.bekle(lambda: self.asama() == "duraklatildi", "the table")
+
+    def test_gizli_degerler_sayfada_yok(self):
+        # Each printed row with its exp(−x), as the model prints them.
+        tum = [(satir, hucreler[-1]) for (satir, _), hucreler in
+               zip(adim_modeli.satirlar(), model_satirlari(True))]
+        self.gizli_ac("#satir=5&gizli")
+        self.assertTrue(self.js("return document.getElementById('once-kendim').checked"))
+        # The table shows row 1 whole and "?" for the others; the transcript, row 1 and a line.
+        tablo = self.tablo_gorunumu()["satirlar"]
+        self.assertEqual(tablo[0], model_satirlari(True)[0])
+        for satir in tablo[1:]:
+            self.assertEqual(satir[2:], ["?"] * 6, satir)
+        self.assertIn("2.–30. satırlar gizli", self.dokum())
+        # The address opened row 5, with its results' values off the page.
+        self.bekle(lambda: self.adim()["baslik"].startswith("5. satır"), "row 5's step")
+        self.assertNotIn("yᵢ =", self.adim()["baslik"])
+        self.assertEqual(self.adim()["sonuclar"][0]["yerine"], "= 0.1·f(0.4, yᵢ)")
+        self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum)), [])
+        # The student's own y and k0, judged: k0 is in, and nothing else.
+        kutu = self.t.find_element(By.ID, "denetim-yi")
+        kutu.send_keys("0.67032" + Keys.ENTER)
+        kutu = self.t.find_element(By.ID, "denetim-k0")
+        kutu.send_keys("-0.067032" + Keys.ENTER)
+        self.bekle(lambda: self.adim()["sonuclar"][0]["tam"] is not None, "k0's value")
+        self.assertEqual(self.tablo_gorunumu()["satirlar"][4][3], "-0.067032")
+        acik = [(5, "k0")]
+        self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum, acik)), [])
+        self.assertEqual(self.adim()["sonuclar"][1]["yerine"],
+                         "= 0.1·f(0.4 + 0.1/2, yᵢ + (-0.067032)/2)")
+        # "Göster" brings in k1 alone; Page Down on the step, k2, k3 and the next y, in turn.
+        self.t.find_element(By.ID, "goster").click()
+        acik.append((5, "k1"))
+        self.assertIsNotNone(self.adim()["sonuclar"][1]["tam"])
+        self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum, acik)), [])
+        self.js("document.getElementById('adim-basligi').focus()")
+        for ad, yer in (("k2", (5, "k2")), ("k3", (5, "k3")), ("y", (6, "y"))):
+            self.yaz(Keys.PAGE_DOWN)
+            acik.append(yer)
+            self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum, acik)), [], ad)
+        self.assertTrue(self.js("return document.getElementById('goster').hidden"))
+        if "erisim_agaci" not in self.motor.yapamadiklari:
+            # (The student's own yᵢ, which they typed, is theirs to see.)
+            agac = " ".join(self.motor.erisim_agaci())
+            self.assertEqual(sorted(d for d in self.gizli_degerler(tum, acik + [(5, "y")])
+                                    if d in agac), [])
+        # Row 6, opened, is in the address.
+        self.js("document.querySelector('#tablo tbody tr:nth-child(6)').click()")
+        self.bekle(lambda: self.adim()["baslik"].startswith("6. satır"), "row 6's step")
+        self.assertEqual(self.js("return location.hash"), "#satir=6&gizli")
+        self.ekran_goruntusu("sayfa-once-kendim.png")
+        # Off again: the page whole.
+        self.t.find_element(By.ID, "once-kendim").click()
+        self.assertEqual(self.tablo_gorunumu()["satirlar"], model_satirlari(True))
+        self.assertNotIn("gizli", self.js("return location.hash"))
+
+
 class DisaAktarma(SayfaTesti):
     """The table to take away: copied, saved as CSV, with either decimal separator."""
 

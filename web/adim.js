@@ -1,19 +1,23 @@
 // A chosen row's step, worked out (hesap) and opened in view: its five results
 // (adim_gorunumu), each with the student's box under it, and above them a box for the
 // student's own yᵢ, from which the step is followed (denetim_kutulari); then the factor that
-// one step multiplies y by, which checks a row with one multiplication.
+// one step multiplies y by, which checks a row with one multiplication. With answer-first on,
+// "Göster" and Page Down (a presenter's clicker sends it) bring in the next result still off
+// the page.
 
 import * as olaylar from "./olaylar.js";
 import * as hesap from "./hesap.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as gorunum from "./adim_gorunumu.js";
 import * as denetim from "./denetim_kutulari.js";
+import * as gizlilik from "./gizlilik.js";
 
 export function kur() {
   const bolum = document.getElementById("adim");
   const baslik = document.getElementById("adim-basligi");
   const liste = bolum.querySelector("ol.hesap");
   const carpan = document.getElementById("adim-carpani");
+  const goster = document.getElementById("goster");
   const kendi_y = {
     ad: "yi", kutu: document.getElementById("denetim-yi"),
     yargi: document.getElementById("denetim-yi-yargi"),
@@ -23,28 +27,57 @@ export function kur() {
   let tutulan = null;  // the program's held values, once known
   let acik = null;     // the open step's row
   let acik_kutular = [];
+  let sonuclar = [];   // the open step's results as drawn: [{li, guncelle}]
   const denetimi_ac = denetim.denetci(() => ({ satirlar, i: acik, tutulan }));
+
+  // What answer-first lets in of the open step, drawn again; and the next result it keeps
+  // off the page named on "Göster".
+  function gizliligi_ciz() {
+    if (acik === null) return;
+    baslik.textContent = gorunum.baslik(satirlar[acik], acik);
+    for (const s of sonuclar) s.guncelle();
+    carpan.replaceChildren(...gorunum.carpan(satirlar[acik]));
+    const gizli = gizlilik.gizliler(acik);
+    goster.hidden = gizli.length === 0;
+    goster.textContent = "Göster: " + (gizli[0] === "y" ? "yᵢ₊₁" : gizli[0] || "");
+  }
 
   function ac(i) {
     const s = satirlar[i];
-    const sonuclar = hesap.adim(s, satirlar[i + 1], tutulan && tutulan[i]);
-    baslik.textContent = gorunum.baslik(s, i);
-    const kutular = sonuclar.map((r) => Object.assign({ ad: r.ad, tablodaki: r.tablodaki },
-      denetim.kutu(r.ad, "Sizin " + gorunum.sonuc_adi(r, i) + " değeriniz")));
-    liste.replaceChildren(...sonuclar.map((r, j) => {
-      const li = gorunum.sonuc(r, i);
-      li.append(kutular[j].denetim);
-      return li;
-    }));
-    carpan.replaceChildren(...gorunum.carpan(s));
+    const r = hesap.adim(s, satirlar[i + 1], tutulan && tutulan[i]);
+    const kutular = r.map((x) => Object.assign({ ad: x.ad, tablodaki: x.tablodaki },
+      denetim.kutu(x.ad, "Sizin " + gorunum.sonuc_adi(x, i) + " değeriniz")));
+    sonuclar = r.map((x) => gorunum.sonuc(x, i, s));
+    sonuclar.forEach((x, j) => x.li.append(kutular[j].denetim));
+    liste.replaceChildren(...sonuclar.map((x) => x.li));
     acik = i;
+    gizliligi_ciz();
     acik_kutular = [Object.assign({ tablodaki: s.y }, kendi_y)].concat(kutular);
     denetimi_ac(acik_kutular);
     bolum.hidden = false;
     baslik.focus({ preventScroll: true });
     bolum.scrollIntoView({ block: "start" });
+    olaylar.duyur("adim-acildi", i);
   }
 
+  // The next of the open step's results still off the page.
+  function ileri() {
+    const gizli = gizlilik.gizliler(acik);
+    if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
+  }
+  goster.addEventListener("click", ileri);
+  // Page Down inside the step, but not in a box being typed in, where it keeps its own
+  // meaning.
+  bolum.addEventListener("keydown", (olay) => {
+    if (acik === null || olay.target.matches("input, textarea") || olay.altKey ||
+        olay.ctrlKey || olay.metaKey) return;
+    if (olay.key === "PageDown" && gizlilik.gizliler(acik).length > 0) {
+      olay.preventDefault();
+      ileri();
+    }
+  });
+
+  gizlilik.dinle(gizliligi_ciz);
   olaylar.dinle("tablo", (yeni) => {
     satirlar = yeni;
     bolum.hidden = true;

@@ -7,6 +7,7 @@
 import { oge } from "./oge.js";
 import * as olaylar from "./olaylar.js";
 import * as tablo from "./tablo.js";
+import * as gizlilik from "./gizlilik.js";
 
 export function kur() {
   const durum = document.getElementById("disa-aktarma-durumu");
@@ -103,6 +104,17 @@ export function kur() {
   const dokumu_yazdir = document.getElementById("dokumu-yazdir");
   dokumu_yazdir.addEventListener("change", () => {
     document.body.classList.toggle("dokumlu", dokumu_yazdir.checked);
+  });
+
+  // While answer-first keeps the table's values off the page, the table is not taken away.
+  const csv_dugmesi = document.getElementById("csv-indir");
+  let gizliydi = false;
+  gizlilik.dinle((acik) => {
+    if (acik === gizliydi) return;
+    gizliydi = acik;
+    kopyala_dugmesi.disabled = acik;
+    csv_dugmesi.disabled = acik;
+    durum.textContent = acik ? "“Önce kendim” açıkken tablo kopyalanmaz ve indirilmez." : "";
   });
 
   kopyala_dugmesi.addEventListener("click", kopyala);

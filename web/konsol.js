@@ -12,6 +12,7 @@ import * as olaylar from "./olaylar.js";
 import * as yurutucu from "./yurutucu.js";
 import * as cozumleme from "./cozumleme.js";
 import * as k from "./konsol_durumu.js";
+import * as gizlilik from "./gizlilik.js";
 
 // The transcript's parts: what the program wrote before reading, the echo of what is typed
 // with the cursor after it, then the rest of the program's output. The first two wrap where
@@ -206,6 +207,14 @@ function dinle(e, konsol, isle) {
   e.yeniden.addEventListener("click", () => isle({ tur: "basla" }));
 }
 
+// What the console shows, with the table's rows after the first left out where answer-first
+// keeps them off the page.
+function gorunumu(durum) {
+  const g = k.gorunum(durum);
+  g.sonra = gizlilik.dokumden(g.sonra);
+  return g;
+}
+
 // Sets the console up and starts the first run.
 export function kur() {
   const e = ogeler();
@@ -222,7 +231,7 @@ export function kur() {
     const [bas, kutuda] = k.kutu_parcalari(durum.kutu);
     konsol.on_ek = bas;
     if (e.klavye.value !== kutuda) e.klavye.value = kutuda;
-    ciz(k.gorunum(durum), olay.tur === "basla");
+    ciz(gorunumu(durum), olay.tur === "basla");
     e.dokum.dataset.asama = durum.asama;
     yerlestir(e, onceki, durum, olay);
     for (const is of isler) ISLER[is.tur](is);
@@ -230,5 +239,6 @@ export function kur() {
   const ISLER = is_yapici(e, isle);
 
   dinle(e, konsol, isle);
+  gizlilik.dinle(() => ciz(gorunumu(konsol.durum), false));
   isle({ tur: "basla" });
 }

@@ -1,9 +1,11 @@
 // The table view under the console: the numbers the program printed, one cell each, exactly
-// as printed. A row is chosen by a click, a tap, or Enter or Space on it ("satir-secildi");
-// the arrow keys move between rows. The page computes none of these numbers.
+// as printed, those that answer-first keeps off the page as "?". A row is chosen by a click,
+// a tap, or Enter or Space on it ("satir-secildi"); the arrow keys move between rows. The
+// page computes none of these numbers.
 
 import { oge } from "./oge.js";
 import * as olaylar from "./olaylar.js";
+import * as gizlilik from "./gizlilik.js";
 
 const gercekli = (satirlar) => satirlar.length > 0 && satirlar[0].gercek !== undefined;
 
@@ -11,6 +13,10 @@ const gercekli = (satirlar) => satirlar.length > 0 && satirlar[0].gercek !== und
 export const basliklar = (satirlar) =>
   ["n", "x", "y", "k0", "k1", "k2", "k3"].concat(gercekli(satirlar) ? ["exp(-x)"] : []);
 export const hucreler = (satirlar, s) => [s.n, s.x, s.y, ...s.k].concat(gercekli(satirlar) ? [s.gercek] : []);
+// The columns of the values a student works out, by their cell's place in a row.
+const SUTUNLAR = [null, null, "y", "k0", "k1", "k2", "k3", "gercek"];
+// What a cell shows while answer-first keeps its value off the page.
+const GIZLI = "?";
 
 export function kur() {
   const bolum = document.getElementById("tablo-bolumu");
@@ -39,16 +45,26 @@ export function kur() {
   }
   new ResizeObserver(genislige_gore).observe(kutu);
 
-  function goster(satirlar) {
+  // The table printed; `koru`: the same table again, its chosen row kept.
+  function goster(satirlar, koru = false) {
     tablo.caption.textContent = "Programın yazdığı " + satirlar.length + " nokta ve her " +
       "adımın artımları k0–k3" + (gercekli(satirlar) ? "; her satırda gerçek değer exp(−x)" : "");
     const baslik = oge("tr");
     for (const b of basliklar(satirlar)) baslik.append(oge("th", { scope: "col" }, b));
     tablo.tHead.replaceChildren(baslik);
+    const secili = koru ? [...govde.rows].findIndex((tr) => tr.hasAttribute("aria-current")) : -1;
     govde.replaceChildren(...satirlar.map((s, i) => {
-      const tr = oge("tr", { tabindex: i === 0 ? "0" : "-1" });
-      hucreler(satirlar, s).forEach((h, j) =>
-        tr.append(j === 0 ? oge("th", { scope: "row" }, h) : oge("td", {}, h)));
+      const tr = oge("tr", { tabindex: i === (secili < 0 ? 0 : secili) ? "0" : "-1" });
+      if (i === secili) tr.setAttribute("aria-current", "true");
+      hucreler(satirlar, s).forEach((h, j) => {
+        if (j === 0) {
+          tr.append(oge("th", { scope: "row" }, h));
+        } else if (SUTUNLAR[j] && !gizlilik.gorunur(Number(s.n), SUTUNLAR[j])) {
+          tr.append(oge("td", { class: "gizli", title: "Önce kendim: henüz gizli" }, GIZLI));
+        } else {
+          tr.append(oge("td", {}, h));
+        }
+      });
       return tr;
     }));
     bolum.hidden = false;
@@ -90,8 +106,11 @@ export function kur() {
     }
   });
 
-  olaylar.dinle("tablo", goster);
-  // A row asked for from elsewhere on the page (the student's work).
+  let son_tablo = null;
+  olaylar.dinle("tablo", (satirlar) => { son_tablo = satirlar; goster(satirlar); });
+  // Answer-first turned on or off, or a value brought in: the cells again, as they stand.
+  gizlilik.dinle(() => { if (son_tablo && !bolum.hidden) goster(son_tablo, true); });
+  // A row asked for from elsewhere on the page (the student's work, the step's own buttons).
   olaylar.dinle("satir-ac", (i) => { if (i >= 0 && i < govde.rows.length) sec(i); });
   olaylar.dinle("basladi", () => { bolum.hidden = true; });
 }
