@@ -1079,7 +1079,7 @@ class Calisma(SayfaTesti):
 class OnceKendim(SayfaTesti):
     """Answer-first ("Önce kendim"): what the student is to work out is not on the page (its
     text, its attributes, its accessibility tree) until their number has a verdict or they
-    ask for it; a teacher's link opens the page that way."""
+    ask for it; a teacher's link opens the page that way; the way from row to row."""
 
     def gizli_degerler(self, tum, haric=()):
         """The printed values of rows 2-30 (y, k0..k3, exp(−x)) not in `haric` [(row, column)]:
@@ -1155,8 +1155,8 @@ class OnceKendim(SayfaTesti):
             agac = " ".join(self.motor.erisim_agaci())
             self.assertEqual(sorted(d for d in self.gizli_degerler(tum, acik + [(5, "y")])
                                     if d in agac), [])
-        # Row 6, opened, is in the address.
-        self.js("document.querySelector('#tablo tbody tr:nth-child(6)').click()")
+        # With everything of row 5 in, Page Down goes on to row 6, and the address with it.
+        self.yaz(Keys.PAGE_DOWN)
         self.bekle(lambda: self.adim()["baslik"].startswith("6. satır"), "row 6's step")
         self.assertEqual(self.js("return location.hash"), "#satir=6&gizli")
         self.ekran_goruntusu("sayfa-once-kendim.png")
@@ -1164,6 +1164,56 @@ class OnceKendim(SayfaTesti):
         self.t.find_element(By.ID, "once-kendim").click()
         self.assertEqual(self.tablo_gorunumu()["satirlar"], model_satirlari(True))
         self.assertNotIn("gizli", self.js("return location.hash"))
+
+    def test_satirdan_satira(self):
+        # Without answer-first: the buttons and Page Up and Page Down from the step.
+        self.cevapla("1")
+        self.satiri_ac(2)
+        self.t.find_element(By.ID, "sonraki-satir").click()
+        self.bekle(lambda: self.adim()["baslik"].startswith("3. satır"), "row 3's step")
+        self.assertEqual(self.odakta(), "adim-basligi")
+        self.yaz(Keys.PAGE_DOWN)
+        self.bekle(lambda: self.adim()["baslik"].startswith("4. satır"), "row 4's step")
+        self.yaz(Keys.PAGE_UP + Keys.PAGE_UP)
+        self.bekle(lambda: self.adim()["baslik"].startswith("2. satır"), "row 2's step")
+        self.t.find_element(By.ID, "onceki-satir").click()
+        self.bekle(lambda: self.adim()["baslik"].startswith("1. satır"), "row 1's step")
+        self.assertTrue(self.js("return document.getElementById('onceki-satir').disabled"))
+        # Page Down in a box of the step keeps its own meaning.
+        kutu = self.t.find_element(By.ID, "denetim-k0")
+        kutu.send_keys(Keys.PAGE_DOWN)
+        self.assertTrue(self.adim()["baslik"].startswith("1. satır"))
+        # The explanation folded, and still folded after a reload.
+        self.js("document.querySelector('#adim-aciklamasi summary').click()")
+        self.assertFalse(self.js("return document.getElementById('adim-aciklamasi').open"))
+        self.ac(temiz=False)
+        self.yaz("1" + Keys.ENTER)
+        self.tabloya_kadar("1\n", True)
+        self.satiri_ac(2)
+        self.assertFalse(self.js("return document.getElementById('adim-aciklamasi').open"))
+
+    def test_projeksiyonda_bir_sonuc_ekrana_sigar(self):
+        # At 1024x768 with the browser at 150 % (683x512 CSS pixels), and on a phone: each of
+        # row 2's results, with its formula, the student's box and a verdict, fits on the screen.
+        for genislik, yukseklik, ad in ((683, 512, "sayfa-projeksiyon.png"), (360, 740, None)):
+            with self.subTest(genislik=genislik):
+                self.motor.pencere(genislik, yukseklik)
+                try:
+                    self.cevapla("1")
+                    self.satiri_ac(2)
+                    tum = adim_modeli.satirlar()
+                    for ad_, deger in (("k0", tum[1][0]["k"][0]), ("k1", "-0.0859")):
+                        kutu = self.t.find_element(By.ID, "denetim-" + ad_)
+                        kutu.send_keys(deger + Keys.ENTER)
+                    boylar = self.js("return [...document.querySelectorAll('#adim .hesap > li')]"
+                                     ".map((li) => li.getBoundingClientRect().height)")
+                    self.assertTrue(all(b <= yukseklik for b in boylar), (boylar, yukseklik))
+                    if ad:
+                        self.js("document.querySelector('#adim .hesap > li[data-ad=k1]')"
+                                ".scrollIntoView({block: 'start'})")
+                        self.ekran_goruntusu(ad)
+                finally:
+                    self.motor.pencere(None, None)
 
 
 class DisaAktarma(SayfaTesti):

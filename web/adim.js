@@ -1,9 +1,10 @@
 // A chosen row's step, worked out (hesap) and opened in view: its five results
 // (adim_gorunumu), each with the student's box under it, and above them a box for the
 // student's own yᵢ, from which the step is followed (denetim_kutulari); then the factor that
-// one step multiplies y by, which checks a row with one multiplication. With answer-first on,
-// "Göster" and Page Down (a presenter's clicker sends it) bring in the next result still off
-// the page.
+// one step multiplies y by, which checks a row with one multiplication. From the step the
+// student goes on to the row before or after it, by button or by Page Up and Page Down (a
+// presenter's clicker sends those); with answer-first on, "Göster" and Page Down bring in
+// the next result still off the page first.
 
 import * as olaylar from "./olaylar.js";
 import * as hesap from "./hesap.js";
@@ -11,6 +12,7 @@ import * as tutulanlar from "./tutulanlar.js";
 import * as gorunum from "./adim_gorunumu.js";
 import * as denetim from "./denetim_kutulari.js";
 import * as gizlilik from "./gizlilik.js";
+import * as defter from "./defter.js";
 
 export function kur() {
   const bolum = document.getElementById("adim");
@@ -18,6 +20,8 @@ export function kur() {
   const liste = bolum.querySelector("ol.hesap");
   const carpan = document.getElementById("adim-carpani");
   const goster = document.getElementById("goster");
+  const onceki = document.getElementById("onceki-satir");
+  const sonraki = document.getElementById("sonraki-satir");
   const kendi_y = {
     ad: "yi", kutu: document.getElementById("denetim-yi"),
     yargi: document.getElementById("denetim-yi-yargi"),
@@ -51,6 +55,8 @@ export function kur() {
     sonuclar.forEach((x, j) => x.li.append(kutular[j].denetim));
     liste.replaceChildren(...sonuclar.map((x) => x.li));
     acik = i;
+    onceki.disabled = i === 0;
+    sonraki.disabled = i === satirlar.length - 1;
     gizliligi_ciz();
     acik_kutular = [Object.assign({ tablodaki: s.y }, kendi_y)].concat(kutular);
     denetimi_ac(acik_kutular);
@@ -60,22 +66,38 @@ export function kur() {
     olaylar.duyur("adim-acildi", i);
   }
 
-  // The next of the open step's results still off the page.
+  // The next of the open step's results still off the page, or else the next row.
   function ileri() {
     const gizli = gizlilik.gizliler(acik);
     if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
+    else if (acik < satirlar.length - 1) olaylar.duyur("satir-ac", acik + 1);
   }
-  goster.addEventListener("click", ileri);
-  // Page Down inside the step, but not in a box being typed in, where it keeps its own
-  // meaning.
+  goster.addEventListener("click", () => {
+    const gizli = gizlilik.gizliler(acik);
+    if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
+  });
+  onceki.addEventListener("click", () => { if (acik > 0) olaylar.duyur("satir-ac", acik - 1); });
+  sonraki.addEventListener("click", () => {
+    if (acik < satirlar.length - 1) olaylar.duyur("satir-ac", acik + 1);
+  });
+  // Page Up and Page Down inside the step, but not in a box being typed in, where they keep
+  // their own meaning.
   bolum.addEventListener("keydown", (olay) => {
     if (acik === null || olay.target.matches("input, textarea") || olay.altKey ||
         olay.ctrlKey || olay.metaKey) return;
-    if (olay.key === "PageDown" && gizlilik.gizliler(acik).length > 0) {
+    if (olay.key === "PageDown") {
       olay.preventDefault();
       ileri();
+    } else if (olay.key === "PageUp" && acik > 0) {
+      olay.preventDefault();
+      olaylar.duyur("satir-ac", acik - 1);
     }
   });
+
+  // The explanation folded or not, as the student last left it.
+  const aciklama = document.getElementById("adim-aciklamasi");
+  if (defter.ayar("aciklama_kapali")) aciklama.open = false;
+  aciklama.addEventListener("toggle", () => defter.ayari_yaz("aciklama_kapali", !aciklama.open));
 
   gizlilik.dinle(gizliligi_ciz);
   olaylar.dinle("tablo", (yeni) => {

@@ -16,7 +16,7 @@ let soylendi = false;
 const dinleyiciler = [];
 
 function bos() {
-  return { satirlar: {}, ogrenci: { ad: "", numara: "" }, yuvarlama: null };
+  return { satirlar: {}, ogrenci: { ad: "", numara: "" }, yuvarlama: null, ayarlar: {} };
 }
 
 // The browser's own storage, where the page may use it; asking may itself throw.
@@ -117,6 +117,13 @@ export function ogrenciyi_yaz(o) {
 export const yuvarlama = () => kayit.yuvarlama && Object.assign({}, kayit.yuvarlama);
 export function yuvarlamayi_yaz(y) {
   kayit.yuvarlama = y ? { tur: y.tur, n: y.n } : null;
+  sakla();
+}
+
+// The page's own settings the student chose (the step's explanation folded, say).
+export const ayar = (ad) => (kayit.ayarlar || {})[ad];
+export function ayari_yaz(ad, deger) {
+  kayit.ayarlar = Object.assign({}, kayit.ayarlar, { [ad]: deger });
   sakla();
 }
 
