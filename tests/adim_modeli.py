@@ -153,6 +153,7 @@ def main():
                         "y_sonraki": float(t[6])} for _, t in tum],
         "adimlar": [adim(i, tum) for i in range(len(tum))],
         "ogrenci": denetim_modeli.ogrenci_durumlari(tum),
+        "sinav": denetim_modeli.sinav_durumlari(tum),
         "turler": sorted(denetim_modeli.TURLER),
         "yanlis_adlari": sorted(denetim_modeli.YANLISLAR),
     }, sys.stdout, ensure_ascii=False, indent=1)

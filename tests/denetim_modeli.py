@@ -59,6 +59,14 @@ found when g is the value or (for a wrong number, only with n >= 3) its rounding
 digits. A wrong number's first differing digit is named against P, C, H, T and the
 student's own as written: the one with the most leading digits in common, the first such.
 
+Exam style. The student may say how they round in an exam: to n decimals, or to n
+significant digits, half up. A number is written that way when it has exactly n decimals
+typed, or exactly n significant digits. Such a number that is a right value rounded at the
+place of its last digit is right "in the student's rounding" (sinav), before the rows that
+count its digits against the table's six; any other number that is not so written, of any
+verdict but sifir, is told so after its verdict: "Sınavdaki yuvarlamanız dört ondalık; bu
+sayı altı ondalıkla yazılmış."
+
 Verdicts, the first that holds:"""
 import itertools
 import re
@@ -72,6 +80,7 @@ KOSULLAR = (
     ("sifir", "yanlis", "sifir", None, None),
     ("tablo", "dogru", "T", "ayni", None),
     ("dogru", "dogru", "dogru", "ayni", None),
+    ("sinav", "dogru", "dogru", "sinav", None),
     ("dogru", "dogru", "dogru", "yuvarlanmis", lambda n: n >= 6),
     ("az", "kismen", "dogru", "yuvarlanmis", lambda n: n < 6),
     ("kendi", "kendi", "kendi", "yuvarlanmis", None),
@@ -347,8 +356,9 @@ class Referans:
 class Adim:
     """Row i + 1's step with the student's boxes ({yi, k0.., y}: text as typed)."""
 
-    def __init__(self, tum, i, kutular, tutulanlar=True):
+    def __init__(self, tum, i, kutular, tutulanlar=True, yuvarlama=None):
         self.tum, self.i, self.kutular = tum, i, dict(kutular)
+        self.yuvarlama = yuvarlama
         yazilan, tutulan = tum[i]
         self.p = yazilanlar(yazilan)
         self.tablo_metni = {"yi": yazilan["y"], **dict(zip(KLER, yazilan["k"])),
@@ -602,6 +612,13 @@ class Yargic:
             else:
                 refs = {"T": [r for r in self.dogru if r.aile == "tablo"], "dogru": self.dogru,
                         "kendi": self.kendi, "dogru+kendi": self.dogru + self.kendi}[neyle]
+                if nasil == "sinav":
+                    if not bicimde(g, self.adim.yuvarlama):
+                        continue
+                    r = next((r for r in refs if self.u(r)["yuvarlanmis"]), None)
+                    if r is not None:
+                        return self.ver(tur, sinif, r)
+                    continue
                 if nasil == "sifirlar":
                     aday = [(self.u(r)["m"], -s, r) for s, r in enumerate(refs)
                             if self.u(r)["m"] is not None]
@@ -614,9 +631,14 @@ class Yargic:
                          None)
                 if r is not None:
                     return self.ver(tur, sinif, r)
+        ileti = ("Tablodaki yᵢ %s; bu adımın sonuçları sizin yᵢ değerinizle de denetlenir."
+                 % self.tablo_metni)
+        R = self.adim.yuvarlama
+        if R is not None and not bicimde(g, R):
+            ileti += " Sınavdaki yuvarlamanız %s; bu sayı %s yazılmış." % (
+                yuvarlama_adi(R), yazilisi(g, R))
         return {"tur": "kendi_yi", "sinif": "bilgi", "yanlislar": [], "kutu": None,
-                "ileti": "Tablodaki yᵢ %s; bu adımın sonuçları sizin yᵢ değerinizle de denetlenir."
-                         % self.tablo_metni}
+                "ileti": ileti}
 
     # --- the sentences
 
@@ -786,6 +808,9 @@ class Yargic:
             sonuc["yanlislar"] = sorted(sonuc["yanlislar"])
             if tur == "tablo":
                 ileti = "Doğru: tablodaki değerle aynı." + yollar
+            elif tur == "sinav":
+                ileti = "Doğru, sınavdaki yuvarlamanızla: %s, %s yuvarlanmış.%s" % (
+                    self.ref_adi(r), yuvarlamaya(self.adim.yuvarlama), yollar)
             elif tur == "dogru" and self.u(r)["ayni"]:
                 ileti = "Doğru: %s tam olarak bu.%s%s" % (self.ref_adi(r), self.tablo_notu(r), yollar)
             elif tur == "dogru":
@@ -802,14 +827,43 @@ class Yargic:
             sonuc["aile"] = r.aile
             if tur in ("kendi",):
                 sonuc["kutular"] = list(r.farklar)
+        R = self.adim.yuvarlama
+        if R is not None and tur != "sifir" and not bicimde(g, R):
+            ileti += " Sınavdaki yuvarlamanız %s; bu sayı %s yazılmış." % (
+                yuvarlama_adi(R), yazilisi(g, R))
         sonuc["ileti"] = ileti
         return sonuc
 
 
-def denetle(i, tum, kutular, ad, metin, tutulanlar=True):
+def bicimde(g, R):
+    """Whether g is written as the student rounds in an exam, R (tur, n)."""
+    if R is None:
+        return False
+    tur, n = R
+    return -g.son == n if tur == "ondalik" else g.n == n
+
+
+def yuvarlama_adi(R):
+    """"dört ondalık", "dört anlamlı basamak"."""
+    return sozle(R[1]) + (" ondalık" if R[0] == "ondalik" else " anlamlı basamak")
+
+
+def yuvarlamaya(R):
+    return sozle(R[1]) + (" ondalığa" if R[0] == "ondalik" else " anlamlı basamağa")
+
+
+def yazilisi(g, R):
+    """How g is written, as R counts: "altı ondalıkla", "yedi anlamlı basamakla"."""
+    if R[0] == "ondalik":
+        return sozle(-g.son) + " ondalıkla" if -g.son > 0 else "ondalıksız"
+    return sozle(g.n) + " anlamlı basamakla"
+
+
+def denetle(i, tum, kutular, ad, metin, tutulanlar=True, yuvarlama=None):
     """What the rules say of `metin` typed for result `ad` (yi, k0.., y) of row i + 1, with
-    the student's other boxes `kutular`: {tur, sinif, ileti, yanlislar, kutu, hata}."""
-    return Adim(tum, i, dict(kutular, **{ad: metin}), tutulanlar).yargi(ad)
+    the student's other boxes `kutular`, the student rounding in an exam as `yuvarlama` ((tur,
+    n), or None): {tur, sinif, ileti, yanlislar, kutu, hata}."""
+    return Adim(tum, i, dict(kutular, **{ad: metin}), tutulanlar, yuvarlama).yargi(ad)
 
 
 # --- the hand calculations
@@ -876,18 +930,59 @@ def zincir(durumlar, i, kutular, yazim, plan, neden, y=None, girdi=None):
     return kutular
 
 
-def sinav_kutulari(tum, i):
+def sinav_kutulari(tum, i, R=("ondalik", 4)):
     """The boxes of row i + 1 in the exam style: the student's own y carried from row 1 and
-    every result, each worked from the typed numbers before it, to four decimals."""
+    every result, each worked from the typed numbers before it, rounded as R says (to four
+    decimals unless it says otherwise)."""
+    yuvarlanmis = (lambda q: ondalikli(q, R[1])) if R[0] == "ondalik" else (lambda q: metin(q, R[1]))
     y = Fraction(1)
     for m in range(i + 1):
-        kutular = {"yi": ondalikli(y, 4)}
+        kutular = {"yi": yuvarlanmis(y)}
         d = {"y": ks(kutular["yi"])}
         for ad in SONUCLAR:
-            kutular[ad] = ondalikli(a.formul(ad, d), 4)
+            kutular[ad] = yuvarlanmis(a.formul(ad, d))
             d[ad] = ks(kutular[ad])
         y = d["y"]
     return kutular
+
+
+def sinav_durumlari(tum):
+    """The exam style's cases: [(row index, the other boxes, result, what is typed, R, kind,
+    class, slips, box, sentence)]. In rows from the first to the last, for each way of
+    rounding: the student's chain carried from row 1, every box written as they round (right
+    in their rounding); the same chain with one result written to more digits, and one to
+    fewer, than they round to (told so); and one with a slip in k1, followed through."""
+    durumlar = []
+    for R in (("ondalik", 4), ("anlamli", 4), ("ondalik", 6), ("anlamli", 3)):
+        for i in (0, 4, 10, 23, 29):
+            kutular = sinav_kutulari(tum, i, R)
+            # Right in their rounding; or, where the carried y has drifted from the table's
+            # with the roundings of earlier rows, their own yᵢ (right to fewer digits, or
+            # their own) and the work right from it: never wrong.
+            plan = {ad: {"sinav", "tablo", "dogru", "kendi", "kendi_yi", "az"} for ad in kutular}
+            secenekler = [(kutular, plan, "the chain as they round")]
+            # k1 unrounded, then to one digit fewer than they round to: the rest as before.
+            d = {"y": ks(kutular["yi"]), "k0": ks(kutular["k0"])}
+            tam = a.formul("k1", d)
+            uzun = dict(kutular, k1=metin(tam, 9))
+            kisa_n = R[1] - 1
+            kisa = dict(kutular, k1=ondalikli(tam, kisa_n) if R[0] == "ondalik" else metin(tam, kisa_n))
+            secenekler.append((uzun, {"k1": {"dogru", "az", "tablo", "kendi"}}, "k1 to nine digits"))
+            secenekler.append((kisa, {"k1": {"az", "dogru", "erken", "kesik", "tablo", "kendi"}}, "k1 to fewer"))
+            for kutu_takimi, planlar, neden in secenekler:
+                for ad, yazilan in kutu_takimi.items():
+                    if ad not in planlar:
+                        continue
+                    y = denetle(i, tum, kutu_takimi, ad, yazilan, yuvarlama=R)
+                    if y["tur"] not in planlar[ad]:
+                        raise AssertionError("row %d %s %r (%s, %s): the rules say %s, the plan %s"
+                                             % (i + 1, ad, yazilan, neden, R, y, planlar[ad]))
+                    if neden != "the chain as they round" and "Sınavdaki yuvarlamanız" not in y["ileti"]:
+                        raise AssertionError("row %d %s %r (%s, %s): not told it is not so rounded: %s"
+                                             % (i + 1, ad, yazilan, neden, R, y["ileti"]))
+                    durumlar.append([i, {k: v for k, v in kutu_takimi.items() if k != ad}, ad, yazilan,
+                                     list(R), y["tur"], y["sinif"], y["yanlislar"], y["kutu"], y["ileti"]])
+    return durumlar
 
 
 # Text that is no number, and what it is named.

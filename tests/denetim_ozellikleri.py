@@ -70,8 +70,9 @@ class Denetci:
         self.surec.stdin.write(json.dumps(nesne, ensure_ascii=False) + "\n")
         self.surec.stdin.flush()
 
-    def adim(self, i, kutular):
-        self._yaz({"i": i, "kutular": kutular})
+    def adim(self, i, kutular, yuvarlama=None):
+        self._yaz(dict({"i": i, "kutular": kutular},
+                       **({"yuvarlama": {"tur": yuvarlama[0], "n": yuvarlama[1]}} if yuvarlama else {})))
         cevap = json.loads(self.surec.stdout.readline())
         if isinstance(cevap.get("hata"), str):
             raise AssertionError("the checker threw: " + cevap["hata"])
@@ -491,6 +492,36 @@ class DenetimOzellikleri(unittest.TestCase):
                 self.assertIn(yanlis, [s["ad"] for s in y["yanlislar"]], y["ileti"])
             else:
                 self.assertIn(y["tur"], ("tablo", "dogru", "erken"), (i, ad, yanlis, y["ileti"]))
+
+        @settings(**AYAR)
+        @given(st.integers(0, 29), st.sampled_from(("ondalik", "anlamli")), st.integers(3, 6),
+               st.sampled_from(SONUCLAR), st.sampled_from((-1, 1)))
+        def test_sinav_yuvarlamasi(self, i, tur, n, ad, fark):
+            # Exam style: a chain carried from row 1, every value rounded as the student says
+            # they round, is never wrong and never told it is not so rounded, and the page says
+            # of every box what the model says; the same chain with one result written to one
+            # digit more or fewer is told so, and is not wrong for it.
+            R = (tur, n)
+            kutular = d.sinav_kutulari(TUM, i, R)
+            sayfa = self.denetci.adim(i, kutular, R)
+            for kutu, metin in kutular.items():
+                model = d.denetle(i, TUM, kutular, kutu, metin, yuvarlama=R)
+                self.assertEqual((sayfa[kutu]["tur"], sayfa[kutu]["ileti"]), (model["tur"], model["ileti"]),
+                                 (i, R, kutu, metin))
+                self.assertNotEqual(sayfa[kutu]["sinif"], "yanlis", (i, R, kutu, sayfa[kutu]["ileti"]))
+                self.assertNotIn("Sınavdaki yuvarlamanız", sayfa[kutu]["ileti"], (i, R, kutu))
+            e = {"y": d.ks(kutular["yi"])}
+            for k in SONUCLAR:
+                e[k] = a.formul(k, e) if k == ad else d.ks(kutular[k])
+                if k == ad:
+                    break
+            m = n + fark
+            baska = d.ondalikli(e[ad], m) if tur == "ondalik" else d.metin(e[ad], m)
+            sayfa = self.denetci.adim(i, dict(kutular, **{ad: baska}), R)[ad]
+            model = d.denetle(i, TUM, kutular, ad, baska, yuvarlama=R)
+            self.assertEqual((sayfa["tur"], sayfa["ileti"]), (model["tur"], model["ileti"]), (i, R, ad, baska))
+            self.assertIn("Sınavdaki yuvarlamanız", sayfa["ileti"], (i, R, ad, baska))
+            self.assertNotEqual(sayfa["sinif"], "yanlis", (i, R, ad, baska, sayfa["ileti"]))
 
 
 if __name__ == "__main__":

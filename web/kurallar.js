@@ -145,7 +145,8 @@ function ayrilma(uyan) {
 // The student's own box a slip, a cut or an early rounding was made on.
 const kutu_notu = (kutu) => (kutu ? " (Sizin " + KUTU_ADI[kutu] + " değerinizle.)" : "");
 
-// The rows, in order. Each: tur (the verdict's name), sinif (its kind), referanslar (which
+// The rows, in order. Each: tur (the verdict's name), sinif (its kind), sinav (only where the
+// student has said how they round in an exam, and the number is written so), referanslar (which
 // values it compares with: "tablo", "dogru" the right ones, "kendi" the student's own,
 // "erken", "yanlis" the slips), uyum (how the number must agree: "ayni" exactly,
 // "yuvarlanmis" rounded at the place of its last digit, "kesik" cut where it should be
@@ -160,6 +161,12 @@ export const KURALLAR = [
   { tur: "dogru", sinif: "dogru", referanslar: "dogru", uyum: "ayni", baska_yollar: true,
     ileti: (f, r) => "Doğru: " + referans_adi(f, r) + " tam olarak bu." + tablo_notu(f, r) +
       baska_yollar(f) },
+  // Written as the student rounds in an exam (exactly so many decimals, or significant
+  // digits), and a right value so rounded.
+  { tur: "sinav", sinif: "dogru", referanslar: "dogru", uyum: "yuvarlanmis", sinav: true,
+    baska_yollar: true,
+    ileti: (f, r) => "Doğru, sınavdaki yuvarlamanızla: " + referans_adi(f, r) + ", " +
+      yuvarlamaya(f.sinav) + " yuvarlanmış." + baska_yollar(f) },
   { tur: "dogru", sinif: "dogru", referanslar: "dogru", uyum: "yuvarlanmis", baska_yollar: true,
     basamak: (n) => n >= TABLO_BASAMAGI,
     ileti: (f, r) => "Doğru: " + yuvarlanmis(f, r, f.n) + "." + tablo_notu(f, r) + baska_yollar(f) },
@@ -207,6 +214,17 @@ export const KURALLAR = [
     ileti: (f) => "Yanlış: " + ayrilma(f.en_yakin()) + ". Formülü ve yerine konan sayıları " +
       "yeniden gözden geçirin." },
 ];
+
+// How the student rounds in an exam, {tur: "ondalik" or "anlamli", n}, in words: "dört
+// ondalık", "dört ondalığa"; and how a number g is written, as that rounding counts.
+const yuvarlama_adi = (y) => sayi_adi(y.n) + (y.tur === "ondalik" ? " ondalık" : " anlamlı basamak");
+const yuvarlamaya = (y) => sayi_adi(y.n) + (y.tur === "ondalik" ? " ondalığa" : " anlamlı basamağa");
+const yazilisi = (g, y) => (y.tur !== "ondalik" ? sayi_adi(g.n) + " anlamlı basamakla"
+  : -g.son > 0 ? sayi_adi(-g.son) + " ondalıkla" : "ondalıksız");
+
+// Said after the verdict on a number not written as the student rounds in an exam.
+export const SINAV_NOTU = (y, g) => " Sınavdaki yuvarlamanız " + yuvarlama_adi(y) + "; bu sayı " +
+  yazilisi(g, y) + " yazılmış.";
 
 // What is said of the student's own yᵢ that is none of the right values: nothing is wrong
 // with carrying one's own numbers, so only what follows.

@@ -13,7 +13,7 @@
 import * as o from "./ondalik.js";
 import { FORMULLER, YANLISLAR } from "./formuller.js";
 import { oku, ILETILER } from "./okuma.js";
-import { KURALLAR, YI_BILGISI, TABLO_BASAMAGI } from "./kurallar.js";
+import { KURALLAR, YI_BILGISI, SINAV_NOTU, TABLO_BASAMAGI } from "./kurallar.js";
 import { yazilanlar } from "./hesap.js";
 import { sayi_adi } from "./sozcukler.js";
 
@@ -177,12 +177,12 @@ const yuvarlanmisi = (g, N) => N !== g.G && (yuvarlar(g, N, g.U) || keser(g, N, 
 // context of a step. `kutular` {yi, k0, .., y}: text as typed; `tutulanlar` the program's
 // held values of every row ({y, k, y_sonraki}, JavaScript numbers), or null while they are
 // not known.
-export function baglam(satirlar, i, kutular = {}, tutulanlar = null) {
+export function baglam(satirlar, i, kutular = {}, tutulanlar = null, yuvarlama = null) {
   const s = satirlar[i];
   const sonraki = satirlar[i + 1] || null;
   const t = tutulanlar ? tutulanlar[i] : null;
   const b = {
-    satirlar, i, kutular,
+    satirlar, i, kutular, yuvarlama,
     yazilan: yazilanlar(s),
     tablo_metni: { yi: s.y, k0: s.k[0], k1: s.k[1], k2: s.k[2], k3: s.k[3],
                    y: sonraki ? sonraki.y : null },
@@ -673,6 +673,8 @@ function olgular(b, j, g, refs) {
   let yanlislar = null;
   const f = {
     ad, j, g, n: g.n, tablo,
+    // How the student rounds in an exam, and whether g is written that way.
+    sinav: b.yuvarlama, sinavda: bicimde(g, b.yuvarlama),
     tablo_metni: b.tablo_metni,
     yazilan_metin: Object.fromEntries(Object.entries(b.kutular).map(([a, m]) => [a, String(m).trim()])),
     yazilan_altidan_farkli: tablo !== null &&
@@ -742,6 +744,7 @@ function kural_sec(kurallar, f, refs, b) {
       if (y.length > 0) return { kural: k, r: y };
       continue;
     }
+    if (k.sinav && !f.sinavda) continue;
     const liste = aileler[k.referanslar]();
     if (k.uyum === "sifirlar") {
       // The reference that the most digits agree with.
@@ -826,10 +829,23 @@ export function sonuc_yargisi(b, ad) {
       const g = altmisla(b.okunanlar[ad]);
       const refs = referanslar(b, j, g);
       const f = olgular(b, j, g, refs);
-      b.yargilar[ad] = yargi_ver(b, f, kural_sec(KURALLAR, f, refs, b));
+      b.yargilar[ad] = sinav_notuyla(b, g, yargi_ver(b, f, kural_sec(KURALLAR, f, refs, b)));
     }
   }
   return b.yargilar[ad];
+}
+
+// Whether g is written as the student rounds in an exam, `yuvarlama` {tur, n}: with exactly
+// n decimals, or exactly n significant digits.
+function bicimde(g, yuvarlama) {
+  if (!yuvarlama) return false;
+  return yuvarlama.tur === "ondalik" ? -g.son === yuvarlama.n : g.n === yuvarlama.n;
+}
+
+// A verdict on a number not written as the student rounds in an exam, told so after it.
+function sinav_notuyla(b, g, y) {
+  if (!b.yuvarlama || y.tur === "sifir" || bicimde(g, b.yuvarlama)) return y;
+  return Object.assign(y, { ileti: y.ileti + SINAV_NOTU(b.yuvarlama, g) });
 }
 
 // What is said of the student's own yᵢ: right, as one of the values it may be a rounding of,
@@ -853,15 +869,16 @@ export function yi_yargisi(b) {
       });
       const kurallar = KURALLAR.filter((k) => ["tablo", "dogru"].includes(k.referanslar))
         .concat(YI_BILGISI);
-      b.yargilar.yi = yargi_ver(b, f, kural_sec(kurallar, f, refs, b));
+      b.yargilar.yi = sinav_notuyla(b, b.okunanlar.yi, yargi_ver(b, f, kural_sec(kurallar, f, refs, b)));
     }
   }
   return b.yargilar.yi;
 }
 
-// Every filled box of a step, judged: {yi, k0, .., y} → verdict.
-export function adimi_denetle(satirlar, i, kutular, tutulanlar = null) {
-  const b = baglam(satirlar, i, kutular, tutulanlar);
+// Every filled box of a step, judged: {yi, k0, .., y} → verdict; `yuvarlama` how the student
+// rounds in an exam ({tur: "ondalik" or "anlamli", n}), or null.
+export function adimi_denetle(satirlar, i, kutular, tutulanlar = null, yuvarlama = null) {
+  const b = baglam(satirlar, i, kutular, tutulanlar, yuvarlama);
   const sonuc = {};
   for (const ad of ["yi"].concat(SONUCLAR)) {
     const metin = kutular[ad];
@@ -872,8 +889,8 @@ export function adimi_denetle(satirlar, i, kutular, tutulanlar = null) {
 }
 
 // What the student typed for result `ad` of row i, with the step's other boxes `kutular`.
-export function denetle(metin, ad, satirlar, i, kutular = {}, tutulanlar = null) {
-  const b = baglam(satirlar, i, Object.assign({}, kutular, { [ad]: metin }), tutulanlar);
+export function denetle(metin, ad, satirlar, i, kutular = {}, tutulanlar = null, yuvarlama = null) {
+  const b = baglam(satirlar, i, Object.assign({}, kutular, { [ad]: metin }), tutulanlar, yuvarlama);
   return ad === "yi" ? yi_yargisi(b) : sonuc_yargisi(b, ad);
 }
 

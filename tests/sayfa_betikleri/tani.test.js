@@ -43,6 +43,28 @@ test("every case of the model's table, in every row, sentence and all", () => {
   for (const a of m.yanlis_adlari) assert.ok(yanlislar.has(a), a);
 });
 
+test("exam style: the model's cases, the student's rounding said, in every way of rounding", () => {
+  const yollar = new Set();
+  for (const [i, kutular, ad, metin, R, tur, sinif, adlar, kutu, ileti] of m.sinav) {
+    const d = tani.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar, { tur: R[0], n: R[1] });
+    const yer = "row " + (i + 1) + " " + ad + " " + JSON.stringify(metin) + " " + R.join(" ") +
+                " with " + JSON.stringify(kutular);
+    assert.equal(d.tur, tur, yer + ": " + d.ileti);
+    assert.equal(d.ileti, ileti, yer);
+    assert.equal(d.sinif, sinif, yer);
+    if (tur !== "kendi_yi") {
+      assert.deepEqual(d.yanlislar.map((y) => y.ad).sort(), adlar, yer);
+      assert.equal(d.kutu, kutu, yer);
+    }
+    yollar.add(R.join(" ") + ":" + tur);
+  }
+  // Each way of rounding has right work in it, said in the student's rounding.
+  for (const R of ["ondalik 4", "anlamli 4", "ondalik 6", "anlamli 3"]) assert.ok(yollar.has(R + ":sinav"), R);
+  // Without the rounding said, the same chain is right to fewer digits, as before.
+  const [i, kutular, ad, metin] = m.sinav.find((c) => c[5] === "sinav" && c[4][0] === "ondalik" && c[4][1] === 4);
+  assert.equal(tani.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar).sinif, "kismen");
+});
+
 test("the page's slips are the model's, both ways", () => {
   assert.deepEqual(YANLISLAR.map((y) => y.ad).sort(), m.yanlis_adlari);
 });
