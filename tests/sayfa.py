@@ -1324,7 +1324,6 @@ class Yazdirma(SayfaTesti):
         self.cevapla("1")
         self.satir(2).click()
         self.bekle(lambda: self.adim()["gorunur"], "the step of row 2")
-        self.denetle("k1", "-0.0859595")
         pdf, sayfalar = self.pdf_metni("sayfa-yazdirma")
         ilk = sayfalar[0]
         # The line to hand it in with, the whole table and the open step on the first page.
@@ -1356,6 +1355,65 @@ class Yazdirma(SayfaTesti):
         genislik = float(re.search(r'<page width="([\d.]+)"', kutular)[1])
         sag = [float(e) for e in re.findall(r'xMax="([\d.]+)"', kutular)]
         self.assertLessEqual(max(sag), genislik - 20)
+
+
+    @ister("pdf")
+    @gerekir("pdftotext", "pdftoppm")
+    def test_calismanin_baskisi(self):
+        # Three rows worked, printed: on the first page the name line with the name and
+        # number, the summary of the verdicts and the whole table; then each row's step from
+        # a page of its own, every result with its box and its verdict on one page, the
+        # focus in a box of the step printing no ring.
+        tum = adim_modeli.satirlar()
+        self.cevapla("1")
+        self.t.find_element(By.ID, "ogrenci-ad").send_keys("Ayşe Yılmaz")
+        self.t.find_element(By.ID, "ogrenci-numara").send_keys("2024001")
+        isler = {1: {ad: metin for ad, metin in zip(("k0", "k1", "k2", "k3"), tum[1][0]["k"])},
+                 4: {"yi": "0.67032", "k0": "-0.067032", "k1": "-0.0603288", "k2": "-0.0640156"},
+                 19: {"k0": "-0.0149569", "k1": "-0.0142"}}
+        isler[1]["y"] = tum[2][0]["y"]
+        for i, kutular in isler.items():
+            self.satiri_ac(i + 1)
+            for ad, metin in kutular.items():
+                kutu = self.t.find_element(By.ID, "denetim-" + ad)
+                kutu.send_keys(metin + Keys.ENTER)
+        self.motor.yazdirma_ortami(True)
+        try:
+            self.assertEqual(self.js("return getComputedStyle(document.activeElement).outlineStyle"),
+                             "none")
+        finally:
+            self.motor.yazdirma_ortami(False)
+        pdf, sayfalar = self.pdf_metni("sayfa-calisma-baskisi")
+        ilk = sayfalar[0]
+        self.assertRegex(ilk, r"Ad Soyad: Ayşe Yılmaz\s+Numara: 2024001\s+Tarih:")
+        self.assertIn("Çalışmamın özeti", ilk)
+        for i, kutular in isler.items():
+            y = {ad: denetim_modeli.denetle(i, tum, kutular, ad, metin)
+                 for ad, metin in kutular.items()}
+            sayim = [sum(1 for d in y.values() if d["sinif"] == s) for s in ("dogru", "kendi", "kismen", "yanlis")]
+            self.assertRegex(ilk, r"(?m)^\s*%d\s+%d\s+%s\s+\d+\s*$"
+                             % (i + 1, len(kutular), r"\s+".join(map(str, sayim))), (i + 1, sayim))
+        self.assertRegex(ilk, r"(?m)^\s*30\s+2\.9\s+0\.0550234")
+        self.assertNotIn("satırın adımı", ilk)
+        # Each step from a page of its own; its results whole, each with its box and verdict.
+        basliklar = [(n, sayfa) for n, sayfa in enumerate(sayfalar)
+                     for i in isler if re.search(r"^\s*%d\. satırın adımı" % (i + 1), sayfa.lstrip("\n"))]
+        self.assertEqual(len(basliklar), 3, [s[:80] for s in sayfalar])
+        metin = "\f".join(sayfalar[1:])
+        for i, kutular in isler.items():
+            sayfa = next((s for s in sayfalar[1:] if "%d. satırın adımı" % (i + 1) in s), "")
+            for ad, yazilan in kutular.items():
+                self.assertIn(yazilan, sayfa, (i + 1, ad))
+            self.assertEqual(sum(1 for s in sayfalar if "%d. satırın adımı" % (i + 1) in s), 1)
+        for sayfa in sayfalar[1:]:
+            # A box's line and the verdict under it stay on one page.
+            for eslesme in re.finditer(r"(?m)^\s*(Sizin \S+ değeriniz|Kendi yᵢ değeriniz): (\S+)", sayfa):
+                sonrasi = sayfa[eslesme.end():]
+                self.assertRegex(sonrasi.lstrip(), r"^(Doğru|Tutarlı|Kısmen doğru|Yanlış|Tablodaki|Denetlenmedi)",
+                                 eslesme.group(0))
+        self.assertIn("Tutarlı", metin)
+        subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "3", pdf,
+                        os.path.join(CIKTI_DIZINI, "sayfa-calisma-baskisi")], check=True)
 
 
 class Erisilebilirlik(SayfaTesti):
