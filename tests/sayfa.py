@@ -37,6 +37,7 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select
 except ImportError:
     tarayicilar = None
 
@@ -1074,6 +1075,50 @@ class Calisma(SayfaTesti):
                                      for i, kutular in beklenen.items()
                                      for a, (metin, sinif) in kutular.items()]
                 self.assertEqual([s[:6] for s in satirlar[1:]], beklenen_satirlar)
+
+
+    def test_sinav_yuvarlamasi(self):
+        # Exam style, four decimals, said once: the student's own yᵢ₊₁ of each row is carried
+        # into the next row's own-yᵢ box, and from row 1 to row 6 every box, typed as they
+        # round, gets the model's verdict in that rounding; the rounding and the chain survive
+        # a reload.
+        tum = adim_modeli.satirlar()
+        R = ("ondalik", 4)
+        self.cevapla("1")
+        Select(self.t.find_element(By.ID, "sinav-turu")).select_by_value("ondalik")
+        basamak = self.t.find_element(By.ID, "sinav-basamagi")
+        basamak.clear()
+        basamak.send_keys("4")
+        for i in range(6):
+            kutular = denetim_modeli.sinav_kutulari(tum, i, R)
+            self.satiri_ac(i + 1)
+            tasindi = self.js("return document.getElementById('denetim-yi-tasindi')")
+            if i == 0:
+                self.kutuya_yaz("yi", kutular["yi"])
+                self.assertFalse(tasindi.is_displayed())
+            else:
+                self.assertEqual(self.t.find_element(By.ID, "denetim-yi").get_attribute("value"),
+                                 kutular["yi"], "row %d's own yᵢ carried" % (i + 1))
+                self.assertIn("%d. satıra yazdığınız" % i, tasindi.text)
+            for ad in ("k0", "k1", "k2", "k3", "y"):
+                self.kutuya_yaz(ad, kutular[ad])
+            for ad, metin in kutular.items():
+                model = denetim_modeli.denetle(i, tum, kutular, ad, metin, yuvarlama=R)
+                sayfa = self.sorgu("yargi", ad)
+                self.assertEqual((sayfa["tur"], sayfa["sinif"]), (model["tur"], model["sinif"]),
+                                 (i + 1, ad, metin, sayfa["metin"]))
+                self.assertTrue(sayfa["metin"].startswith(model["ileti"]), (i + 1, ad, sayfa["metin"]))
+                self.assertNotEqual(sayfa["sinif"], "yanlis", (i + 1, ad, sayfa["metin"]))
+        self.assertIn("sınavdaki yuvarlamanızla", self.sorgu("yargi", "k0")["metin"])
+        self.ac(temiz=False)
+        self.yaz("1" + Keys.ENTER)
+        self.tabloya_kadar("1\n", True)
+        self.assertEqual(Select(self.t.find_element(By.ID, "sinav-turu")).first_selected_option
+                         .get_attribute("value"), "ondalik")
+        self.satiri_ac(7)
+        self.assertEqual(self.t.find_element(By.ID, "denetim-yi").get_attribute("value"),
+                         denetim_modeli.sinav_kutulari(tum, 6, R)["yi"])
+        self.ekran_goruntusu("sayfa-sinav-yuvarlamasi.png")
 
 
 class OnceKendim(SayfaTesti):

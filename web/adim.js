@@ -109,7 +109,7 @@ export function kur() {
   olaylar.dinle("basladi", () => { bolum.hidden = true; acik = null; });
   // The open row's numbers cleared from the student's work: its boxes empty too.
   olaylar.dinle("calisma-silindi", (i) => {
-    if (acik !== null && (i === null || i === acik)) denetimi_ac(acik_kutular);
+    if (acik !== null && (i === null || i === acik)) denetimi_ac(acik_kutular, false);
   });
   olaylar.dinle("satir-secildi", (i) => {
     // The held values come from an instance of the program made once a table was printed;

@@ -21,7 +21,7 @@ const TURLER = ["dogru", "kendi", "kismen", "yanlis"];
 // Row i's boxes as judged now: {ad: verdict}, those of the kept work where the table is not
 // known yet.
 function yargilar(tablo, tutulan, i) {
-  return tablo ? tani.adimi_denetle(tablo, i, defter.oku(i), tutulan) : {};
+  return tablo ? tani.adimi_denetle(tablo, i, defter.oku(i), tutulan, defter.yuvarlama()) : {};
 }
 
 // The summary: a row of the table per row worked on, its boxes counted by kind.

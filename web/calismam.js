@@ -92,7 +92,7 @@ export function kur() {
       const kutular = defter.oku(i);
       let yargilar = defter.yargilari(i);
       if (tablo) {
-        const taze = tani.adimi_denetle(tablo, i, kutular, tutulan);
+        const taze = tani.adimi_denetle(tablo, i, kutular, tutulan, defter.yuvarlama());
         yargilar = Object.fromEntries(Object.entries(taze).filter(([, d]) => d).map(([a, d]) =>
           [a, { tur: d.tur, sinif: d.sinif, yanlislar: d.yanlislar.map((y) => y.ad), kutu: d.kutu }]));
       }

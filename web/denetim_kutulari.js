@@ -9,6 +9,7 @@ import * as tani from "./tani.js";
 import * as defter from "./defter.js";
 import * as sira from "./denetim_sirasi.js";
 import * as olaylar from "./olaylar.js";
+import * as sinav from "./sinav.js";
 import { SINIFLAR } from "./kurallar.js";
 
 // What the page says of a number beside its box, starting with the word of its kind, in
@@ -75,12 +76,29 @@ export function denetci(sor) {
     clearTimeout(zamanlayici);
     const { satirlar, i, tutulan } = sor();
     if (i === null) return;  // the step was closed meanwhile
-    const yargilar = tani.adimi_denetle(satirlar, i, degerler(), tutulan);
+    const yargilar = tani.adimi_denetle(satirlar, i, degerler(), tutulan, defter.yuvarlama());
+    tasimayi_yaz(i);
     for (const ad of yargilanacak) yaz(bul(ad).yargi, yargilar[ad] || null);
     const kayitli = defter.yargilari(i);
     for (const ad of yargilanacak) kayitli[ad] = yargilar[ad] ? ozet(yargilar[ad]) : undefined;
-    defter.yaz(i, degerler(), kayitli);
+    // A yᵢ only carried in, with nothing typed beside it, is no work of the row's yet.
+    const yazilan = degerler();
+    const yalniz_tasinan = Object.keys(yazilan).length === 1 && yazilan.yi === tasinan_yi;
+    defter.yaz(i, yalniz_tasinan ? {} : yazilan, kayitli);
     olaylar.duyur("yargilandi", { i, adlar: yargilanacak.filter((ad) => yargilar[ad]) });
+  }
+
+  // Where the student's own yᵢ is the yᵢ₊₁ they wrote in the row before, in exam style, the
+  // step says that this row follows from their own numbers.
+  const tasima = document.getElementById("denetim-yi-tasindi");
+  function tasimayi_yaz(i) {
+    const yi = bul("yi");
+    const onceki = i > 0 ? defter.oku(i - 1).y : undefined;
+    const tasindi = yi !== undefined && defter.yuvarlama() !== null && onceki !== undefined &&
+      yi.kutu.value.trim() === onceki.trim();
+    tasima.hidden = !tasindi;
+    tasima.textContent = tasindi ? "Bu yᵢ, " + i + ". satıra yazdığınız yᵢ₊₁ değeriniz: bu " +
+      "satırın sonuçları kendi sayılarınızdan izleniyor." : "";
   }
 
   function dinle(b) {
@@ -107,10 +125,20 @@ export function denetci(sor) {
   }
 
   const dinlenen = new Set();
-  return function ac(kutular) {
+  let tasinan_yi = null;  // the open step's yᵢ as carried from the row before, if it was
+  // The rounding said or changed: the open step judged again in it.
+  olaylar.dinle("yuvarlama", () => { if (acik.length > 0 && sor().i !== null) ac(acik); });
+  // `tasi`: whether an empty own yᵢ is filled as the step opens (not where the student has
+  // just cleared the row).
+  function ac(kutular, tasi = true) {
     clearTimeout(zamanlayici);
     acik = kutular;
-    const kayitli = defter.oku(sor().i);
+    const i = sor().i;
+    const kayitli = defter.oku(i);
+    // In exam style, an empty own yᵢ takes the yᵢ₊₁ the student wrote in the row before.
+    tasinan_yi = tasi ? sinav.tasinan(i, kayitli, i > 0 ? defter.oku(i - 1) : {}, defter.yuvarlama())
+      : null;
+    if (tasinan_yi !== null) kayitli.yi = tasinan_yi;
     for (const b of acik) {
       if (!dinlenen.has(b.kutu)) {
         dinle(b);
@@ -121,5 +149,6 @@ export function denetci(sor) {
     }
     // The numbers kept from before, judged as they stand.
     yargila();
-  };
+  }
+  return ac;
 }

@@ -9,6 +9,7 @@ import * as adim from "./adim.js";
 import * as tablo from "./tablo.js";
 import * as disa_aktarma from "./disa_aktarma.js";
 import * as calismam from "./calismam.js";
+import * as sinav from "./sinav.js";
 import * as once_kendim from "./once_kendim.js";
 import * as baski from "./baski.js";
 import * as grafik from "./grafik.js";
@@ -25,6 +26,7 @@ export const PARCALAR = [
   { kur: tablo.kur, ad: "tablo", yer: "tablo-bolumu" },
   { kur: disa_aktarma.kur, ad: "tabloyu kopyalama ve indirme", yer: "disa-aktarma" },
   { kur: calismam.kur, ad: "çalışmanız", yer: "calismam" },
+  { kur: sinav.kur, ad: "sınavdaki yuvarlamanız", yer: "calismam" },
   { kur: once_kendim.kur, ad: "önce kendim", yer: "once-kendim" },
   { kur: baski.kur, ad: "çalışmanızın baskısı", yer: "baski-adimlari" },
   { kur: grafik.kur, ad: "noktaların grafiği", yer: "grafik" },
