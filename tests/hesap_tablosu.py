@@ -4,7 +4,9 @@ the import dialog's own defaults (the separators tab, comma and semicolon; speci
 off), and with the form's own separator, in the locale the form is for (English for the
 decimal point, Turkish for the decimal comma); and the copied text as a paste takes it (tab;
 special numbers on), in the same locales. Every number must arrive as a number with the
-printed value, under the header, in 30 rows, for both answers. The files and the text come
+printed value, under the header, in 30 rows, for both answers. The file of a student's work
+("Çalışmamı indir") is opened as a double-click opens it too: every number the student typed
+arrives as a number. The files and the text come
 from the page itself, in headless Chromium; LibreOffice runs headless, converting each to
 flat ODS, whose cells are read back.
 
@@ -31,6 +33,13 @@ AD = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
       "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0"}
 
 
+# The student's work typed into two rows' boxes, in order: right numbers, a trailing zero,
+# an own yᵢ, a slip, a number written with an exponent, one that is no number.
+CALISMA = {3: (("k0", "-0.0818731"), ("k1", "-0.0777794"), ("y", "0.7408180")),
+           5: (("yi", "0.67032"), ("k0", "-0.067032"), ("k1", "-0.0603288"), ("k2", "-6.3848e-2"),
+               ("k3", "abc"))}
+
+
 def hucreler(fods):
     """The first sheet's cells, row by row: ("float", value) or ("string", text)."""
     satirlar = []
@@ -54,6 +63,7 @@ def sayfadan_al(dizin):
     copies, written to `dizin` as NAME-ANSWER.csv and kopya-FORM-ANSWER.csv."""
     import tarayicilar
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
     motor = tarayicilar.Chromium()
     t = motor.t
     asama = "return document.getElementById('dokum').dataset.asama"
@@ -80,6 +90,23 @@ def sayfadan_al(dizin):
                 with open(os.path.join(dizin, "kopya-%s-%s.csv" % (bicim, cevap)), "w",
                           encoding="utf-8", newline="") as f:
                     f.write(t.execute_script("return window.rk4_panoya[0]"))
+        # The student's work, in two rows, handed in as a file in both forms.
+        t.find_element(By.ID, "ogrenci-ad").send_keys("Ayşe Yılmaz")
+        t.find_element(By.ID, "ogrenci-numara").send_keys("2024001")
+        for n, kutular in CALISMA.items():
+            t.execute_script("arguments[0].click()",
+                             t.find_element(By.CSS_SELECTOR, "#tablo tbody tr:nth-child(%d) th" % n))
+            if not tarayicilar.bekle(t, lambda: t.execute_script(
+                    "return document.getElementById('adim-basligi').textContent")
+                    .startswith("%d. satır" % n), SURE):
+                raise AssertionError("the step of row %d never opened" % n)
+            for ad, metin in kutular:
+                t.find_element(By.ID, "denetim-" + ad).send_keys(metin + Keys.ENTER)
+        for bicim in BICIMLER:
+            t.find_element(By.CSS_SELECTOR, "input[name=ayirici][value=%s]" % bicim).click()
+            baytlar, ad = motor.indirilen(t.find_element(By.ID, "calismami-indir").click)
+            with open(os.path.join(dizin, "calisma-%s.csv" % bicim), "wb") as f:
+                f.write(baytlar)
     finally:
         motor.kapat()
 
@@ -143,6 +170,28 @@ class HesapTablosu(unittest.TestCase):
                 self.assertEqual(len(dosyalar), 2)
                 for ad, okunan in self.ac(dosyalar, yerel, dil, (9,), True).items():
                     self.sayilar_dogru(okunan, ad.endswith("-1.csv"), ad)
+
+    def test_calisma_dosyasi(self):
+        # The file a student hands in, double-clicked in the locale of its form: the header
+        # and the words as text, the row and every number typed as a number of the typed
+        # value, the box that holds no number as its text.
+        for bicim, (dil, yerel, ayirici) in BICIMLER.items():
+            with self.subTest(bicim=bicim):
+                dosya = os.path.join(self.dosyalar, "calisma-%s.csv" % bicim)
+                okunan = self.ac([dosya], yerel, dil, (9, 44, 59), False)[os.path.basename(dosya)]
+                self.assertEqual([d for _, d in okunan[0]][:6],
+                                 ["Ad Soyad", "Numara", "Satır", "Kutu", "Sayı", "Tür"])
+                beklenen = [(n, ad, metin) for n, kutular in CALISMA.items() for ad, metin in kutular]
+                self.assertEqual(len(okunan), 1 + len(beklenen))
+                for satir, (n, ad, metin) in zip(okunan[1:], beklenen):
+                    self.assertEqual(satir[0], ("string", "Ayşe Yılmaz"))
+                    self.assertEqual(satir[2], ("float", str(n)), satir)
+                    if metin == "abc":
+                        self.assertEqual(satir[4], ("string", "abc"), satir)
+                    else:
+                        self.assertEqual(satir[4][0], "float", (bicim, satir))
+                        self.assertEqual(Decimal(satir[4][1]), Decimal(metin), (bicim, satir))
+                    self.assertEqual(satir[5][0], "string", satir)
 
 
 if __name__ == "__main__":
