@@ -118,6 +118,19 @@ class Belgeler(unittest.TestCase):
         self.assertEqual(1 - h + h ** 2 / 2 - h ** 3 / 6 + h ** 4 / 24, Fraction(9048375, 10 ** 7))
         self.assertIn("0,9048375", okubeni)
 
+    def test_rehberin_dugmeleri_sayfada(self):
+        # The controls the students' guide names in bold are the page's own words, as a student
+        # looks for them on the page.
+        import html
+        sayfa = " ".join(html.unescape(re.sub(r"<[^>]+>", "", oku("web/rk4.html"))).split())
+        okubeni = " ".join(oku("OKUBENI.md").split())
+        for ad in ("Yeniden çalıştır", "Çalışmam", "Hepsini sil", "Çalışmamı indir", "Önceki satır",
+                   "Sonraki satır", "Önce kendim", "Göster", "Sınavda nasıl yuvarlıyorsunuz?",
+                   "Tabloyu kopyala", "CSV indir", "Ondalık ayırıcı",
+                   "Yazdırırken konsolun dökümünü de ekle"):
+            self.assertIn("**%s**" % ad, okubeni, ad)
+            self.assertIn(ad, sayfa, ad)
+
     def test_hatanin_en_buyugu(self):
         # Exact RK-4's error y_i - exp(-x_i) is largest at x = 1, about 3.3·10⁻⁷, as the
         # guide and the page's plot say.
