@@ -30,12 +30,14 @@ export const gorunur = (n, sutun) => !acik || n <= 1 ||
 // row i + 1's, its next y is row i + 2's y.
 export const yeri = (i, ad) => (ad === "y" ? [i + 2, "y"] : [i + 1, ad]);
 
-// Result `ad` of row i's step, and the value it is of, brought in.
+// Result `ad` of row i's step, and the value it is of, brought in. While answer-first is off
+// every value is on the page already: it is only remembered, for when it is turned on, and
+// nothing is drawn again (the table, the console and the step, at every verdict).
 export function goster(i, ad) {
   const [n, sutun] = yeri(i, ad);
   if (gosterilen.has(n + ":" + sutun)) return;
   gosterilen.add(n + ":" + sutun);
-  bildir();
+  if (acik) bildir();
 }
 
 export const sonucu_gorunur = (i, ad) => gorunur(...yeri(i, ad));
