@@ -18,7 +18,8 @@ PROGRAM = os.path.abspath(arguman_gerekir(1, "kayip_calisma.py PROGRAM")[0])
 # The stand-in: "wine.sh DIR LOST HOW PROGRAM.exe" loses the first LOST runs, counted in the
 # empty folder DIR, in one of the ways wine does (HOW "sessiz": status 1, not a byte written;
 # "cokme": wine's crash message for one of its 64-bit helpers; "duraklamasiz": the program
-# runs, but its PAUSE writes nothing), or, with LOST "hep", every run silently; the other runs
+# runs, but its PAUSE writes nothing; "istemci": the program runs whole, and wine's client
+# says it lost the wine server), or, with LOST "hep", every run silently; the other runs
 # are those of the program beside it, written as a Windows program writes.
 WINE = r"""#!/bin/sh
 dir=$1 lost=$2 how=$3
@@ -32,8 +33,8 @@ while [ "$i" -le "$lost" ]; do
       echo "wine: Unhandled page fault on read access to 00000000 at address 000000031CAA2391 (thread 0024), starting debugger..." >&2
       exit 3
     fi
-    if [ "$how" != duraklamasiz ]; then exit 1; fi
-    son=1
+    if [ "$how" != duraklamasiz ] && [ "$how" != istemci ]; then exit 1; fi
+    son=$how
     break
   fi
   i=$((i + 1))
@@ -42,9 +43,10 @@ shift
 out=$(mktemp)
 status=0
 "$(dirname "$0")/rk4" "$@" > "$out" || status=$?
-if [ -n "$son" ]; then sed -i '$d' "$out"; fi
+if [ "$son" = duraklamasiz ]; then sed -i '$d' "$out"; fi
 sed 's/$/\r/' "$out"
 rm -f "$out"
+if [ "$son" = istemci ]; then printf 'wine client error:138: ' >&2; fi
 exit $status
 """
 
@@ -68,7 +70,7 @@ class KayipCalisma(unittest.TestCase):
             cwd=BURADA, capture_output=True, text=True, timeout=600)
 
     def test_kaybedilen_yeniden_yapilir(self):
-        for nasil in ("sessiz", "cokme", "duraklamasiz"):
+        for nasil in ("sessiz", "cokme", "duraklamasiz", "istemci"):
             with self.subTest(nasil=nasil):
                 sonuc = self.uctan_uca("2", nasil)
                 self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)

@@ -29,11 +29,13 @@ WINDOWS = bool(KOMUT) and KOMUT[-1].lower().endswith(".exe")
 # And under 64-bit wine, on a loaded machine, once in some hundreds of runs the command
 # processor that the program hands PAUSE to writes nothing: the output ends with the table's
 # closing empty line, status 1, no message. The program's part is then done; it ignores the
-# command's status, as on a console where there is none.
+# command's status, as on a console where there is none. Once, under 32-bit wine, a whole run
+# came with wine's own client saying it lost the wine server ("wine client error:138: ") on
+# standard error, where the program writes nothing.
 # Such a run is made again, at most twice, and said so; a fault of the program itself would
 # come back every time.
 WINE_COKMESI = re.compile(rb"^wine: Unhandled page fault on \w+ access to [0-9A-F]+ at address "
-                          rb"[0-9A-F]{16} ")
+                          rb"[0-9A-F]{16} |^wine client error:\d+: ")
 
 
 def kayip(sonuc):
