@@ -13,9 +13,9 @@ const { kutu_parcalari, yanki_parcalari, yerine_koy, KUTU_SINIRI, YANKI_SINIRI }
 const ONCE = "Gercek Degerleri de Gormek Ister misiniz? ( 1 / 0 ) : ";
 const TABLO = "\n  ARANAN RK-4 NOKTALARI ...\nDevam etmek icin bir tusa basin . . . \n";
 
-// The program's reading, as Part 1.1 has it, over pieces a terminal's reads return: white
-// space skipped, then digits; it needs another piece while it has only white space, or
-// while its digits run to the end of what it has read.
+// The program's reading of its answer (cevabi_oku), over pieces a terminal's reads return:
+// white space skipped, then digits; it needs another piece while it has only white space,
+// or while its digits run to the end of what it has read.
 function program(parcalar, dosya_sonu) {
   let okunan = 0;
   let metin = "";
