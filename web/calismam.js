@@ -8,6 +8,7 @@ import { oge } from "./oge.js";
 import * as olaylar from "./olaylar.js";
 import * as defter from "./defter.js";
 import * as dosya from "./calisma_dosyasi.js";
+import * as indirme from "./indirme.js";
 import * as tani from "./tani.js";
 import * as tutulanlar from "./tutulanlar.js";
 
@@ -102,15 +103,9 @@ export function kur() {
     const virgul = secili !== null && secili.value === "virgul";
     const ad_ = dosya.dosya_adi(numara.value);
     const yazi = dosya.csv(dosya.satirlari(isler, { ad: ad.value, numara: numara.value }), virgul);
-    const adres = URL.createObjectURL(new Blob([yazi], { type: "text/csv;charset=utf-8" }));
-    const baglanti = oge("a", { href: adres, download: ad_, hidden: "" });
-    document.body.append(baglanti);
-    baglanti.click();
-    baglanti.remove();
-    setTimeout(() => URL.revokeObjectURL(adres), 60000);
+    indirme.indir(yazi, ad_);
     durum.textContent = ad_ + " hazır: " + isler.length + " satır, her kutu bir satırda; " +
-      (virgul ? "alanlar noktalı virgülle ayrılmış, ondalık ayırıcı virgül."
-              : "alanlar virgülle ayrılmış, ondalık ayırıcı nokta.");
+      indirme.ayiricilari(virgul);
   }
   document.getElementById("calismami-indir").addEventListener("click", indir);
 

@@ -8,6 +8,7 @@ import { oge } from "./oge.js";
 import * as olaylar from "./olaylar.js";
 import * as tablo from "./tablo.js";
 import * as gizlilik from "./gizlilik.js";
+import * as indirme from "./indirme.js";
 
 export function kur() {
   const durum = document.getElementById("disa-aktarma-durumu");
@@ -88,15 +89,8 @@ export function kur() {
     const virgul = secili() === "virgul";
     const ad = "rk4-tablo-" + (virgul ? "virgul" : "nokta") + ".csv";
     const yazi = metin(virgul ? ";" : ",", virgul, "\r\n", true);
-    const adres = URL.createObjectURL(new Blob([yazi], { type: "text/csv;charset=utf-8" }));
-    const baglanti = oge("a", { href: adres, download: ad, hidden: "" });
-    document.body.append(baglanti);
-    baglanti.click();
-    baglanti.remove();
-    setTimeout(() => URL.revokeObjectURL(adres), 60000);
-    durum.textContent = ad + " hazır: " + (virgul
-      ? "alanlar noktalı virgülle ayrılmış, ondalık ayırıcı virgül."
-      : "alanlar virgülle ayrılmış, ondalık ayırıcı nokta.");
+    indirme.indir(yazi, ad);
+    durum.textContent = ad + " hazır: " + indirme.ayiricilari(virgul);
   }
 
   // On paper the table stands alone, and the console's transcript, which holds the same
