@@ -80,14 +80,18 @@ def main():
     asama = "return document.getElementById('dokum').dataset.asama"
     soru, tablo = [], []
     try:
-        for _ in range(kac):
+        def tabloya_kadar(nasil=""):
+            """The page loaded, answered 1, and its table waited for."""
             t.get(adres)
             if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "bekliyor", siklik=0.005):
-                raise SystemExit("the question never came")
+                raise SystemExit("the question never came" + nasil)
             motor.yapistir("1\n")
             if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi",
                                      siklik=0.005):
-                raise SystemExit("the table never came")
+                raise SystemExit("the table never came" + nasil)
+
+        for _ in range(kac):
+            tabloya_kadar()
             isaret = t.execute_script(
                 "const i = n => performance.getEntriesByName(n).pop().startTime;"
                 "return [i('rk4-soru'), i('rk4-tablo') - i('rk4-yanit')];")
@@ -98,13 +102,7 @@ def main():
                                   {"source": UZUN_GOREVLER})["identifier"]
         en_uzun = []
         for _ in range(DENETIM_OLCUMU):
-            t.get(adres)
-            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "bekliyor", siklik=0.005):
-                raise SystemExit("the question never came, CPU slowed")
-            motor.yapistir("1\n")
-            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi",
-                                     siklik=0.005):
-                raise SystemExit("the table never came, CPU slowed")
+            tabloya_kadar(", CPU slowed")
             en_uzun.append(max(t.execute_script("return window.rk4_uzun") or [0]))
         # A paste that once held the page up for seconds: its longest task, the same way.
         yapistirma = {}
