@@ -27,8 +27,8 @@ DIZIN = os.path.join(BURADA, "sayfa_betikleri")
 YARDIMCILAR = {"yukle.js", "denetci.js"}
 # The test files whose modules import a package the page bundles (npm ci --prefix web), run
 # as a test of their own, skipped where the package is not installed.
-PAKETLI = ["acici.test.js"]
-WEB_PAKETI = "web/node_modules/fflate/package.json"
+PAKETLI = ["acici.test.js", "sinif.test.js"]
+WEB_PAKETLERI = ("web/node_modules/fflate/package.json", "web/node_modules/papaparse/package.json")
 
 
 def test_dosyalari(dizin):
@@ -75,7 +75,7 @@ class SayfaBetikleri(unittest.TestCase):
                      if f not in PAKETLI]
         calistir_hepsi(self, isler)
 
-    @gerekir(WEB_PAKETI)
+    @gerekir(*WEB_PAKETLERI)
     def test_paketli(self):
         calistir_hepsi(self, [(os.path.join("sayfa_betikleri", f), None) for f in PAKETLI])
 
