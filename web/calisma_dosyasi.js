@@ -52,18 +52,22 @@ export function satirlari(satirlar, ogrenci) {
   return sonuc;
 }
 
-// The file's text: a number with the form's decimal separator; a field that holds the
-// separator, a quote or an end of line, quoted.
-export function csv(satirlar, virgul) {
+// A CSV file's text, its `satirlar` of cells with the header line first: a number
+// ({sayi: "-0.067"}) with the form's decimal separator, and fields separated by commas, or
+// semicolons where the decimal separator is a comma; a field that holds a separator, a quote
+// or an end of line, quoted.
+export function csv_metni(satirlar, virgul) {
   const ayirici = virgul ? ";" : ",";
   const alan = (h) => {
     const metin = h && h.sayi !== undefined ? (virgul ? h.sayi.replace(".", ",") : h.sayi)
       : String(h && h.metin !== undefined ? h.metin : h);
     return /[",;\r\n]/.test(metin) ? '"' + metin.replace(/"/g, '""') + '"' : metin;
   };
-  return "\ufeff" + [BASLIKLAR].concat(satirlar).map((s) => s.map(alan).join(ayirici))
-    .join("\r\n") + "\r\n";
+  return "\ufeff" + satirlar.map((s) => s.map(alan).join(ayirici)).join("\r\n") + "\r\n";
 }
+
+// The work file's text.
+export const csv = (satirlar, virgul) => csv_metni([BASLIKLAR].concat(satirlar), virgul);
 
 // The file's name: after the student's number where there is one, in the letters and digits
 // a file name keeps everywhere.
