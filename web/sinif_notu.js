@@ -42,6 +42,8 @@ export const PUANLAMA = [
 // Settings as given (points as decimals, "0,5" or 0.5) in hundredths, whole numbers.
 export function ayarlari_oku(ayarlar) {
   const a = Object.assign({}, VARSAYILAN_AYARLAR, ayarlar);
+  // Points given for some boxes leave the others as they are by default.
+  a.puanlar = Object.assign({}, VARSAYILAN_AYARLAR.puanlar, ayarlar.puanlar);
   const yuzde = (x) => {
     const s = String(x).trim().replace(",", ".");
     if (!/^\d+(\.\d{0,2})?$/.test(s)) throw new RangeError("puan: " + x);
