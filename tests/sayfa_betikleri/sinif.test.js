@@ -9,6 +9,7 @@ import assert from "node:assert/strict";
 import * as okuma from "../../web/sinif_okuma.js";
 import * as notu from "../../web/sinif_notu.js";
 import * as tani from "../../web/tani.js";
+import * as notlama from "../../web/sinif_notlama.js";
 import { model, python } from "./yukle.js";
 
 const m = model("adim_modeli.py");
@@ -203,4 +204,22 @@ test("points: each kind of verdict by the settings, in hundredths, and the digit
   assert.throws(() => notu.ayarlari_oku({ kesinti: "1.005" }), RangeError);
   assert.deepEqual([250, 300, 5, 0, 1010].map((p) => notu.puan_metni(p)), ["2.5", "3", "0.05", "0", "10.1"]);
   assert.equal(notu.puan_metni(250, true), "2,5");
+});
+
+test("one pass over a class: progress as it goes, and the most a student's lines can earn", () => {
+  const satir = (o, n) => [o, "Ad", n, "", "-0,0670320", "", "", "", ""].join(";");
+  // 120 lines of 60 students, two rows each; one student with three.
+  const hatlar = ["Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y"];
+  for (let o = 0; o < 60; o++) hatlar.push(satir(o, 5), satir(o, 6));
+  hatlar.push(satir(0, 7));
+  const ilerleme = [];
+  const s = notlama.sinifi_notla(hatlar.join("\n"), null, { puanlar: { k0: "2" } },
+    { satirlar: m.satirlar, tutulanlar: m.tutulanlar }, (bitti, toplam) => ilerleme.push([bitti, toplam]));
+  assert.deepEqual(ilerleme, [[50, 121], [100, 121], [121, 121]]);
+  // Three rows at most, each worth k0's 2 and the other boxes' 1 each.
+  assert.equal(s.en_cok, 3 * 6 * 100);
+  assert.equal(s.notlar[0].toplam, 200);
+  assert.ok(s.dosyalar.isaretli_virgul.includes("-0,0670320"));
+  assert.ok(s.dosyalar.isaretli_nokta.includes("-0.0670320"));
+  assert.equal(s.dosyalar.notlar.split("\r\n").filter(Boolean).length, 61);
 });
