@@ -19,6 +19,8 @@ the one command that runs every measurement and prints one report.
   by default the last before the page held its code gzipped and watched over its worker,
   from this repository's history), the two pages measured alternately. The earlier page's
   size and longest task at 4x are measured too.
+- A class's marking (bench/sinif_olcumu.mjs), where node and the page's packages are
+  installed: 500 students with 3 rows each, marked in one pass, against one full row.
 
 Each builds from a preset into its own folder (default: build-bench, build-bench-dynamic and
 build-bench-wasm; the earlier page in build-bench-wasm-COMMIT). What a measurement needs, and
@@ -147,6 +149,18 @@ def tarayici_olcumu(dizin, karsi):
     return satirlar, l["sayfalar"]["bu"]
 
 
+def sinif_olcumu():
+    """Marking a class of 500 students with 3 rows each, under node, against marking one row
+    (bench/sinif_olcumu.mjs): the report's lines."""
+    neden = eksik("node", "web/node_modules/papaparse/package.json")
+    if neden:
+        return ["a class's marking: not measured, without " + neden]
+    s = json_satiri(["node", os.path.join(BURADA, "sinif_olcumu.mjs")])
+    return ["a class's marking, under node (%d students x %d rows, %d lines marked): %.0f ms, "
+            "%.0f times marking one full row (%.2f ms; medians)"
+            % (s["ogrenci"], s["satir"], s["notlanan"], s["sinif_ms"], s["oran"], s["satir_ms"])]
+
+
 def onceki_sayfa(karsi, dizin):
     """The page as it was built at the commit `karsi`, from this repository's history, in
     `dizin`: its path, or None and why not."""
@@ -202,7 +216,7 @@ def main():
         *y["bellek"], y["bellek"][0] / y["bellek"][1], y["bellek_olcumu"]))
     print("wall time:     median ratio %.2f  (%d alternated pairs)" % (
         y["sure_orani"], y["sure_olcumu"]))
-    for satir in tarayici:
+    for satir in tarayici + sinif_olcumu():
         print(satir)
 
     durum = 0
