@@ -60,7 +60,7 @@ function cizici({ dokum, durum_satiri, yeniden }) {
     if (g.sonra !== o.sonra) parca.sonra.data = g.sonra;
     if (g.durum_metni !== o.durum_metni) durum_satiri.textContent = g.durum_metni;
     if (g.yeniden !== o.yeniden) yeniden.hidden = !g.yeniden;
-    if (g.imlec && (g.yanki !== o.yanki || g.imlec !== o.imlec)) {
+    if (g.imlec && o.imlec && g.yanki !== o.yanki) {
       parca.imlec.scrollIntoView({ block: "nearest", inline: "nearest" });
     }
     onceki = g;
