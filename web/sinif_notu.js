@@ -24,6 +24,8 @@ const KENDI_PAYI = { tam: 100, yarim: 50, yok: 0 };  // hundredths of the box's 
 // verdict has gives the points, from the box's points `p` and the settings `a`, in
 // hundredths, and why, in the teacher's words.
 export const PUANLAMA = [
+  // The table's own value as it prints it (row 1's k0 is -0.1): the digits there are.
+  { sinif: "dogru", tur: "tablo", puan: (p) => p, neden: "doğru" },
   { sinif: "dogru", basamak: true, puan: (p) => p, neden: "doğru" },
   // Right to fewer digits than the table's six: right, if written with enough digits.
   { sinif: "kismen", tur: "az", basamak: true, puan: (p) => p, neden: "doğru" },
@@ -63,13 +65,12 @@ function yeterli_mi(metin, en_az) {
   return en_az.tur === "ondalik" ? Math.max(0, -g.son) >= en_az.n : g.n >= en_az.n;
 }
 
-// A box's points and why, from its verdict `d` (null: empty box).
+// A box's points and why, from its verdict `d`. Every kind of verdict has a last row that
+// takes it whatever its `tur`.
 export function puanla(ad, metin, d, a) {
   const p = a.puanlar[ad];
-  if (!d) return { puan: 0, neden: "boş" };
   const kural = PUANLAMA.find((k) => k.sinif === d.sinif && (!k.tur || k.tur === d.tur) &&
     (!k.yanlisli || d.yanlislar.length > 0));
-  if (!kural) return { puan: 0, neden: "yanlış" };
   if (kural.basamak && !yeterli_mi(metin, a.en_az)) return { puan: 0, neden: "az basamak" };
   return { puan: Math.round(kural.puan(p, a)), neden: kural.neden };
 }

@@ -176,16 +176,17 @@ const ilk = (tur, kosul = () => true) => m.ogrenci.find((d) => d[4] === tur && k
 
 test("points: each kind of verdict by the settings, in hundredths, and the digits asked for", () => {
   const durumlar = {
-    dogru: ilk("tablo"), az: ilk("az", (d) => d[3].replace(/^[-+]?[0.]*/, "").replace(/\D/g, "").length >= 4),
+    tablo: ilk("tablo"), dogru: ilk("dogru"), az: ilk("az", (d) => d[3].replace(/^[-+]?[0.]*/, "").replace(/\D/g, "").length >= 4),
     kendi: ilk("kendi"), kesik: ilk("kesik"), erken: ilk("erken"),
     yanlis_adli: ilk("yanlis", (d) => d[6].length > 0), yanlis: ilk("sifir"),
   };
   const ayarlar = [
-    [{}, { dogru: 100, az: 100, kendi: 100, kesik: 0, erken: 0, yanlis_adli: 0, yanlis: 0 }],
+    [{}, { tablo: 100, dogru: 100, az: 100, kendi: 100, kesik: 0, erken: 0, yanlis_adli: 0, yanlis: 0 }],
     [{ puanlar: { k0: "2", k1: "2", k2: "2", k3: "2", y: "2" }, kendi: "yarim", kesinti: "0,5" },
-     { dogru: 200, az: 200, kendi: 100, kesik: 150, erken: 150, yanlis_adli: 150, yanlis: 0 }],
+     { tablo: 200, dogru: 200, az: 200, kendi: 100, kesik: 150, erken: 150, yanlis_adli: 150, yanlis: 0 }],
+    // The table's value as printed is all the digits it has: it is never too few.
     [{ kendi: "yok", kesinti: "0.25", en_az: { tur: "anlamli", n: 30 } },
-     { dogru: 0, az: 0, kendi: 0, kesik: 75, erken: 75, yanlis_adli: 75, yanlis: 0 }],
+     { tablo: 100, dogru: 0, az: 0, kendi: 0, kesik: 75, erken: 75, yanlis_adli: 75, yanlis: 0 }],
   ];
   for (const [a, beklenen] of ayarlar) {
     const ayar = notu.ayarlari_oku(a);
@@ -201,6 +202,11 @@ test("points: each kind of verdict by the settings, in hundredths, and the digit
   const satir = (metin) => ({ satir_no: 2, numara: "1", ad: "", i: 4, kutular: { k0: metin }, hatalar: [], neden: null });
   assert.equal(notu.satiri_notla(satir("-0.0670"), m.satirlar, m.tutulanlar, ondalik).toplam, 100);
   assert.equal(notu.satiri_notla(satir("-0.067"), m.satirlar, m.tutulanlar, ondalik).toplam, 0);
+  // Row 1's k0 is -0.1 exactly, as the table prints it; -0.10 is the same to more digits.
+  const ilk_satir = (metin) => ({ satir_no: 2, numara: "1", ad: "", i: 0, kutular: { k0: metin }, hatalar: [], neden: null });
+  for (const metin of ["-0,1", "-0.1", "-0.10"]) {
+    assert.equal(notu.satiri_notla(ilk_satir(metin), m.satirlar, m.tutulanlar, notu.ayarlari_oku({})).toplam, 100, metin);
+  }
   assert.throws(() => notu.ayarlari_oku({ kesinti: "1.005" }), RangeError);
   assert.deepEqual([250, 300, 5, 0, 1010].map((p) => notu.puan_metni(p)), ["2.5", "3", "0.05", "0", "10.1"]);
   assert.equal(notu.puan_metni(250, true), "2,5");
