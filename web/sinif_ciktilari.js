@@ -6,7 +6,6 @@
 
 import { csv_metni, duz_sayi } from "./calisma_dosyasi.js";
 import { SINIFLAR } from "./kurallar.js";
-import { FORMULLER, YANLISLAR } from "./formuller.js";
 import { ALAN_ADLARI, KUTULAR } from "./sinif_okuma.js";
 import { puan_metni } from "./sinif_notu.js";
 
@@ -14,19 +13,6 @@ import { puan_metni } from "./sinif_notu.js";
 // is written after an apostrophe, so that opening the file runs nothing a student wrote.
 const yazi = (metin) => ({ metin: /^[=+\-@\t\r]/.test(metin) ? "'" + metin : metin });
 const sayi = (yuzde) => ({ sayi: puan_metni(yuzde) });
-
-// The slips a verdict names, as doings: "h ile çarpmayı unutmak". A right number's verdict
-// may name slips that give the same number; they are no slips of the student's.
-const YUVARLAMA_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
-                               kesik: "son rakamı yuvarlamak yerine kesmek" };
-export function yanlis_adlari(ad, yargi) {
-  if (!yargi) return [];
-  if (YUVARLAMA_YANLISLARI[yargi.tur]) return [YUVARLAMA_YANLISLARI[yargi.tur]];
-  if (yargi.sinif !== "yanlis") return [];
-  const j = FORMULLER.findIndex((F) => F.ad === ad);
-  return yargi.yanlislar.map((y) => YANLISLAR.find((s) => s.ad === y.ad))
-    .filter(Boolean).map((s) => s.adi(j));
-}
 
 const tur_adi = (yargi) => (yargi.sinif === "gecersiz" ? "Geçersiz"
   : yargi.sinif === "bilgi" ? "Kendi yᵢ" : SINIFLAR[yargi.sinif]);
@@ -48,7 +34,7 @@ export function isaretli_satirlar(satirlar, notlar) {
       const metin = s.kutular[k];
       const duz = metin === undefined ? null : duz_sayi(metin);
       hucreler.push(metin === undefined ? "" : duz === null ? yazi(metin) : { sayi: duz });
-      hucreler.push(kutu ? tur_adi(kutu.yargi) : "", kutu ? yanlis_adlari(k, kutu.yargi).join(" ya da ") : "",
+      hucreler.push(kutu ? tur_adi(kutu.yargi) : "", kutu ? kutu.adlar.join(" ya da ") : "",
                     kutu ? sayi(kutu.puan) : "");
     }
     hucreler.push(n.toplam === null ? "" : sayi(n.toplam),
@@ -85,7 +71,7 @@ export function geri_bildirim(o, en_cok) {
       continue;
     }
     for (const k of KUTULAR) {
-      const adlar = not.kutular[k] ? yanlis_adlari(k, not.kutular[k].yargi) : [];
+      const adlar = not.kutular[k] ? not.kutular[k].adlar : [];
       if (adlar.length > 0) {
         parcalar.push((satir.i + 1) + ". satır, " + ALAN_ADLARI[k] + ": " + adlar.join(" ya da ") + ".");
       }
@@ -116,7 +102,7 @@ export function ozet(satirlar, notlar) {
       const tur = kutu ? tur_adi(kutu.yargi) : "Boş";
       kutular[k][tur] = (kutular[k][tur] || 0) + 1;
       if (!kutu) continue;
-      for (const ad of yanlis_adlari(k, kutu.yargi)) {
+      for (const ad of kutu.adlar) {
         const anahtar = ALAN_ADLARI[k] + ": " + ad;
         if (!yanlislar.has(anahtar)) yanlislar.set(anahtar, new Set());
         yanlislar.get(anahtar).add(s.numara);

@@ -7,6 +7,7 @@
 import { adimi_denetle } from "./tani.js";
 import { oku } from "./okuma.js";
 import { KUTULAR } from "./sinif_okuma.js";
+import { FORMULLER, YANLISLAR } from "./formuller.js";
 
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a
 // right number must be written with to earn them; what a number right for the student's own
@@ -75,9 +76,27 @@ export function puanla(ad, metin, d, a) {
   return { puan: Math.round(kural.puan(p, a)), neden: kural.neden };
 }
 
+// The slips a verdict names, as doings: "h ile çarpmayı unutmak". A right number's verdict
+// may name slips that give the same number; they are no slips of the student's.
+const YUVARLAMA_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
+                               kesik: "son rakamı yuvarlamak yerine kesmek" };
+export function yanlis_adlari(ad, yargi) {
+  if (YUVARLAMA_YANLISLARI[yargi.tur]) return [YUVARLAMA_YANLISLARI[yargi.tur]];
+  if (yargi.sinif !== "yanlis") return [];
+  const j = FORMULLER.findIndex((F) => F.ad === ad);
+  return yargi.yanlislar.map((y) => YANLISLAR.find((s) => s.ad === y.ad))
+    .filter(Boolean).map((s) => s.adi(j));
+}
+
+// What a box that earns nothing for its digits was short of: "az basamakla yazmak (en az 4
+// anlamlı basamak)".
+const az_basamak = (en_az) => "az basamakla yazmak (en az " + en_az.n +
+  (en_az.tur === "ondalik" ? " ondalık" : " anlamlı") + " basamak)";
+
 // One line of the class (as satirlari_ayikla gives it) marked against the program's table
 // `satirlar` and held values `tutulanlar`, with the settings `a` (as ayarlari_oku gives
-// them): {kutular: {box: {metin, yargi, puan, neden}}, toplam} in hundredths; a line that
+// them): {kutular: {box: {metin, yargi, puan, neden, adlar}}, toplam} in hundredths, `adlar`
+// naming the box's slips and too few digits, as the teacher's files say them; a line that
 // cannot be marked keeps its `neden` and has no total.
 export function satiri_notla(satir, satirlar, tutulanlar, a) {
   if (satir.neden) return { kutular: {}, toplam: null };
@@ -93,7 +112,8 @@ export function satiri_notla(satir, satirlar, tutulanlar, a) {
     if (metin === undefined) continue;
     const yargi = yargilar[ad] || { sinif: "gecersiz", tur: "gecersiz", yanlislar: [] };
     const { puan, neden } = puanla(ad, metin, yargi, a);
-    kutular[ad] = { metin, yargi, puan, neden };
+    const adlar = yanlis_adlari(ad, yargi).concat(neden === "az basamak" ? [az_basamak(a.en_az)] : []);
+    kutular[ad] = { metin, yargi, puan, neden, adlar };
     toplam += puan;
   }
   return { kutular, toplam };

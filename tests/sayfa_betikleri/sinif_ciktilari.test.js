@@ -1,6 +1,6 @@
 // What marking a class gives the teacher, from a small class whose verdicts the model gives
-// (row 5: the table's k0 and k1; k0 without h, then k1 right from it; k1 cut, not rounded),
-// with an empty line, a duplicate, a row out of range and a name a spreadsheet would run: the
+// (row 5: the table's k0 and k1; k0 without h, then k1 right from it; k1 cut, not rounded;
+// row 6: k0 right to three digits, fewer than the four asked for by default), a duplicate, a row out of range and a name a spreadsheet would run: the
 // marked file has every line, the grades file every student, the summary every count.
 
 import test from "node:test";
@@ -14,7 +14,7 @@ const m = model("adim_modeli.py");
 const SINIF = [
   "Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y",
   "101;Ayşe Yılmaz;5;;-0,0670320;-0,0636804;;;",
-  "101;Ayşe Yılmaz;6;;;;;;",
+  "101;Ayşe Yılmaz;6;;-0,0607;;;;",
   "102;Mehmet Öz;5;;-0,6703200;-0,03351600;;;",
   "103;=HYPERLINK(\"\"x\"\");5;;;-0,0636;;;".replace(/""/g, "\""),
   "103;=HYPERLINK(\"x\");5;;;;;;",
@@ -22,8 +22,8 @@ const SINIF = [
 ].join("\r\n");
 
 // The model says of these numbers, in row 5, what the summary and the files must show.
-function modelde(k, metin, kutular = {}) {
-  return m.ogrenci.find((d) => d[0] === 4 && d[2] === k && d[3] === metin &&
+function modelde(k, metin, kutular = {}, i = 4) {
+  return m.ogrenci.find((d) => d[0] === i && d[2] === k && d[3] === metin &&
     JSON.stringify(d[1]) === JSON.stringify(kutular));
 }
 
@@ -44,6 +44,7 @@ test("the model's verdicts for the fixture's numbers", () => {
   assert.deepEqual(modelde("k0", "-0.6703200").slice(4, 7), ["yanlis", "yanlis", ["h_yok"]]);
   assert.equal(modelde("k1", "-0.03351600", { k0: "-0.6703200" })[4], "kendi");
   assert.equal(modelde("k1", "-0.0636")[4], "kesik");
+  assert.equal(modelde("k0", "-0.0607", {}, 5)[4], "az");
 });
 
 test("the marked file: every line, in both forms, numbers plain, a formula never run", () => {
@@ -63,6 +64,8 @@ test("the marked file: every line, in both forms, numbers plain, a formula never
                      [virgul ? "-0,0670320" : "-0.0670320", "Doğru", "1"]);
     assert.deepEqual([sutun(mehmet, "k0 türü"), sutun(mehmet, "k0 yanlışı"), sutun(mehmet, "k1 türü"),
                       sutun(mehmet, "k1 puanı")], ["Yanlış", "h ile çarpmayı unutmak", "Tutarlı", "1"]);
+    assert.deepEqual([sutun(hatlar[2], "k0 türü"), sutun(hatlar[2], "k0 yanlışı"), sutun(hatlar[2], "k0 puanı")],
+                     ["Kısmen doğru", "az basamakla yazmak (en az 4 anlamlı basamak)", "0"]);
     assert.deepEqual([sutun(cem, "Ad Soyad"), sutun(cem, "k1 türü"), sutun(cem, "k1 yanlışı")],
                      ["'=HYPERLINK(\"x\")", "Kısmen doğru", "son rakamı yuvarlamak yerine kesmek"]);
     assert.match(sutun(ikinci, "Not"), /^6\. satır: 103 numaralı öğrencinin 5\. satırı 5\. satırda da var/);
@@ -78,6 +81,7 @@ test("the grades file: a line per student, the grade a number, feedback naming e
   assert.deepEqual(hatlar[0], cikti.NOT_BASLIKLARI);
   assert.deepEqual(hatlar.slice(1).map((h) => h.slice(0, 2)),
                    [["101", "2"], ["102", "1"], ["103", "0"], ["104", "0"]]);
+  assert.equal(hatlar[1][2], "Toplam 2 / 10 puan. 6. satır, k0: az basamakla yazmak (en az 4 anlamlı basamak).");
   assert.equal(hatlar[2][2], "Toplam 1 / 10 puan. 5. satır, k0: h ile çarpmayı unutmak.");
   assert.equal(hatlar[3][2], "Toplam 0 / 10 puan. 5. satır, k1: son rakamı yuvarlamak yerine kesmek. " +
                              "6. dosya satırı notlandırılmadı.");
@@ -87,10 +91,11 @@ test("the grades file: a line per student, the grade a number, feedback naming e
 test("the class summary: kinds by box, slips by students most common first, totals", () => {
   const { satirlar, notlar } = isaretle();
   const o = cikti.ozet(satirlar, notlar);
-  assert.deepEqual(o.kutular.k0, { "Doğru": 1, "Yanlış": 1, "Boş": 2 });
+  assert.deepEqual(o.kutular.k0, { "Doğru": 1, "Kısmen doğru": 1, "Yanlış": 1, "Boş": 1 });
   assert.deepEqual(o.kutular.k1, { "Doğru": 1, "Tutarlı": 1, "Kısmen doğru": 1, "Boş": 1 });
   assert.deepEqual(o.kutular.y, { "Boş": 4 });
   assert.deepEqual(o.yanlislar, [
+    { ad: "k0: az basamakla yazmak (en az 4 anlamlı basamak)", sayi: 1, ogrenciler: ["101"] },
     { ad: "k0: h ile çarpmayı unutmak", sayi: 1, ogrenciler: ["102"] },
     { ad: "k1: son rakamı yuvarlamak yerine kesmek", sayi: 1, ogrenciler: ["103"] }]);
   assert.deepEqual(o.dagilim, [{ toplam: 0, sayi: 2 }, { toplam: 100, sayi: 1 }, { toplam: 200, sayi: 1 }]);
