@@ -2,10 +2,9 @@
 // into lines, each line marked, and what the teacher takes away made from the marks. The
 // marking says how far it has come every few lines, for the page's progress bar.
 
-import { satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
+import { KUTULAR, satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
 import { ayarlari_oku, satiri_notla } from "./sinif_notu.js";
 import { isaretli_dosya, not_dosyasi, ozet } from "./sinif_ciktilari.js";
-import { KUTULAR } from "./sinif_okuma.js";
 
 export const ILERLEME_ARALIGI = 50;  // lines between two reports of progress
 

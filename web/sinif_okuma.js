@@ -9,12 +9,13 @@
 
 import Papa from "papaparse";
 import { oku } from "./okuma.js";
+import { KUTULAR, KUTU_ADLARI } from "./calisma_dosyasi.js";
 
-export const ALANLAR = ["numara", "ad", "satir", "yi", "k0", "k1", "k2", "k3", "y"];
-export const KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"];
+export { KUTULAR };
+export const ALANLAR = ["numara", "ad", "satir"].concat(KUTULAR);
 const GEREKLI = ["numara", "satir"];
-export const ALAN_ADLARI = { numara: "öğrenci numarası", ad: "ad", satir: "satır", yi: "yᵢ",
-                             k0: "k0", k1: "k1", k2: "k2", k3: "k3", y: "yᵢ₊₁" };
+export const ALAN_ADLARI = Object.assign({ numara: "öğrenci numarası", ad: "ad", satir: "satır" },
+                                         KUTU_ADLARI);
 
 // Headers as teachers write them, compared without case, accents, spaces or marks: "Öğrenci
 // No", "Student ID", "y_{i+1}" and "yᵢ₊₁" are "ogrencino", "studentid", "yi1" and "yi1".
