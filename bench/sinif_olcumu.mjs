@@ -6,19 +6,16 @@
 //
 // Usage: node bench/sinif_olcumu.mjs
 
-import { execFileSync } from "node:child_process";
-import { fileURLToPath } from "node:url";
 import { sinifi_notla } from "../web/sinif_notlama.js";
+import { KUTULAR } from "../web/sinif_okuma.js";
 import { adimi_denetle } from "../web/tani.js";
+import { model } from "../tests/sayfa_betikleri/yukle.js";
 
 const OGRENCI = 500;
 const SATIR = 3;
 const OLCUM = 5;
-const KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"];
 
-const m = JSON.parse(execFileSync("python3", ["adim_modeli.py"], {
-  cwd: fileURLToPath(new URL("../tests", import.meta.url)), encoding: "utf-8",
-  maxBuffer: 64 << 20 }));
+const m = model("adim_modeli.py");
 // The model's cases by row, each student's three rows ten apart.
 const durumlar = Array.from({ length: 30 }, (_, i) => m.ogrenci.filter((d) => d[0] === i && d[4] !== "gecersiz"));
 const satirlar = ["Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y"];
