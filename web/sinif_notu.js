@@ -93,10 +93,12 @@ export function yanlis_adlari(ad, yargi) {
 const az_basamak = (en_az) => "az basamakla yazmak (en az " + en_az.n +
   (en_az.tur === "ondalik" ? " ondalık" : " anlamlı") + " basamak)";
 
+const SAYI_DEGIL = "sayı yerine başka bir şey yazmak";
+
 // One line of the class (as satirlari_ayikla gives it) marked against the program's table
 // `satirlar` and held values `tutulanlar`, with the settings `a` (as ayarlari_oku gives
 // them): {kutular: {box: {metin, yargi, puan, neden, adlar}}, toplam} in hundredths, `adlar`
-// naming the box's slips and too few digits, as the teacher's files say them; a line that
+// naming the box's slips, too few digits and what is no number, as the teacher's files say them; a line that
 // cannot be marked keeps its `neden` and has no total.
 export function satiri_notla(satir, satirlar, tutulanlar, a) {
   if (satir.neden) return { kutular: {}, toplam: null };
@@ -112,7 +114,8 @@ export function satiri_notla(satir, satirlar, tutulanlar, a) {
     if (metin === undefined) continue;
     const yargi = yargilar[ad] || { sinif: "gecersiz", tur: "gecersiz", yanlislar: [] };
     const { puan, neden } = puanla(ad, metin, yargi, a);
-    const adlar = yanlis_adlari(ad, yargi).concat(neden === "az basamak" ? [az_basamak(a.en_az)] : []);
+    const adlar = yanlis_adlari(ad, yargi).concat(neden === "az basamak" ? [az_basamak(a.en_az)] : [],
+                                                   yargi.sinif === "gecersiz" ? [SAYI_DEGIL] : []);
     kutular[ad] = { metin, yargi, puan, neden, adlar };
     toplam += puan;
   }
