@@ -164,7 +164,8 @@ test("lines that cannot be marked: each named by its line, none dropped", () => 
   // A box that is no number earns nothing and the rest of its line is marked.
   const ayar = notu.ayarlari_oku({});
   const on = notu.satiri_notla(s[6], m.satirlar, m.tutulanlar, ayar);
-  assert.deepEqual([on.kutular.k0.neden, on.kutular.k0.puan, on.toplam], ["sayı değil", 0, 0]);
+  assert.deepEqual([on.kutular.k0.neden, on.kutular.k0.puan, on.kutular.k0.adlar, on.toplam],
+                   ["sayı değil", 0, ["sayı yerine başka bir şey yazmak"], 0]);
   assert.deepEqual(notu.satiri_notla(s[1], m.satirlar, m.tutulanlar, ayar), { kutular: {}, toplam: null });
   // A file with no column for the row: every line says so.
   const sutunsuz = okuma.satirlari_ayikla(okuma.tabloyu_oku("1;Ali;-0,1\n", { numara: 0, ad: 1, k0: 2 }));
