@@ -83,6 +83,14 @@ export function basliklari_tani(hucreler) {
 const baslik_mi = (hucreler, esleme) => GEREKLI.every((a) => esleme[a] !== undefined) &&
   !/^\s*\d+\s*$/.test(hucreler[esleme.satir] || "");
 
+// Whether a first line, its columns mapped by the teacher, is a line of names the reader
+// did not know: its row is words, not a number, and none of its boxes is a number.
+const adlar_satiri_mi = (hucreler, esleme) => {
+  const satir = (hucreler[esleme.satir] || "").trim();
+  return satir !== "" && !/\d/.test(satir) &&
+    KUTULAR.every((a) => esleme[a] === undefined || oku(hucreler[esleme[a]] || "").hata !== undefined);
+};
+
 // The text's lines as cells: {ayirici, baslik (the header line's cells, or null), esleme,
 // satirlar: [{satir_no, hucreler}]}. `esleme` as the teacher mapped the columns, where
 // given; else from the headers, or, with none, the columns in the order of ALANLAR. Lines
@@ -116,7 +124,8 @@ export function tabloyu_oku(metin, esleme = null) {
       esleme = Object.fromEntries(ALANLAR.map((a, j) => [a, j]));
     }
   } else if (esleme !== null && satirlar.length > 0 &&
-             baslik_mi(satirlar[0].hucreler, basliklari_tani(satirlar[0].hucreler))) {
+             (baslik_mi(satirlar[0].hucreler, basliklari_tani(satirlar[0].hucreler)) ||
+              adlar_satiri_mi(satirlar[0].hucreler, esleme))) {
     baslik = satirlar.shift().hucreler;
   }
   return { ayirici, baslik, esleme: esleme || {}, satirlar };

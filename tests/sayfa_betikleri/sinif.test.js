@@ -118,6 +118,15 @@ test("headers: Turkish, English, the textbook's k1..k4, none, or mapped by the t
   const n = notu.satiri_notla(s, m.satirlar, m.tutulanlar, notu.ayarlari_oku({}));
   assert.deepEqual(KUTULAR.slice(1).map((k) => n.kutular[k].yargi.tur), Array(5).fill("tablo"));
   assert.equal(n.toplam, 500);
+  // Headers the reader does not know, mapped by the teacher: the line of names is no line of
+  // the class. A first line that is the class's own stays, its row a number or a box one.
+  const bilinmeyen = "Kimlik;Başlangıç;Dördüncü;Üçüncü;İkinci;Birinci;Sıra\n" +
+                     "1001;0,818731;-0,0818652;-0,0861858;-0,0859596;-0,0904837;2\n";
+  const e2 = { numara: 0, y: 1, k3: 2, k2: 3, k1: 4, k0: 5, satir: 6 };
+  const adlar = okuma.tabloyu_oku(bilinmeyen, e2);
+  assert.deepEqual([adlar.baslik[0], adlar.satirlar.length], ["Kimlik", 1]);
+  assert.equal(okuma.tabloyu_oku(bilinmeyen.split("\n")[1] + "\n", e2).satirlar.length, 1);
+  assert.equal(okuma.tabloyu_oku("1001;-0,09;;;;;ikinci\n", e2).satirlar.length, 1);
 });
 
 test("bytes: UTF-8 with and without a BOM, Windows-1254, each read with its Turkish letters", () => {
