@@ -9,7 +9,11 @@ inflater (from web/node_modules), for browsers without DecompressionStream. esbu
 each script into one minified function in strict mode. A Content-Security-Policy allows
 only these two scripts, the worker, and the styles the page holds.
 
-Usage: make-page.py --esbuild ESBUILD TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_MODULE..."""
+The teacher's page is made the same way from its own template, entries and added styles:
+--entry, --worker-entry and --more-style name them.
+
+Usage: make-page.py --esbuild ESBUILD [--entry JS] [--worker-entry JS] [--more-style CSS]...
+                    TEMPLATE STYLE PROGRAM_JS PROGRAM_WASM OUTPUT PAGE_MODULE..."""
 import argparse
 import base64
 import gzip
@@ -94,6 +98,9 @@ def paketle(esbuild, betikler, uretilen, giris):
 def main():
     a = argparse.ArgumentParser()
     a.add_argument("--esbuild", required=True)
+    a.add_argument("--entry", default=GIRIS)
+    a.add_argument("--worker-entry", default=ISCI_GIRISI)
+    a.add_argument("--more-style", action="append", default=[])
     a.add_argument("sablon")
     a.add_argument("stil")
     a.add_argument("program_js")
@@ -102,15 +109,15 @@ def main():
     a.add_argument("betikler", nargs="+")
     a = a.parse_args()
 
-    for giris in (GIRIS, ISCI_GIRISI):
+    for giris in (a.entry, a.worker_entry):
         if giris not in map(os.path.basename, a.betikler):
             raise SystemExit("make-page.py: no %s among the page's modules" % giris)
     with open(a.program_wasm, "rb") as f:
         kod = base64.b64encode(sikistir(f.read())).decode("ascii")
-    betik = paketle(a.esbuild, a.betikler, {"bloklar.js": bloklar_modulu()}, GIRIS)
+    betik = paketle(a.esbuild, a.betikler, {"bloklar.js": bloklar_modulu()}, a.entry)
     isci = paketle(a.esbuild, a.betikler, {"program.js": program_modulu(oku(a.program_js))},
-                   ISCI_GIRISI)
-    stil = kucult(a.esbuild, oku(a.stil))
+                   a.worker_entry)
+    stil = kucult(a.esbuild, "\n".join(oku(y) for y in [a.stil] + a.more_style))
     for ad, icerik, kapanis in [("script", betik, "</script"), ("worker's script", isci, "</script"),
                                 ("style", stil, "</style")]:
         if kapanis in icerik.lower():
