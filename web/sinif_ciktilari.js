@@ -80,6 +80,26 @@ export function geri_bildirim(o, en_cok) {
   return parcalar.join(" ");
 }
 
+// A printed feedback sheet for each student: their lines, each box with the number as typed,
+// its kind, the checker's sentence and its points; the line's total, or why it was not
+// marked; the student's total and feedback. Plain data, for the page to lay out.
+export function geri_bildirim_sayfalari(satirlar, notlar, en_cok) {
+  return ogrenciler(satirlar, notlar).map((o) => ({
+    numara: o.numara, ad: o.ad, toplam: puan_metni(o.toplam), en_cok: puan_metni(en_cok),
+    geri_bildirim: geri_bildirim(o, en_cok),
+    satirlar: o.satirlar.map(({ satir, not }) => ({
+      satir_no: satir.satir_no, satir: satir.i === null ? null : satir.i + 1,
+      neden: satir.neden, hatalar: satir.hatalar,
+      toplam: not.toplam === null ? null : puan_metni(not.toplam),
+      kutular: KUTULAR.filter((k) => not.kutular[k]).map((k) => {
+        const kutu = not.kutular[k];
+        return { ad: ALAN_ADLARI[k], metin: kutu.metin, tur: tur_adi(kutu.yargi),
+                 ileti: kutu.yargi.ileti, puan: puan_metni(kutu.puan), adlar: kutu.adlar };
+      }),
+    })),
+  }));
+}
+
 export const NOT_BASLIKLARI = ["Numara", "Not", "Geri bildirim"];
 
 // The grades file for a learning system's CSV import, in UTF-8 with commas and decimal

@@ -4,7 +4,7 @@
 
 import { KUTULAR, satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
 import { ayarlari_oku, satiri_notla } from "./sinif_notu.js";
-import { isaretli_dosya, not_dosyasi, ozet } from "./sinif_ciktilari.js";
+import { geri_bildirim_sayfalari, isaretli_dosya, not_dosyasi, ozet } from "./sinif_ciktilari.js";
 
 export const ILERLEME_ARALIGI = 50;  // lines between two reports of progress
 
@@ -36,6 +36,7 @@ export function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () => {})
   return {
     ayirici: okunan.ayirici, baslik: okunan.baslik, esleme: okunan.esleme, ayar, en_cok,
     satirlar, notlar, ozet: ozet(satirlar, notlar),
+    sayfalar: geri_bildirim_sayfalari(satirlar, notlar, en_cok),
     dosyalar: {
       isaretli_virgul: isaretli_dosya(satirlar, notlar, true),
       isaretli_nokta: isaretli_dosya(satirlar, notlar, false),
