@@ -10,7 +10,7 @@ import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
 import { metni as ayar_metni } from "./ogretmen_ayarlari.js";
 
 const TURLER = ["Doğru", "Tutarlı", "Kısmen doğru", "Yanlış", "Geçersiz", "Kendi yᵢ", "Boş"];
-const CUBUK = { yazi: 16, kalinlik: 14, ara: 10, uzunluk: 560 };  // the chart's measures, px
+const CUBUK = { kalinlik: 12, uzunluk: 200 };  // a bar's measures, px
 
 function tablo(basliklar, satirlar, baslik) {
   const t = oge("table");
@@ -27,21 +27,46 @@ function tablo(basliklar, satirlar, baslik) {
   return t;
 }
 
-// The slips as horizontal bars, most common first: each slip's name, and under it its bar
-// with how many students made it.
-function cubuklar(yanlislar) {
-  const en_cok = Math.max(1, ...yanlislar.map((y) => y.sayi));
-  const adim = CUBUK.yazi + CUBUK.kalinlik + CUBUK.ara;
-  const svg = oge("svg:svg", { role: "img", "aria-label": "Yanlışlar, en sık olan önce",
-    viewBox: "0 0 " + (CUBUK.uzunluk + 40) + " " + yanlislar.length * adim, class: "cubuklar" });
-  yanlislar.forEach((y, j) => {
-    const ust = j * adim;
-    const uzunluk = Math.max(2, Math.round(CUBUK.uzunluk * y.sayi / en_cok));
-    svg.append(oge("svg:text", { x: 0, y: ust + CUBUK.yazi - 4 }, y.ad),
-      oge("svg:rect", { x: 0, y: ust + CUBUK.yazi, width: uzunluk, height: CUBUK.kalinlik }),
-      oge("svg:text", { x: uzunluk + 6, y: ust + CUBUK.yazi + CUBUK.kalinlik - 2 }, String(y.sayi)));
-  });
+// A bar `sayi` long of `en_cok`, as wide as CUBUK.uzunluk at most, with the count after it.
+function cubuk(sayi, en_cok) {
+  const uzunluk = Math.max(2, Math.round(CUBUK.uzunluk * sayi / en_cok));
+  const svg = oge("svg:svg", { class: "cubuk", "aria-hidden": "true",
+    viewBox: "0 0 " + (CUBUK.uzunluk + 40) + " " + CUBUK.kalinlik });
+  svg.append(oge("svg:rect", { x: 0, y: 0, width: uzunluk, height: CUBUK.kalinlik }),
+    oge("svg:text", { x: uzunluk + 5, y: CUBUK.kalinlik - 3 }, String(sayi)));
   return svg;
+}
+
+// The slips as a bar chart, most common first: a row for each, with its name, its bar and how
+// many students made it, and which students.
+function yanlis_tablosu(yanlislar) {
+  const en_cok = Math.max(1, ...yanlislar.map((y) => y.sayi));
+  const t = tablo(["Yanlış", "Öğrenci sayısı", "Öğrenciler"], [], "Yanlışlar, en sık olan önce");
+  t.classList.add("yanlislar");
+  for (const y of yanlislar) {
+    const tr = oge("tr");
+    const sayi = oge("td", { class: "sayi", "data-sayi": y.sayi });
+    sayi.append(oge("span", { class: "gorunmez" }, String(y.sayi)), cubuk(y.sayi, en_cok));
+    tr.append(oge("th", { scope: "row" }, y.ad), sayi, oge("td", { class: "kimler" }, y.ogrenciler.join(", ")));
+    t.tBodies[0].append(tr);
+  }
+  return t;
+}
+
+// The totals across: each total, and how many students have it.
+function dagilim_tablosu(dagilim) {
+  const t = oge("table", { class: "dagilim" });
+  t.append(oge("caption", {}, "Toplam puanların dağılımı"));
+  const ust = oge("tr");
+  const alt = oge("tr");
+  ust.append(oge("th", { scope: "row" }, "Toplam"));
+  alt.append(oge("th", { scope: "row" }, "Öğrenci sayısı"));
+  for (const d of dagilim) {
+    ust.append(oge("td", {}, puan_metni(d.toplam, true)));
+    alt.append(oge("td", {}, String(d.sayi)));
+  }
+  t.append(ust, alt);
+  return t;
 }
 
 function ozet_ogesi(s) {
@@ -54,18 +79,11 @@ function ozet_ogesi(s) {
     oge("p", { class: "ayarlar-metni" }, ayar_metni(s.ayar)),
     tablo(["Kutu"].concat(TURLER), KUTULAR.map((k) => [ALAN_ADLARI[k]].concat(TURLER.map((t) => o.kutular[k][t] || 0))),
       "Her kutuda kaç satır"),
-    oge("h4", {}, "Yanlışlar"),
+    o.yanlislar.length === 0 ? oge("p", {}, "Adı konan bir yanlış yok.") : yanlis_tablosu(o.yanlislar),
+    dagilim_tablosu(o.dagilim),
   ];
-  if (o.yanlislar.length === 0) {
-    parcalar.push(oge("p", {}, "Adı konan bir yanlış yok."));
-  } else {
-    parcalar.push(cubuklar(o.yanlislar),
-      tablo(["Yanlış", "Öğrenci sayısı", "Öğrenciler"], o.yanlislar.map((y) => [y.ad, y.sayi, y.ogrenciler.join(", ")])));
-  }
-  parcalar.push(oge("h4", {}, "Toplam puanların dağılımı"),
-    tablo(["Toplam", "Öğrenci sayısı"], o.dagilim.map((d) => [puan_metni(d.toplam, true), d.sayi])));
   if (s.notlanmayan.length) {
-    const liste = oge("ul");
+    const liste = oge("ul", { class: "notlanmayanlar" });
     liste.append(...s.notlanmayan.map((n) => oge("li", {}, n)));
     parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar"), liste);
   }
@@ -105,16 +123,46 @@ export function goster(s, ad) {
   document.getElementById("sonuclar").hidden = false;
 }
 
-// Printing: the summary alone, or the sheets alone, each sheet on a page of its own.
+// A printed A4 page's room, in CSS pixels, within margins of 12 mm, a little kept in hand.
+const BASKI = { genislik: 186 / 25.4 * 96, yukseklik: 273 / 25.4 * 96 * 0.97 };
+
+// Each of `ogeler` made small enough to fit on one printed page: zoomed out as little as it
+// must be, laid out as wide as the page at that zoom. An element's height, zoomed, grows with
+// the zoom (a narrower layout wraps more), so the largest zoom that fits is found by halving.
+// Undone by birak.
+function sigdir(ogeler) {
+  const yukseklik = (o, oran) => {
+    o.style.zoom = String(oran);
+    o.style.width = BASKI.genislik / oran + "px";
+    return o.scrollHeight * oran;
+  };
+  for (const o of ogeler) {
+    if (yukseklik(o, 1) <= BASKI.yukseklik) continue;
+    let sigan = 0.05;
+    let sigmayan = 1;
+    for (let j = 0; j < 8; j++) {
+      const orta = (sigan + sigmayan) / 2;
+      if (yukseklik(o, orta) <= BASKI.yukseklik) sigan = orta;
+      else sigmayan = orta;
+    }
+    yukseklik(o, sigan);
+  }
+}
+const birak = (ogeler) => ogeler.forEach((o) => { o.style.width = ""; o.style.zoom = ""; });
+
+// Printing: the summary alone on one page, or the sheets alone, each on a page of its own.
 export function kur() {
   const yazdir = (ne) => () => {
     document.body.dataset.baski = ne;
     const kutu = document.getElementById("sayfalar-kutusu");
     const acikti = kutu.open;
     if (ne === "sayfalar") kutu.open = true;
+    const ogeler = [...document.querySelectorAll(ne === "ozet" ? ".sinif-ozeti" : ".geri-bildirim")];
+    sigdir(ogeler);
     window.addEventListener("afterprint", () => {
       delete document.body.dataset.baski;
       kutu.open = acikti;
+      birak(ogeler);
     }, { once: true });
     window.print();
   };
