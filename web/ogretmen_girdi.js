@@ -7,6 +7,7 @@ import { oge } from "./oge.js";
 import { ALANLAR, ALAN_ADLARI, metni_coz, satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
 
 const ONIZLENEN = 5;  // lines shown as read
+const ACIK_SORUN = 10;  // what cannot be marked, shown open up to so many
 const AYIRICI_ADLARI = { "\t": "sekme", ";": "noktalı virgül", ",": "virgül" };
 
 // Sets up the input part; `degisti(girdi)` is told of each new reading: null where there is
@@ -18,6 +19,8 @@ export function kur(degisti) {
   const onizleme = document.getElementById("onizleme");
   const tablo = document.getElementById("onizleme-tablosu");
   const sorunlar = document.getElementById("okuma-sorunlari");
+  const kutu = document.getElementById("sorunlar-kutusu");
+  const ozeti = document.getElementById("sorunlar-ozeti");
   let girdi = null;  // {metin, kaynak, ad}
   let esleme = null;  // as the teacher chose, or null: from the headers
 
@@ -66,8 +69,15 @@ export function kur(degisti) {
     tablo.replaceChildren(oge("thead"), oge("tbody"));
     tablo.tHead.append(basliklar);
     tablo.tBodies[0].append(...govde);
+    const hatalar = satirlar.flatMap((s) => s.hatalar);
     sorunlar.replaceChildren(...notlanmayan.map((s) => oge("li", {}, s.neden)),
-      ...satirlar.flatMap((s) => s.hatalar).map((h) => oge("li", {}, h)));
+      ...hatalar.map((h) => oge("li", {}, h)));
+    // Open where they are few; a long list folds under how many there are.
+    const sorun_sayisi = notlanmayan.length + hatalar.length;
+    kutu.hidden = sorun_sayisi === 0;
+    kutu.open = sorun_sayisi <= ACIK_SORUN;
+    ozeti.textContent = notlanmayan.length + " satır notlandırılamayacak; " + hatalar.length +
+      " kutu bir sayı değil.";
     onizleme.hidden = false;
     degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad });
   }
