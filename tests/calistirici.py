@@ -106,7 +106,7 @@ class Betikler(unittest.TestCase):
     # Every test script that needs an argument, and how many.
     ARGUMANLI = ["uctan_uca.py", "aksakliklar.py", "ucbirim.py", "kurulum.py", "pe_denetimi.py",
                  "statiksiz_derleyici.py", "sayfa.py", "sayfa_firefox.py", "paketler.py",
-                 "kurulu_paket.py", "hesap_tablosu.py"]
+                 "kurulu_paket.py", "hesap_tablosu.py", "ogretmen_sayfasi.py"]
 
     def test_argumansiz_kullanim_hatasi(self):
         # Without its argument a script can test nothing: a usage error, neither a pass nor

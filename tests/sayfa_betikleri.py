@@ -23,9 +23,9 @@ from ortak import BURADA, calistir, gerekir
 SAYFA = sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1 else None
 DIZIN = os.path.join(BURADA, "sayfa_betikleri")
 # What the test files import, and the checker as a process for denetim_ozellikleri.py and a
-# class's marking as one for sinif_dosyalari.py, which
-# are no tests themselves.
-YARDIMCILAR = {"yukle.js", "denetci.js", "sinif_denetci.js"}
+# class's marking as one for sinif_dosyalari.py and ogretmen_sayfasi.py, which are no tests
+# themselves.
+YARDIMCILAR = {"yukle.js", "denetci.js", "sinif_denetci.js", "sinif_ciktisi.js"}
 # The test files whose modules import a package the page bundles (npm ci --prefix web), run
 # as a test of their own, skipped where the package is not installed.
 PAKETLI = ["acici.test.js", "sinif.test.js", "sinif_ciktilari.test.js"]

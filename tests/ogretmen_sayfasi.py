@@ -1,0 +1,364 @@
+"""The teacher's page ogretmen.html in a real browser, opened from file:// as a teacher opens
+it, with no network: a class's file opened (UTF-8 with a BOM, Turkish semicolons; Windows-1254
+with Turkish names), cells pasted from a spreadsheet, columns of unknown headers mapped by hand;
+the first lines and every line that will not be marked shown before marking; the class marked
+in the page's worker; the three files downloaded; the summary and the feedback sheets printed;
+and nothing of the class left in the browser after a reload.
+
+The class is every case of the checker's model (tests/adim_modeli.py: right numbers, own
+numbers, slips, cuts, early roundings, too few digits, empty boxes, boxes that are no number),
+a line each, and lines that cannot be marked. What the page must hand out is worked out by the
+marking's modules under node against the model's table and held values
+(tests/sayfa_betikleri/sinif_ciktisi.js), whose verdicts the node tests hold to the model's;
+the page runs the program itself for its table, so equal files also say that the program's
+printed table and held values are the model's. The files are opened in LibreOffice Calc, in
+Turkish and English, and every number must arrive as a number.
+
+Usage: ogretmen_sayfasi.py PAGE OUTPUT_DIR chromium|webkit [CLASS or CLASS.TEST ...]"""
+import csv
+import io
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
+from sayfa import ister, yapilamayanlari_cikar
+
+try:
+    import tarayicilar
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import Select
+except ImportError:
+    tarayicilar = None
+
+SAYFA = CIKTI_DIZINI = MOTOR = ""
+SURE = 60  # seconds to wait for any one thing, the whole model's class marked among them
+KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"]
+ADLAR = ["Şükrü Öztürk", "İpek Çağlar", "Ayşe Yılmaz", "Gülşen Ilgaz", "Çiğdem Ünal"]
+BASLIK = ["Öğrenci No", "Ad Soyad", "Satır", "yi", "k0", "k1", "k2", "k3", "yi+1"]
+
+
+def model_durumlari():
+    model = json.loads(subprocess.run(["python3", "adim_modeli.py"], cwd=BURADA, check=True,
+                                      capture_output=True, text=True).stdout)
+    return [(i, dict(kutular, **{ad: metin})) for i, kutular, ad, metin, *_ in model["ogrenci"]]
+
+
+def sinif_satirlari(durumlar, ilk=2024000):
+    """A line per case, each its own student, then the lines that cannot be marked (a row
+    outside 1-30, no student number, too few columns, the first student's row again) and a
+    name with a line break and a separator inside its quotes."""
+    satirlar = [[str(ilk + j), ADLAR[j % len(ADLAR)], str(i + 1)] + [k.get(a, "") for a in KUTULAR]
+                for j, (i, k) in enumerate(durumlar)]
+    ilk_satir = satirlar[0]
+    return satirlar + [
+        ["3000001", "Can Er", "40", "", "-0.1", "", "", "", ""],
+        ["", "Numarasız Öğrenci", "3", "", "", "", "", "", ""],
+        ["3000002", "Kısa Satır", "2"],
+        list(ilk_satir),
+        ["3000003", "Ali;\nVeli", "1", "", "-0.1", "-0.095", "", "", ""],
+    ]
+
+
+def csv_metni(satirlar, ayirici, baslik=BASLIK, virgul=False):
+    f = io.StringIO()
+    w = csv.writer(f, delimiter=ayirici, lineterminator="\r\n")
+    if baslik:
+        w.writerow(baslik)
+    for s in satirlar:
+        w.writerow([h.replace(".", ",") if virgul and h[:1] in "-0123456789" and "e" not in h else h
+                    for h in s])
+    return f.getvalue()
+
+
+def beklenen(yol, ayarlar=None, esleme=None):
+    """What the marking's modules give for the file at `yol` against the model's table."""
+    return json.loads(subprocess.run(
+        ["node", "sayfa_betikleri/sinif_ciktisi.js", yol, json.dumps(ayarlar or {}),
+         json.dumps(esleme)], cwd=BURADA, check=True, capture_output=True, text=True).stdout)
+
+
+@gerekir("node")
+class OgretmenTesti(unittest.TestCase):
+    """The browser, opened once for a class of tests, and a teacher's steps on the page."""
+
+    @classmethod
+    def setUpClass(cls):
+        if tarayicilar is None:
+            raise AracYok("no python3-selenium for " + sys.executable)
+        neden = eksik(*tarayicilar.GEREKENLER[MOTOR], burada=True)
+        if neden:
+            raise AracYok(neden)
+        cls.gecici = tempfile.TemporaryDirectory(prefix="rk4-ogretmen-")
+        cls.motor = tarayicilar.MOTORLAR[MOTOR]()
+        cls.t = cls.motor.t
+        cls.adres = "file://" + SAYFA
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.motor.kapat()
+        cls.gecici.cleanup()
+
+    def yaz(self, ad, metin, kodlama="utf-8-sig"):
+        yol = os.path.join(self.gecici.name, ad)
+        with open(yol, "w", encoding=kodlama, newline="") as f:
+            f.write(metin)
+        return yol
+
+    def bekle(self, kosul, ne, sure=SURE):
+        if not tarayicilar.bekle(self.t, kosul, sure):
+            self.fail("never came: " + ne)
+
+    def ogeden(self, kimlik):
+        return self.t.find_element(By.ID, kimlik)
+
+    def ac(self):
+        self.motor.git(self.adres)
+        self.bekle(lambda: self.t.execute_script("return document.readyState") == "complete"
+                   and self.ogeden("kutu-puanlari").text != "", "the page")
+
+    def dosya_ver(self, yol):
+        self.ogeden("dosya").send_keys(yol)
+        self.bekle(lambda: self.ogeden("okuma-durumu").text, "the file read")
+
+    def notla(self):
+        self.ogeden("notla").click()
+        self.bekle(lambda: self.ogeden("notlama-durumu").text.startswith("Notlandırıldı"),
+                   "the marks (%s)" % self.ogeden("notlama-durumu").text)
+
+    def indir(self, kimlik):
+        baytlar, ad = self.motor.indirilen(self.ogeden(kimlik).click)
+        return baytlar.decode("utf-8"), ad
+
+    def dosyalar_ayni(self, b, ad):
+        for kimlik, anahtar, son in (("indir-isaretli-tr", "isaretli_virgul", "-isaretli.csv"),
+                                     ("indir-isaretli-en", "isaretli_nokta", "-isaretli-en.csv"),
+                                     ("indir-notlar", "notlar", "-notlar.csv")):
+            with self.subTest(dosya=kimlik):
+                metin, dosya_adi = self.indir(kimlik)
+                self.assertEqual(dosya_adi, ad + son)
+                self.assertEqual(metin, b["dosyalar"][anahtar])
+
+
+class Notlama(OgretmenTesti):
+    """A class's file opened and marked: what is read is shown first, the marks are the
+    checker's, every line is in the marked file, and nothing leaves the machine."""
+
+    def test_modelin_sinifi(self):
+        metin = csv_metni(sinif_satirlari(model_durumlari()), ";", virgul=True)
+        yol = self.yaz("vize.csv", metin)
+        b = beklenen(yol)
+        self.motor.izleyerek_ac(self.ac)
+        self.dosya_ver(yol)
+        durum = self.ogeden("okuma-durumu").text
+        self.assertIn("“vize.csv” UTF-8 (BOM ile) olarak okundu; ayırıcı noktalı virgül, başlık satırıyla.", durum)
+        self.assertIn("%d satır okundu, %d satır notlandırılamayacak." % (b["satir"], len(b["notlanmayan"])), durum)
+        # The first lines as read, each column under the field it is taken for.
+        secilen = [Select(s).first_selected_option.text for s in
+                   self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu select")]
+        self.assertEqual(secilen, ["öğrenci numarası", "ad", "satır", "yᵢ", "k0", "k1", "k2", "k3", "yᵢ₊₁"])
+        ilk = [h.text for h in self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu tbody tr:first-child > *")]
+        self.assertEqual(ilk[:4], ["2", "2024000", ADLAR[0], metin.split("\r\n")[1].split(";")[2]])
+        # Every line that will not be marked, and every box that is no number, by its line.
+        sorunlar = self.t.execute_script(
+            "return [...document.querySelectorAll('#okuma-sorunlari li')].map(li => li.textContent);")
+        self.assertEqual(sorunlar, b["notlanmayan"] + b["hatalar"])
+        for parca in ("satır numarası “40”", "öğrenci numarası yok", "sütun eksik",
+                      "2024000 numaralı öğrencinin"):
+            self.assertTrue(any(parca in n for n in b["notlanmayan"]), parca)
+
+        self.notla()
+        cubuk = self.t.execute_script("const p = document.getElementById('ilerleme');"
+                                      "return [p.value, p.max];")
+        self.assertEqual(cubuk, [b["satir"], b["satir"]])
+        self.assertIn("Notlandırıldı: %d öğrenci, %d satır." % (b["ogrenci"], b["satir"]),
+                      self.ogeden("notlama-durumu").text)
+        self.dosyalar_ayni(b, "vize")
+        # The summary's slips, most common first, with their counts, as the modules count them.
+        yanlislar = self.t.execute_script(
+            "return [...document.querySelector('.sinif-ozeti .yanlislar').tBodies[0].rows]"
+            ".map(r => [r.cells[0].textContent, Number(r.cells[1].querySelector('span').textContent),"
+            "           Number(r.querySelector('rect').getAttribute('width')), r.cells[2].textContent]);")
+        self.assertEqual([y[:2] for y in yanlislar], [[y["ad"], y["sayi"]] for y in b["ozet"]["yanlislar"]])
+        self.assertEqual([y[3] for y in yanlislar], [", ".join(y["ogrenciler"]) for y in b["ozet"]["yanlislar"]])
+        self.assertGreater(len(yanlislar), 10)
+        # The bars, most common first, as long as their counts, the longest the whole length.
+        en_cok = yanlislar[0][1]
+        for ad, sayi, uzunluk, _ in yanlislar:
+            self.assertAlmostEqual(uzunluk, max(2, 200 * sayi / en_cok), delta=0.5, msg=ad)
+
+        kayitlar, istekler = self.motor.uyarilar_ve_istekler()
+        self.assertEqual(kayitlar, [])
+        # Besides the page, at most its marking's worker, from a Blob it made.
+        baska = [i for i in istekler if i != self.adres]
+        self.assertTrue(all(i.startswith("blob:") for i in baska), baska)
+        self.motor.ekran_goruntusu(os.path.join(CIKTI_DIZINI, "ogretmen-ozet.png"))
+
+    def test_windows_1254(self):
+        satirlar = sinif_satirlari(model_durumlari()[:40])
+        yol = self.yaz("sube-b.csv", csv_metni(satirlar, ";", virgul=True), kodlama="cp1254")
+        b = beklenen(yol)
+        self.ac()
+        self.dosya_ver(yol)
+        self.assertIn("Windows-1254 olarak okundu", self.ogeden("okuma-durumu").text)
+        adlar = [td.text for td in self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu tbody td:nth-of-type(2)")]
+        self.assertEqual(adlar, ADLAR[:5])
+        self.notla()
+        self.dosyalar_ayni(b, "sube-b")
+
+
+class Yapistirma(OgretmenTesti):
+    """Cells pasted from a spreadsheet, with English headers; and the settings."""
+
+    def test_yapistirilan_hucreler(self):
+        metin = csv_metni(sinif_satirlari(model_durumlari()[::7]), "\t",
+                          baslik=["Student ID", "Full name", "Row", "Own y_i", "K1", "K2", "K3",
+                                  "K4", "y_{i+1}"])
+        yol = self.yaz("yapistirilan.txt", metin, kodlama="utf-8")
+        ayarlar = {"puanlar": {"yi": "0", "k0": "2", "k1": "2", "k2": "2", "k3": "2", "y": "2,5"},
+                   "en_az": {"tur": "ondalik", "n": 5}, "kendi": "yarim", "kesinti": "0,5"}
+        b = beklenen(yol, ayarlar)
+        self.ac()
+        alan = self.ogeden("yapistir")
+        alan.click()
+        self.motor.yapistir(metin)
+        self.bekle(lambda: "Yapıştırılan hücreler; ayırıcı sekme, başlık satırıyla." in
+                   self.ogeden("okuma-durumu").text, "the pasted cells read")
+        for k, p in ayarlar["puanlar"].items():
+            kutu = self.t.find_element(By.CSS_SELECTOR, "#kutu-puanlari input[data-kutu=%s]" % k)
+            kutu.clear()
+            kutu.send_keys(p)
+        n = self.ogeden("en-az-n")
+        n.clear()
+        n.send_keys("5")
+        Select(self.ogeden("en-az-tur")).select_by_value("ondalik")
+        Select(self.ogeden("kendi")).select_by_value("yarim")
+        kesinti = self.ogeden("kesinti")
+        kesinti.clear()
+        kesinti.send_keys("0,5")
+        self.notla()
+        self.dosyalar_ayni(b, "sinif")
+        # The settings are kept with the marks, in the summary.
+        self.assertIn("Puan için en az 5 ondalık basamak", self.ogeden("ozet").text)
+        self.assertIn("yᵢ₊₁ 2,5", self.ogeden("ozet").text)
+
+    def test_yanlis_ayar(self):
+        self.ac()
+        kesinti = self.ogeden("kesinti")
+        kesinti.clear()
+        kesinti.send_keys("bir")
+        self.bekle(lambda: self.ogeden("ayar-hatasi").is_displayed(), "the settings' error")
+        self.assertIn("(“bir”) 0 ya da artı bir sayı olmalı", self.ogeden("ayar-hatasi").text)
+
+
+class Esleme(OgretmenTesti):
+    """Columns whose headers the page does not know, in another order, mapped by hand."""
+
+    def test_elle_eslenen_sutunlar(self):
+        durumlar = model_durumlari()[::11]
+        sira = ["satir", "numara", "y", "k3", "k2", "k1", "k0", "ad"]
+        satirlar = [[s[2], s[0], s[8], s[7], s[6], s[5], s[4], s[1]] for s in sinif_satirlari(durumlar)[:len(durumlar)]]
+        yol = self.yaz("eslenen.csv", csv_metni(satirlar, ",", baslik=[
+            "Basamak", "Kimlik", "Sonuç", "Dördüncü", "Üçüncü", "İkinci", "Birinci", "Kişi"]))
+        esleme = {a: j for j, a in enumerate(sira)}
+        b = beklenen(yol, None, esleme)
+        self.ac()
+        self.dosya_ver(yol)
+        secimler = self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu select")
+        self.assertEqual(len(secimler), 8)
+        for j, alan in enumerate(sira):
+            Select(self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu select")[j]).select_by_value(alan)
+        self.bekle(lambda: "%d satır okundu." % len(durumlar) in self.ogeden("okuma-durumu").text,
+                   "every line readable once mapped (%s)" % self.ogeden("okuma-durumu").text)
+        # Only the boxes that are no number are named: no line is left unmarked.
+        self.assertEqual(b["notlanmayan"], [])
+        self.assertEqual(self.t.execute_script(
+            "return [...document.querySelectorAll('#okuma-sorunlari li')].map(li => li.textContent);"),
+            b["hatalar"])
+        self.notla()
+        self.dosyalar_ayni(b, "eslenen")
+
+
+class Gizlilik(OgretmenTesti):
+    """Nothing of the class is left in the browser once the page is reloaded."""
+
+    def test_yeniden_yuklenince(self):
+        metin = csv_metni(sinif_satirlari(model_durumlari()[:30]), "\t")
+        self.ac()
+        self.ogeden("yapistir").click()
+        self.motor.yapistir(metin)
+        self.bekle(lambda: self.ogeden("okuma-durumu").text, "the pasted cells read")
+        self.notla()
+        self.t.refresh()
+        self.bekle(lambda: self.ogeden("kutu-puanlari").text != "", "the page again")
+        kalan = self.t.execute_async_script("""
+            const bitti = arguments[arguments.length - 1];
+            const veritabanlari = indexedDB.databases ? indexedDB.databases() : Promise.resolve([]);
+            veritabanlari.then((v) => bitti([localStorage.length, sessionStorage.length, v.length,
+              document.cookie, document.getElementById('yapistir').value,
+              document.getElementById('sonuclar').hidden, document.getElementById('onizleme').hidden]));""")
+        self.assertEqual(kalan, [0, 0, 0, "", "", True, True])
+
+
+class Baski(OgretmenTesti):
+    """The summary on one A4 page, and a feedback sheet per student, each on a page of its own,
+    for a class of 60 students with three rows each."""
+
+    @ister("pdf")
+    @gerekir("pdfinfo", "pdftotext", "pdftoppm")
+    def test_ozet_ve_sayfalar(self):
+        tum = model_durumlari()
+        rastgele = random.Random(46)
+        satirlar = []
+        for o in range(60):
+            for j, (i, kutular) in enumerate(rastgele.sample(tum, 3)):
+                # Three different rows for a student: the model's case moved nowhere, its row
+                # kept; a student with one row twice keeps only the first.
+                satirlar.append([str(2025000 + o), ADLAR[o % len(ADLAR)], str(i + 1)] +
+                                [kutular.get(a, "") for a in KUTULAR])
+        self.ac()
+        self.dosya_ver(self.yaz("sinif-60.csv", csv_metni(satirlar, ";", virgul=True)))
+        self.notla()
+        self.t.execute_script("window.print = () => { window.rk4_yazdirilan = document.body.dataset.baski; };")
+        for kimlik, ad, beklenen_sayfa in (("yazdir-ozet", "ogretmen-ozet", 1),
+                                           ("yazdir-sayfalar", "ogretmen-sayfalar", 60)):
+            with self.subTest(baski=ad):
+                self.ogeden(kimlik).click()
+                pdf = os.path.join(CIKTI_DIZINI, ad + ".pdf")
+                with open(pdf, "wb") as f:
+                    f.write(self.motor.pdf())
+                bilgi = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
+                sayfa = int([s for s in bilgi.splitlines() if s.startswith("Pages:")][0].split()[1])
+                self.assertEqual(sayfa, beklenen_sayfa)
+                metin = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                                       text=True, check=True).stdout
+                for soz in ("3. Notlandırma", "Özeti yazdır", "1. Cevaplar", "İşaretli dosya"):
+                    self.assertNotIn(soz, metin)
+                subprocess.run(["pdftoppm", "-png", "-r", "70", "-f", "1", "-l", "2", pdf,
+                                os.path.join(CIKTI_DIZINI, ad)], check=True)
+                self.t.execute_script("window.dispatchEvent(new Event('afterprint'))")
+        ozet = subprocess.run(["pdftotext", "-layout", os.path.join(CIKTI_DIZINI, "ogretmen-ozet.pdf"), "-"],
+                              capture_output=True, text=True, check=True).stdout
+        for soz in ("Sınıfın özeti", "Her kutuda kaç satır", "Yanlışlar", "Toplam puanların dağılımı"):
+            self.assertIn(soz, ozet)
+        sayfalar = subprocess.run(["pdftotext", "-layout", os.path.join(CIKTI_DIZINI, "ogretmen-sayfalar.pdf"), "-"],
+                                  capture_output=True, text=True, check=True).stdout.split("\f")
+        self.assertIn("2025000", sayfalar[0])
+        self.assertIn("Denetimin söylediği", sayfalar[0])
+        self.assertIn("2025059", sayfalar[59])
+
+
+if __name__ == "__main__":
+    SAYFA, CIKTI_DIZINI, MOTOR, *TESTLER = arguman_gerekir(
+        3, "ogretmen_sayfasi.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
+    SAYFA = os.path.abspath(SAYFA)
+    if MOTOR not in ("chromium", "webkit"):
+        arguman_gerekir(99, "ogretmen_sayfasi.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
+    if tarayicilar:
+        for sinif in OgretmenTesti.__subclasses__():
+            yapilamayanlari_cikar(sinif, tarayicilar.MOTORLAR[MOTOR])
+    calistir(TESTLER)
