@@ -6,13 +6,17 @@ decimal point, Turkish for the decimal comma); and the copied text as a paste ta
 special numbers on), in the same locales. Every number must arrive as a number with the
 printed value, under the header, in 30 rows, for both answers. The file of a student's work
 ("Çalışmamı indir") is opened as a double-click opens it too: every number the student typed
-arrives as a number. The files and the text come
-from the page itself, in headless Chromium; LibreOffice runs headless, converting each to
-flat ODS, whose cells are read back.
+arrives as a number. So are the teacher's page's marked file (in each form, in the locale
+it is for) and grades file (in both locales): every field that is a plain number arrives as
+that number, every other as text. The files and the text come
+from the pages themselves, in headless Chromium; LibreOffice runs headless, converting each
+to flat ODS, whose cells are read back.
 
 Usage: hesap_tablosu.py PAGE"""
+import csv
 import glob
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -56,6 +60,54 @@ def hucreler(fods):
         if hucre_listesi:
             satirlar.append(hucre_listesi)
     return satirlar
+
+
+def konumlu_hucreler(fods):
+    """The first sheet's cells, row by row, in their columns: ("float", value), ("string",
+    text), or None for an empty cell."""
+    satirlar = []
+    for satir in ET.parse(fods).getroot().iter("{%s}table-row" % AD["table"]):
+        hucre_listesi = []
+        for h in satir.findall("{%s}table-cell" % AD["table"]):
+            tekrar = min(int(h.get("{%s}number-columns-repeated" % AD["table"], "1")), 60)
+            tur = h.get("{%s}value-type" % AD["office"])
+            # A line break in a cell's text parts its paragraphs.
+            deger = None if tur is None else (tur, h.get("{%s}value" % AD["office"]) if tur == "float"
+                                              else "\n".join(p.text or "" for p in h.findall("{%s}p" % AD["text"])))
+            hucre_listesi.extend([deger] * tekrar)
+        while hucre_listesi and hucre_listesi[-1] is None:
+            hucre_listesi.pop()
+        if hucre_listesi:
+            satirlar.append(hucre_listesi)
+    return satirlar
+
+
+def ogretmenden_al(dizin):
+    """From the teacher's page beside the student's: a class of the model's cases marked, its
+    marked file in both forms and its grades file, written to `dizin` as ogretmen-*.csv."""
+    import tarayicilar
+    from selenium.webdriver.common.by import By
+    import ogretmen_sayfasi as o
+    sinif = os.path.join(dizin, "sinif.txt")
+    with open(sinif, "w", encoding="utf-8-sig", newline="") as f:
+        f.write(o.csv_metni(o.sinif_satirlari(o.model_durumlari()[::13]), ";", virgul=True))
+    motor = tarayicilar.Chromium()
+    t = motor.t
+    try:
+        motor.git("file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
+        t.find_element(By.ID, "dosya").send_keys(sinif)
+        if not tarayicilar.bekle(t, lambda: t.find_element(By.ID, "okuma-durumu").text, SURE):
+            raise AssertionError("the class was never read")
+        t.find_element(By.ID, "notla").click()
+        if not tarayicilar.bekle(t, lambda: t.find_element(By.ID, "sonuclar").is_displayed(), SURE):
+            raise AssertionError("the class was never marked")
+        for kimlik, ad in (("indir-isaretli-tr", "isaretli-virgul"), ("indir-isaretli-en", "isaretli-nokta"),
+                           ("indir-notlar", "notlar")):
+            baytlar, _ = motor.indirilen(t.find_element(By.ID, kimlik).click)
+            with open(os.path.join(dizin, "ogretmen-%s.csv" % ad), "wb") as f:
+                f.write(baytlar)
+    finally:
+        motor.kapat()
 
 
 def sayfadan_al(dizin):
@@ -126,13 +178,14 @@ class HesapTablosu(unittest.TestCase):
         cls.dosyalar = os.path.join(cls.gecici.name, "dosyalar")
         os.makedirs(cls.dosyalar)
         sayfadan_al(cls.dosyalar)
+        ogretmenden_al(cls.dosyalar)
         print("from the page: " + ", ".join(sorted(os.listdir(cls.dosyalar))))
 
     @classmethod
     def tearDownClass(cls):
         cls.gecici.cleanup()
 
-    def ac(self, dosyalar, yerel, dil, ayiricilar, ozel_sayilar):
+    def ac(self, dosyalar, yerel, dil, ayiricilar, ozel_sayilar, okuyucu=hucreler):
         """Opens the files in LibreOffice with these import options; returns their cells."""
         cikti = tempfile.mkdtemp(dir=self.gecici.name)
         secenekler = "CSV:%s,34,76,1,,%d,false,%s" % ("/".join(map(str, ayiricilar)), dil,
@@ -142,7 +195,7 @@ class HesapTablosu(unittest.TestCase):
                         "--infilter=" + secenekler, "--convert-to", "fods", "--outdir", cikti,
                         *dosyalar], check=True, capture_output=True, timeout=300,
                        env=dict(os.environ, LC_ALL=yerel, LANG=yerel))
-        return {os.path.basename(d): hucreler(os.path.join(
+        return {os.path.basename(d): okuyucu(os.path.join(
             cikti, os.path.splitext(os.path.basename(d))[0] + ".fods")) for d in dosyalar}
 
     def sayilar_dogru(self, okunan, gercek_degerler, ad):
@@ -192,6 +245,37 @@ class HesapTablosu(unittest.TestCase):
                         self.assertEqual(satir[4][0], "float", (bicim, satir))
                         self.assertEqual(Decimal(satir[4][1]), Decimal(metin), (bicim, satir))
                     self.assertEqual(satir[5][0], "string", satir)
+
+    def test_ogretmen_dosyalari(self):
+        # The teacher's files, double-clicked: each field that is a plain number (in the
+        # file's own decimal separator) arrives as that number; a name, a kind, a slip, a
+        # sentence, and a box that is no number, as text.
+        sayi = {"isaretli-virgul": re.compile(r"^-?\d+(,\d+)?$"), "isaretli-nokta": re.compile(r"^-?\d+(\.\d+)?$"),
+                "notlar": re.compile(r"^-?\d+(\.\d+)?$")}
+        acilislar = [("isaretli-virgul", "virgul"), ("isaretli-nokta", "nokta"),
+                     ("notlar", "virgul"), ("notlar", "nokta")]
+        for ad, bicim in acilislar:
+            dil, yerel, _ = BICIMLER[bicim]
+            with self.subTest(dosya=ad, bicim=bicim):
+                dosya = os.path.join(self.dosyalar, "ogretmen-%s.csv" % ad)
+                with open(dosya, encoding="utf-8-sig", newline="") as f:
+                    yazilan = list(csv.reader(f, delimiter=";" if ad == "isaretli-virgul" else ","))
+                okunan = self.ac([dosya], yerel, dil, (9, 44, 59), False, konumlu_hucreler)[os.path.basename(dosya)]
+                self.assertEqual(len(okunan), len(yazilan))
+                sayilar = 0
+                for satir, alanlar in zip(okunan, yazilan):
+                    satir = satir + [None] * (len(alanlar) - len(satir))
+                    self.assertEqual(len(satir), len(alanlar), alanlar)
+                    for hucre, alan in zip(satir, alanlar):
+                        if alan == "":
+                            self.assertIsNone(hucre, alanlar)
+                        elif sayi[ad].match(alan):
+                            sayilar += 1
+                            self.assertEqual(hucre[0], "float", (alan, alanlar))
+                            self.assertEqual(Decimal(hucre[1]), Decimal(alan.replace(",", ".")), alanlar)
+                        else:
+                            self.assertEqual(hucre, ("string", alan), alanlar)
+                self.assertGreater(sayilar, len(yazilan))
 
 
 if __name__ == "__main__":
