@@ -83,6 +83,43 @@ def dinleyene_kadar(kapi, firefox):
     raise AssertionError("Firefox never listened on port %d" % kapi)
 
 
+# The files the teacher's page hands out, caught as it makes their Blobs, read as text with
+# their byte-order marks.
+YAKALA = ("window.rk4_bloblar = []; const yap = URL.createObjectURL;"
+          "URL.createObjectURL = (b) => { window.rk4_bloblar.push(b); return yap(b); };")
+
+
+async def ogretmen(kapi, once, sinif):
+    """The teacher's page beside the page: the class `sinif` pasted, marked, and the three
+    files it then downloads, as text; and where it was marked ("isci" or "sayfa")."""
+    async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
+        o = Oturum(ws)
+        await o.komut("session.new", capabilities={})
+        baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
+        await o.komut("script.addPreloadScript", functionDeclaration="() => {%s\n}" % once)
+        await o.komut("browsingContext.navigate", context=baglam, wait="complete",
+                      url="file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
+        await o.komut("script.callFunction", target={"context": baglam}, awaitPromise=False,
+                      functionDeclaration="(m) => { const a = document.getElementById('yapistir');"
+                                          " a.value = m; a.dispatchEvent(new Event('input')); }",
+                      arguments=[{"type": "string", "value": sinif}])
+        await o.bekle(baglam, "document.getElementById('notla').disabled", False, "the class read")
+        await o.deger(baglam, "document.getElementById('notla').click()")
+        await o.bekle(baglam, "document.getElementById('notlama-durumu').textContent.startsWith('Notlandırıldı')",
+                      True, "the marks")
+        await o.deger(baglam, YAKALA)
+        dosyalar = []
+        for kimlik in ("indir-isaretli-tr", "indir-isaretli-en", "indir-notlar"):
+            await o.deger(baglam, "document.getElementById('%s').click()" % kimlik)
+            sonuc = await o.komut("script.evaluate", awaitPromise=True, target={"context": baglam},
+                                  expression="window.rk4_bloblar[window.rk4_bloblar.length - 1].arrayBuffer()"
+                                             ".then((b) => new TextDecoder('utf-8', {ignoreBOM: true}).decode(b))")
+            dosyalar.append(sonuc["result"]["value"])
+        yer = await o.deger(baglam, "typeof window.Worker === 'function' ? 'isci' : 'sayfa'")
+        await o.komut("session.end")
+        return dosyalar, yer
+
+
 async def calistir(kapi, once):
     """The question and the table as the page shows them, where the program ran, and the
     main thread's WebAssembly, with `once` run in the page before its own script."""
@@ -109,7 +146,7 @@ async def calistir(kapi, once):
 
 @gerekir("firefox-esr", "python:trio_websocket")
 class SayfaFirefox(unittest.TestCase):
-    def firefoxta(self, once):
+    def firefoxta(self, once, is_=calistir, *argumanlar):
         kapi = bos_kapi()
         profil = tempfile.mkdtemp(prefix="rk4-firefox-")
         firefox = subprocess.Popen(
@@ -118,7 +155,7 @@ class SayfaFirefox(unittest.TestCase):
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             dinleyene_kadar(kapi, firefox)
-            return trio.run(calistir, kapi, once)
+            return trio.run(is_, kapi, once, *argumanlar)
         finally:
             firefox.terminate()
             firefox.wait(timeout=SURE)
@@ -141,6 +178,26 @@ class SayfaFirefox(unittest.TestCase):
                 self.assertEqual(calistigi_yer, yer)
                 # No WebAssembly on the main thread, unless the program runs there.
                 self.assertEqual(wasm == "", yer == "isci", wasm)
+
+    @gerekir("node")
+    def test_ogretmen_sayfasi(self):
+        # The teacher's page marks a class in Firefox too, in its worker and, with none, on
+        # the page, and hands out the files the marking's modules make of it (the cases'
+        # verdicts held to the model's by the node tests, the page running the program for
+        # its table).
+        import ogretmen_sayfasi as o
+        sinif = o.csv_metni(o.sinif_satirlari(o.model_durumlari()[::5]), "\t")
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", encoding="utf-8", delete=False) as f:
+            f.write(sinif)
+        try:
+            b = o.beklenen(f.name)
+        finally:
+            os.remove(f.name)
+        for ne, once, yer in (("the worker", "", "isci"), ("no worker", "delete window.Worker;", "sayfa")):
+            with self.subTest(ne):
+                dosyalar, calistigi_yer = self.firefoxta(once, ogretmen, sinif)
+                self.assertEqual(calistigi_yer, yer)
+                self.assertEqual(dosyalar, [b["dosyalar"][a] for a in ("isaretli_virgul", "isaretli_nokta", "notlar")])
 
 
 if __name__ == "__main__":
