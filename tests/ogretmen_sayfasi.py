@@ -283,6 +283,17 @@ class Esleme(OgretmenTesti):
         self.dosyalar_ayni(b, "eslenen")
 
 
+class Baglanti(OgretmenTesti):
+    """The student's page leads to the teacher's beside it, and back."""
+
+    def test_ogrencinin_sayfasindan(self):
+        self.motor.git("file://" + os.path.join(os.path.dirname(SAYFA), "rk4.html"))
+        self.t.find_element(By.LINK_TEXT, "Öğretmenler için: bir sınıfın hesaplarını notlandırma").click()
+        self.bekle(lambda: self.t.title == "rk4: bir sınıfın RK-4 hesaplarını notlandırma", "the teacher's page")
+        self.t.find_element(By.LINK_TEXT, "Öğrencinin sayfası").click()
+        self.bekle(lambda: self.t.title == "rk4: RK-4 yöntemi adım adım", "the student's page")
+
+
 class Gizlilik(OgretmenTesti):
     """Nothing of the class is left in the browser once the page is reloaded."""
 
