@@ -5,7 +5,7 @@
 #                             builds its programs, its tests run in the build
 #   rk4-VERSION-Linux.tar.gz  linked statically, for any Linux
 #   rk4-VERSION-win64.zip, rk4-VERSION-win32.zip   Windows, linked statically (MinGW-w64)
-#   rk4-VERSION-web.zip       the page rk4.html (Emscripten)
+#   rk4-VERSION-web.zip       the pages rk4.html and ogretmen.html (Emscripten)
 # each with the README, the students' guide and the licence. A package whose tools are not
 # installed is skipped and named, and the others are made. The packages are reproducible:
 # made from the same sources, they are the same bytes whatever the folder, the time, the

@@ -27,7 +27,7 @@ class Kurulum(unittest.TestCase):
                 beklenen = [program, *BELGELER_BURADA]
             elif SISTEM == "Emscripten":
                 program, belgeler = None, ""
-                beklenen = ["rk4.html", *BELGELER_BURADA]
+                beklenen = ["rk4.html", "ogretmen.html", *BELGELER_BURADA]
             else:
                 program, belgeler = "bin/rk4", "share/doc/rk4/"
                 beklenen = [program, "share/man/man1/rk4.1", "share/man/tr/man1/rk4.1",
@@ -37,8 +37,9 @@ class Kurulum(unittest.TestCase):
             self.assertEqual(
                 farkli_belgeler(onek, belgeler, haric=set(BELGELER) - set(BELGELER_BURADA)), [])
             if program is None:
-                self.assertTrue(filecmp.cmp(os.path.join(onek, "rk4.html"),
-                                            os.path.join(DERLEME, "rk4.html"), shallow=False))
+                for sayfa in ("rk4.html", "ogretmen.html"):
+                    self.assertTrue(filecmp.cmp(os.path.join(onek, sayfa),
+                                                os.path.join(DERLEME, sayfa), shallow=False), sayfa)
                 return
             durum, cikti = uctan_uca(os.path.join(onek, program), EMULATOR)
             self.assertEqual(durum, 0, cikti)

@@ -300,13 +300,19 @@ class Paketler(unittest.TestCase):
     def test_web_zip(self):
         ad = "rk4-%s-web" % SURUM
         kok = os.path.join(self.ac(ad + ".zip"), ad)
-        self.assertEqual(dosyalar(kok), sorted(["rk4.html", *BELGELER]))
+        self.assertEqual(dosyalar(kok), sorted(["rk4.html", "ogretmen.html", *BELGELER]))
         self.assertEqual(farkli_belgeler(kok), [])
         python = selenium_python()
         self.assertIsNotNone(python, "no Selenium for Python (Debian package python3-selenium)")
         sonuc = subprocess.run([python, os.path.join(BURADA, "sayfa.py"),
                                 os.path.join(kok, "rk4.html"), self.gecici.name, "chromium"],
                                cwd=BURADA, capture_output=True, text=True, timeout=1200)
+        self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
+        # The teacher's page beside it marks a class.
+        sonuc = subprocess.run([python, os.path.join(BURADA, "ogretmen_sayfasi.py"),
+                                os.path.join(kok, "ogretmen.html"), self.gecici.name, "chromium",
+                                "Notlama.test_windows_1254"],
+                               cwd=BURADA, capture_output=True, text=True, timeout=600)
         self.assertEqual(sonuc.returncode, 0, sonuc.stdout + sonuc.stderr)
 
 
