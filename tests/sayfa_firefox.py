@@ -1,9 +1,10 @@
 """The page rk4.html in Firefox ESR, headless, opened from file://: the program reaches its
 question, and the answer 1 typed at it gives the table byte for byte, as the model prints
 it; in the page's worker, with no WebAssembly on the main thread, and again on the page
-itself with no Worker to be had. Debian has no driver for Firefox, so the test speaks WebDriver BiDi, which Firefox
-itself serves with --remote-debugging-port, over a WebSocket (trio-websocket, which Debian's
-Selenium brings).
+itself with no Worker to be had. The teacher's page beside it marks a pasted class, in its
+worker and on the page, into the files the marking's modules make. Debian has no driver for
+Firefox, so the test speaks WebDriver BiDi, which Firefox itself serves with
+--remote-debugging-port, over a WebSocket (trio-websocket, which Debian's Selenium brings).
 
 Usage: sayfa_firefox.py PAGE"""
 import json
