@@ -283,6 +283,36 @@ class Esleme(OgretmenTesti):
         self.dosyalar_ayni(b, "eslenen")
 
 
+AXE = "tests/node_modules/axe-core/axe.min.js"
+
+
+class Erisilebilirlik(OgretmenTesti):
+    """axe-core finds nothing wrong: empty, with a class read and its mapping shown, and
+    marked, the sheets open."""
+
+    @gerekir(AXE)
+    def test_axe(self):
+        with open(os.path.join(BURADA, "..", AXE), encoding="utf-8") as f:
+            axe = f.read()
+
+        def ihlaller(durum):
+            self.t.execute_script(axe + "\nreturn true;")
+            sonuc = self.t.execute_async_script("""
+                const bitti = arguments[arguments.length - 1];
+                axe.run(document, {resultTypes: ['violations']}).then(
+                    r => bitti(r.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))])),
+                    e => bitti([['axe', [String(e)]]]));""")
+            self.assertEqual(sonuc, [], "axe: " + durum)
+
+        self.ac()
+        ihlaller("empty")
+        self.dosya_ver(self.yaz("erisim.csv", csv_metni(sinif_satirlari(model_durumlari()[:20]), ";", virgul=True)))
+        ihlaller("read")
+        self.notla()
+        self.t.execute_script("document.getElementById('sayfalar-kutusu').open = true")
+        ihlaller("marked")
+
+
 class Baglanti(OgretmenTesti):
     """The student's page leads to the teacher's beside it, and back."""
 
