@@ -28,7 +28,7 @@ DIZIN = os.path.join(BURADA, "sayfa_betikleri")
 YARDIMCILAR = {"yukle.js", "denetci.js", "sinif_denetci.js", "sinif_ciktisi.js"}
 # The test files whose modules import a package the page bundles (npm ci --prefix web), run
 # as a test of their own, skipped where the package is not installed.
-PAKETLI = ["acici.test.js", "sinif.test.js", "sinif_ciktilari.test.js"]
+PAKETLI = ["acici.test.js", "sinif.test.js", "sinif_ciktilari.test.js", "ogretmen_ayarlari.test.js"]
 WEB_PAKETLERI = ("web/node_modules/fflate/package.json", "web/node_modules/papaparse/package.json")
 
 
