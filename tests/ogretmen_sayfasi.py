@@ -191,11 +191,20 @@ class Notlama(OgretmenTesti):
         for ad, sayi, uzunluk, _ in yanlislar:
             self.assertAlmostEqual(uzunluk, max(2, 200 * sayi / en_cok), delta=0.5, msg=ad)
 
+        # A box of hundreds of digits breaks where it must: the page is no wider than its
+        # window, with the list of what will not be marked and the sheets open.
+        genislik = self.t.execute_script(
+            "document.getElementById('sorunlar-kutusu').open = true;"
+            "document.getElementById('sayfalar-kutusu').open = true;"
+            "return [document.documentElement.scrollWidth, document.documentElement.clientWidth];")
+        self.assertLessEqual(genislik[0], genislik[1])
         kayitlar, istekler = self.motor.uyarilar_ve_istekler()
         self.assertEqual(kayitlar, [])
         # Besides the page, at most its marking's worker, from a Blob it made.
         baska = [i for i in istekler if i != self.adres]
         self.assertTrue(all(i.startswith("blob:") for i in baska), baska)
+        self.t.execute_script("document.getElementById('sorunlar-kutusu').open = false;"
+                              "document.getElementById('sayfalar-kutusu').open = false;")
         self.motor.ekran_goruntusu(os.path.join(CIKTI_DIZINI, "ogretmen-ozet.png"))
 
     def test_windows_1254(self):
