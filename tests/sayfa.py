@@ -1466,7 +1466,8 @@ class Erisilebilirlik(SayfaTesti):
 
     @ister("betikler")
     def test_betiksiz(self):
-        # Without JavaScript only the introduction and the sentence that asks for it show.
+        # Without JavaScript only the introduction, the sentence that asks for it and the
+        # link to the teacher's page (a page of its own, which says the same) show.
         self.motor.betikler(False)
         try:
             self.motor.git(self.adres)
@@ -1475,7 +1476,7 @@ class Erisilebilirlik(SayfaTesti):
                     .filter(o => o.getClientRects().length > 0).map(o => o.className || o.tagName);""")
         finally:
             self.motor.betikler(True)
-        self.assertEqual(gorunen, ["H1", "giris", "NOSCRIPT"])
+        self.assertEqual(gorunen, ["H1", "giris", "NOSCRIPT", "ogretmen-baglantisi"])
 
     def test_erisilebilirlik(self):
         self.ac()
