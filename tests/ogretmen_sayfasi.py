@@ -327,6 +327,11 @@ class Baglanti(OgretmenTesti):
 
     def test_ogrencinin_sayfasindan(self):
         self.motor.git("file://" + os.path.join(os.path.dirname(SAYFA), "rk4.html"))
+        # The program's banner and question move the link down as they come; a person
+        # clicks it once the page has settled, and a click before that lands beside it.
+        self.bekle(lambda: self.t.execute_script(
+            "return document.getElementById('dokum').dataset.asama") == "bekliyor",
+            "the student's page waiting for its answer")
         self.t.find_element(By.LINK_TEXT, "Öğretmenler için: bir sınıfın hesaplarını notlandırma").click()
         self.bekle(lambda: self.t.title == "rk4: bir sınıfın RK-4 hesaplarını notlandırma", "the teacher's page")
         self.t.find_element(By.LINK_TEXT, "Öğrencinin sayfası").click()
