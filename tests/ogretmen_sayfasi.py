@@ -254,6 +254,34 @@ class Yapistirma(OgretmenTesti):
         # The settings are kept with the marks, in the summary.
         self.assertIn("Puan için en az 5 ondalık basamak", self.ogeden("ozet").text)
         self.assertIn("yᵢ₊₁ 2,5", self.ogeden("ozet").text)
+        self.sayfalarin_puanlari(b)
+
+    def sayfalarin_puanlari(self, b):
+        """Each feedback sheet's points, written with a decimal comma, are the marked file's
+        and the grades file's."""
+        isaretli = list(csv.reader(io.StringIO(b["dosyalar"]["isaretli_virgul"].lstrip("\ufeff")),
+                                   delimiter=";"))
+        baslik, isaretli = isaretli[0], {int(s[0]): s for s in isaretli[1:]}
+        notlar = {s[0]: s[1] for s in csv.reader(io.StringIO(b["dosyalar"]["notlar"].lstrip("\ufeff")))}
+        sayfalar = self.t.execute_script("""
+            return [...document.querySelectorAll('#sayfalar article')].map(a => ({
+                numara: a.querySelector('h3').textContent.split(' — ').pop(),
+                toplam: a.querySelector('h3 + p').textContent,
+                satirlar: [...a.querySelectorAll('table')].map(t => ({
+                    baslik: t.querySelector('caption').textContent,
+                    puanlar: [...t.querySelectorAll('tbody tr')].map(r => [r.cells[0].textContent, r.cells[3].textContent])}))}));""")
+        self.assertEqual(len(sayfalar), b["ogrenci"])
+        for sayfa in sayfalar:
+            with self.subTest(ogrenci=sayfa["numara"]):
+                self.assertTrue(sayfa["toplam"].startswith("Toplam %s / " % notlar[sayfa["numara"]].replace(".", ",")),
+                                sayfa["toplam"])
+                for satir in sayfa["satirlar"]:
+                    dosya_satiri = int(satir["baslik"].split("(dosyanın ")[1].split(".")[0])
+                    hucreler = isaretli[dosya_satiri]
+                    self.assertTrue(satir["baslik"].endswith(": %s puan" % hucreler[baslik.index("Toplam")]),
+                                    satir["baslik"])
+                    self.assertEqual(satir["puanlar"], [[k, hucreler[baslik.index(k + " puanı")]]
+                                                        for k, _ in satir["puanlar"]])
 
     def test_yanlis_ayar(self):
         self.ac()
