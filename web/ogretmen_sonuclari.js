@@ -95,16 +95,16 @@ function ozet_ogesi(s) {
 function sayfa_ogesi(o) {
   const sayfa = oge("article", { class: "geri-bildirim" });
   sayfa.append(oge("h3", {}, (o.ad ? o.ad + " — " : "") + o.numara),
-    oge("p", {}, "Toplam " + o.toplam.replace(".", ",") + " / " + o.en_cok.replace(".", ",") + " puan."));
+    oge("p", {}, "Toplam " + puan_metni(o.toplam, true) + " / " + puan_metni(o.en_cok, true) + " puan."));
   for (const s of o.satirlar) {
     if (s.neden) {
       sayfa.append(oge("p", { class: "notlanmadi" }, s.neden));
       continue;
     }
     sayfa.append(tablo(["Kutu", "Yazdığınız", "Tür", "Puan", "Denetimin söylediği"],
-      s.kutular.map((k) => [k.ad, k.metin, k.tur, k.puan.replace(".", ","), k.ileti +
+      s.kutular.map((k) => [k.ad, k.metin, k.tur, puan_metni(k.puan, true), k.ileti +
         (k.adlar.length ? " (" + k.adlar.join("; ") + ")" : "")]),
-      s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + s.toplam.replace(".", ",") + " puan"));
+      s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + puan_metni(s.toplam, true) + " puan"));
   }
   sayfa.append(oge("p", { class: "geri-bildirim-metni" }, o.geri_bildirim));
   return sayfa;

@@ -82,19 +82,20 @@ export function geri_bildirim(o, en_cok) {
 
 // A printed feedback sheet for each student: their lines, each box with the number as typed,
 // its kind, the checker's sentence and its points; the line's total, or why it was not
-// marked; the student's total and feedback. Plain data, for the page to lay out.
+// marked; the student's total and feedback. Plain data, the points in hundredths, for the
+// page to write in its own way.
 export function geri_bildirim_sayfalari(satirlar, notlar, en_cok) {
   return ogrenciler(satirlar, notlar).map((o) => ({
-    numara: o.numara, ad: o.ad, toplam: puan_metni(o.toplam), en_cok: puan_metni(en_cok),
+    numara: o.numara, ad: o.ad, toplam: o.toplam, en_cok,
     geri_bildirim: geri_bildirim(o, en_cok),
     satirlar: o.satirlar.map(({ satir, not }) => ({
       satir_no: satir.satir_no, satir: satir.i === null ? null : satir.i + 1,
       neden: satir.neden, hatalar: satir.hatalar,
-      toplam: not.toplam === null ? null : puan_metni(not.toplam),
+      toplam: not.toplam,
       kutular: KUTULAR.filter((k) => not.kutular[k]).map((k) => {
         const kutu = not.kutular[k];
         return { ad: ALAN_ADLARI[k], metin: kutu.metin, tur: tur_adi(kutu.yargi),
-                 ileti: kutu.yargi.ileti, puan: puan_metni(kutu.puan), adlar: kutu.adlar };
+                 ileti: kutu.yargi.ileti, puan: kutu.puan, adlar: kutu.adlar };
       }),
     })),
   }));

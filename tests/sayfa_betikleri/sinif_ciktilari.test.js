@@ -107,12 +107,12 @@ test("feedback sheets: a student's numbers, each with the checker's own sentence
   const sayfalar = cikti.geri_bildirim_sayfalari(satirlar, notlar, 1000);
   assert.deepEqual(sayfalar.map((s) => s.numara), ["101", "102", "103", "104"]);
   const mehmet = sayfalar[1];
-  assert.deepEqual([mehmet.ad, mehmet.toplam, mehmet.en_cok], ["Mehmet Öz", "1", "10"]);
+  assert.deepEqual([mehmet.ad, mehmet.toplam, mehmet.en_cok], ["Mehmet Öz", 100, 1000]);
   assert.equal(mehmet.geri_bildirim, "Toplam 1 / 10 puan. 5. satır, k0: h ile çarpmayı unutmak.");
   const [satir] = mehmet.satirlar;
-  assert.deepEqual([satir.satir, satir.satir_no, satir.toplam], [5, 4, "1"]);
+  assert.deepEqual([satir.satir, satir.satir_no, satir.toplam], [5, 4, 100]);
   assert.deepEqual(satir.kutular.map((k) => [k.ad, k.metin, k.tur, k.puan]),
-                   [["k0", "-0,6703200", "Yanlış", "0"], ["k1", "-0,03351600", "Tutarlı", "1"]]);
+                   [["k0", "-0,6703200", "Yanlış", 0], ["k1", "-0,03351600", "Tutarlı", 100]]);
   // The sentence is the model's for these numbers, word for word, the student's k0 quoted
   // as they typed it.
   assert.equal(satir.kutular[0].ileti, modelde("k0", "-0.6703200")[8]);
