@@ -4,19 +4,10 @@
 
 import { isci_betigi, program_kodu } from "./bloklar.js";
 import * as acici from "./acici.js";
+import { sayfada_calistir } from "./sayfada_calistir.js";
 
 let betik = null;  // the promise of the worker's script, as text
 let sayfadaki = null;  // the way to mark on the page, once the script has run here
-
-function sayfada(metin) {
-  if (sayfadaki === null) {
-    document.addEventListener("rk4-ogretmen", (olay) => { sayfadaki = olay.detail; }, { once: true });
-    const o = document.createElement("script");
-    o.textContent = metin;
-    document.head.append(o);
-  }
-  return sayfadaki;
-}
 
 // Marks the class {metin, esleme, ayarlar}; `ilerleme(bitti, toplam)` is told as it goes.
 // Resolves to the marks, or rejects with why there are none.
@@ -31,9 +22,9 @@ export function notla(istek, ilerleme) {
     try {
       isci = new Worker(URL.createObjectURL(new Blob([metin], { type: "text/javascript" })));
     } catch (_) {
-      const yerel = sayfada(metin);
-      if (!yerel) { olmadi(new Error("the marking's script did not run")); return; }
-      yerel(tam, ilerleme).then(bitti, olmadi);
+      // What is thrown here rejects the promise.
+      if (sayfadaki === null) sayfadaki = sayfada_calistir(metin, "rk4-ogretmen");
+      sayfadaki(tam, ilerleme).then(bitti, olmadi);
       return;
     }
     isci.addEventListener("message", ({ data }) => {

@@ -10,23 +10,12 @@ import { isci_betigi, program_kodu } from "./bloklar.js";
 import { gozetmen } from "./gozetmen.js";
 import * as acici from "./acici.js";
 import { ProgramHatasi } from "./protokol.js";
+import { sayfada_calistir } from "./sayfada_calistir.js";
 
 let program = null;  // the promise of the supervisor, once the page has started it
 
 function yeri_yaz(yer) {
   document.getElementById("dokum").dataset.calistigiYer = yer;
-}
-
-// The worker's script run here, as an inline script, which runs as it is added: it hands
-// over the way to ask the program.
-function sayfadaki(betik) {
-  let burada = null;
-  document.addEventListener("rk4-program", (olay) => { burada = olay.detail; }, { once: true });
-  const oge = document.createElement("script");
-  oge.textContent = betik;
-  document.head.append(oge);
-  if (burada === null) throw new Error("the program's script did not run on the page");
-  return burada;
 }
 
 // Reads the worker's script, starts the worker and has the program's code compiled there; or
@@ -38,7 +27,7 @@ export function baslat() {
     // The Blob's address is kept for the page's life: a fresh worker starts from it too.
     const adres = URL.createObjectURL(new Blob([betik], { type: "text/javascript" }));
     const g = gozetmen({ yeni_isci: () => new Worker(adres), kod: program_kodu(),
-                         sayfadaki: () => sayfadaki(betik), yer: yeri_yaz });
+                         sayfadaki: () => sayfada_calistir(betik, "rk4-program"), yer: yeri_yaz });
     g.hazirla();
     return g;
   });
