@@ -25,8 +25,8 @@ import sys
 import tempfile
 import unittest
 
-from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
-from sayfa import ister, yapilamayanlari_cikar
+from ortak import BURADA, AracYok, eksik, gerekir
+from sayfa import AXE, axe_ihlalleri, ister, komut_satiri, motorla_calistir
 
 try:
     import tarayicilar
@@ -320,7 +320,6 @@ class Esleme(OgretmenTesti):
         self.dosyalar_ayni(b, "eslenen")
 
 
-AXE = "tests/node_modules/axe-core/axe.min.js"
 
 
 class Erisilebilirlik(OgretmenTesti):
@@ -329,17 +328,8 @@ class Erisilebilirlik(OgretmenTesti):
 
     @gerekir(AXE)
     def test_axe(self):
-        with open(os.path.join(BURADA, "..", AXE), encoding="utf-8") as f:
-            axe = f.read()
-
         def ihlaller(durum):
-            self.t.execute_script(axe + "\nreturn true;")
-            sonuc = self.t.execute_async_script("""
-                const bitti = arguments[arguments.length - 1];
-                axe.run(document, {resultTypes: ['violations']}).then(
-                    r => bitti(r.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))])),
-                    e => bitti([['axe', [String(e)]]]));""")
-            self.assertEqual(sonuc, [], "axe: " + durum)
+            self.assertEqual(axe_ihlalleri(self.t), [], "axe: " + durum)
 
         self.ac()
         ihlaller("empty")
@@ -436,12 +426,5 @@ class Baski(OgretmenTesti):
 
 
 if __name__ == "__main__":
-    SAYFA, CIKTI_DIZINI, MOTOR, *TESTLER = arguman_gerekir(
-        3, "ogretmen_sayfasi.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
-    SAYFA = os.path.abspath(SAYFA)
-    if MOTOR not in ("chromium", "webkit"):
-        arguman_gerekir(99, "ogretmen_sayfasi.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
-    if tarayicilar:
-        for sinif in OgretmenTesti.__subclasses__():
-            yapilamayanlari_cikar(sinif, tarayicilar.MOTORLAR[MOTOR])
-    calistir(TESTLER)
+    SAYFA, CIKTI_DIZINI, MOTOR, TESTLER = komut_satiri("ogretmen_sayfasi.py")
+    motorla_calistir(OgretmenTesti, MOTOR, TESTLER)

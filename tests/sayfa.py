@@ -105,6 +105,37 @@ def kontrast(on, arka):
     return (a + 0.05) / (b + 0.05)
 
 
+def axe_ihlalleri(t):
+    """axe-core's violations in the page open in the driver `t`, as it is now: each rule's
+    name with the elements that break it."""
+    with open(os.path.join(BURADA, "..", AXE), encoding="utf-8") as f:
+        t.execute_script(f.read() + "\nreturn true;")
+    return t.execute_async_script("""
+        const bitti = arguments[arguments.length - 1];
+        axe.run(document, {resultTypes: ['violations']}).then(
+            r => bitti(r.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))])),
+            e => bitti([['axe', [String(e)]]]));""")
+
+
+def komut_satiri(betik):
+    """The page tests' arguments, PAGE OUTPUT_DIR chromium|webkit [TEST ...], as the page's
+    full path, the output folder, the engine and the tests asked for."""
+    kullanim = betik + " PAGE OUTPUT_DIR chromium|webkit [TEST ...]"
+    sayfa, cikti_dizini, motor, *testler = arguman_gerekir(3, kullanim)
+    if motor not in ("chromium", "webkit"):
+        arguman_gerekir(99, kullanim)
+    return os.path.abspath(sayfa), cikti_dizini, motor, testler
+
+
+def motorla_calistir(taban, motor, testler):
+    """Runs the tests asked for (all if none) of `taban`'s classes in `motor`, without those
+    its driver cannot do."""
+    if tarayicilar:
+        for sinif in taban.__subclasses__():
+            yapilamayanlari_cikar(sinif, tarayicilar.MOTORLAR[motor])
+    calistir(testler)
+
+
 def ister(fiil):
     """A test that needs the engine's verb `fiil`, which some engines' drivers cannot do: it
     is not made for them (yapilamayanlari_cikar), so that it is neither passed nor skipped."""
@@ -251,14 +282,7 @@ class SayfaTesti(unittest.TestCase):
     @gerekir(AXE)
     def axe(self, durum):
         """axe-core's violations in the page as it is now, `durum` naming the state."""
-        with open(os.path.join(BURADA, "..", AXE), encoding="utf-8") as f:
-            self.js(f.read() + "\nreturn true;")
-        ihlaller = self.t.execute_async_script("""
-            const bitti = arguments[arguments.length - 1];
-            axe.run(document, {resultTypes: ['violations']}).then(
-                r => bitti(r.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))])),
-                e => bitti([['axe', [String(e)]]]));""")
-        self.assertEqual(ihlaller, [], "axe in state " + durum)
+        self.assertEqual(axe_ihlalleri(self.t), [], "axe in state " + durum)
 
     def tr_odakla(self, n):
         self.js("document.querySelector('#tablo tbody tr:nth-child(%d)').focus()" % n)
@@ -1525,12 +1549,5 @@ class Erisilebilirlik(SayfaTesti):
 
 
 if __name__ == "__main__":
-    SAYFA, CIKTI_DIZINI, MOTOR, *TESTLER = arguman_gerekir(
-        3, "sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
-    SAYFA = os.path.abspath(SAYFA)
-    if MOTOR not in ("chromium", "webkit"):
-        arguman_gerekir(99, "sayfa.py PAGE OUTPUT_DIR chromium|webkit [TEST ...]")
-    if tarayicilar:
-        for sinif in SayfaTesti.__subclasses__():
-            yapilamayanlari_cikar(sinif, tarayicilar.MOTORLAR[MOTOR])
-    calistir(TESTLER)
+    SAYFA, CIKTI_DIZINI, MOTOR, TESTLER = komut_satiri("sayfa.py")
+    motorla_calistir(SayfaTesti, MOTOR, TESTLER)
