@@ -44,37 +44,23 @@ CALISMA = {3: (("k0", "-0.0818731"), ("k1", "-0.0777794"), ("y", "0.7408180")),
                ("k3", "abc"))}
 
 
-def hucreler(fods):
-    """The first sheet's cells, row by row: ("float", value) or ("string", text)."""
+def hucreler(fods, konumlu=False):
+    """The first sheet's cells, row by row: ("float", value) or ("string", text), a line
+    break parting a text's paragraphs. `konumlu`: each cell in its column, None for an empty
+    one; else the empty cells are left out."""
     satirlar = []
     for satir in ET.parse(fods).getroot().iter("{%s}table-row" % AD["table"]):
         hucre_listesi = []
         for h in satir.findall("{%s}table-cell" % AD["table"]):
-            tekrar = int(h.get("{%s}number-columns-repeated" % AD["table"], "1"))
-            tur = h.get("{%s}value-type" % AD["office"])
-            if tur is None:
-                continue
-            deger = h.get("{%s}value" % AD["office"]) if tur == "float" else \
-                "".join(p.text or "" for p in h.findall("{%s}p" % AD["text"]))
-            hucre_listesi.extend([(tur, deger)] * min(tekrar, 20))
-        if hucre_listesi:
-            satirlar.append(hucre_listesi)
-    return satirlar
-
-
-def konumlu_hucreler(fods):
-    """The first sheet's cells, row by row, in their columns: ("float", value), ("string",
-    text), or None for an empty cell."""
-    satirlar = []
-    for satir in ET.parse(fods).getroot().iter("{%s}table-row" % AD["table"]):
-        hucre_listesi = []
-        for h in satir.findall("{%s}table-cell" % AD["table"]):
+            # A row's empty cells repeat to the sheet's last column.
             tekrar = min(int(h.get("{%s}number-columns-repeated" % AD["table"], "1")), 60)
             tur = h.get("{%s}value-type" % AD["office"])
-            # A line break in a cell's text parts its paragraphs.
-            deger = None if tur is None else (tur, h.get("{%s}value" % AD["office"]) if tur == "float"
-                                              else "\n".join(p.text or "" for p in h.findall("{%s}p" % AD["text"])))
-            hucre_listesi.extend([deger] * tekrar)
+            if tur is None:
+                hucre_listesi.extend([None] * tekrar if konumlu else [])
+                continue
+            deger = h.get("{%s}value" % AD["office"]) if tur == "float" else \
+                "\n".join(p.text or "" for p in h.findall("{%s}p" % AD["text"]))
+            hucre_listesi.extend([(tur, deger)] * tekrar)
         while hucre_listesi and hucre_listesi[-1] is None:
             hucre_listesi.pop()
         if hucre_listesi:
@@ -260,7 +246,7 @@ class HesapTablosu(unittest.TestCase):
                 dosya = os.path.join(self.dosyalar, "ogretmen-%s.csv" % ad)
                 with open(dosya, encoding="utf-8-sig", newline="") as f:
                     yazilan = list(csv.reader(f, delimiter=";" if ad == "isaretli-virgul" else ","))
-                okunan = self.ac([dosya], yerel, dil, (9, 44, 59), False, konumlu_hucreler)[os.path.basename(dosya)]
+                okunan = self.ac([dosya], yerel, dil, (9, 44, 59), False, lambda f: hucreler(f, konumlu=True))[os.path.basename(dosya)]
                 self.assertEqual(len(okunan), len(yazilan))
                 sayilar = 0
                 for satir, alanlar in zip(okunan, yazilan):
