@@ -16,6 +16,7 @@ Turkish and English, and every number must arrive as a number.
 
 Usage: ogretmen_sayfasi.py PAGE OUTPUT_DIR chromium|webkit [CLASS or CLASS.TEST ...]"""
 import csv
+import functools
 import io
 import json
 import os
@@ -42,10 +43,24 @@ ADLAR = ["Şükrü Öztürk", "İpek Çağlar", "Ayşe Yılmaz", "Gülşen Ilgaz
 BASLIK = ["Öğrenci No", "Ad Soyad", "Satır", "yi", "k0", "k1", "k2", "k3", "yi+1"]
 
 
+@functools.lru_cache(maxsize=None)
+def adim_modeli_json():
+    """The step model's output (adim_modeli.py), as JSON text: worked out once for a run, as
+    it takes a while."""
+    return subprocess.run(["python3", "adim_modeli.py"], cwd=BURADA, check=True,
+                          capture_output=True, text=True).stdout
+
+
+def ogrenci_durumlari():
+    """The model's cases of a student's box: (row index, every box typed, the box judged,
+    its kind)."""
+    return [(i, dict(kutular, **{ad: metin}), ad, tur)
+            for i, kutular, ad, metin, tur, *_ in json.loads(adim_modeli_json())["ogrenci"]]
+
+
 def model_durumlari():
-    model = json.loads(subprocess.run(["python3", "adim_modeli.py"], cwd=BURADA, check=True,
-                                      capture_output=True, text=True).stdout)
-    return [(i, dict(kutular, **{ad: metin})) for i, kutular, ad, metin, *_ in model["ogrenci"]]
+    """Each of the model's cases as a class's line takes it: (row index, every box typed)."""
+    return [(i, kutular) for i, kutular, _, _ in ogrenci_durumlari()]
 
 
 def sinif_satirlari(durumlar, ilk=2024000):
@@ -79,7 +94,8 @@ def beklenen(yol, ayarlar=None, esleme=None):
     """What the marking's modules give for the file at `yol` against the model's table."""
     return json.loads(subprocess.run(
         ["node", "sayfa_betikleri/sinif_ciktisi.js", yol, json.dumps(ayarlar or {}),
-         json.dumps(esleme)], cwd=BURADA, check=True, capture_output=True, text=True).stdout)
+         json.dumps(esleme)], input=adim_modeli_json(), cwd=BURADA, check=True,
+        capture_output=True, text=True).stdout)
 
 
 @gerekir("node")
