@@ -19,6 +19,7 @@ import tempfile
 import unittest
 from decimal import Decimal
 
+from ogretmen_sayfasi import ogrenci_durumlari
 from ortak import AracYok, BURADA, calistir, eksik
 
 KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"]
@@ -36,14 +37,8 @@ SADE_SAYI = re.compile(r"^-?\d*\.\d+$")
 
 def model_durumlari():
     """The model's cases whose boxes are all numbers a person types into a cell."""
-    model = json.loads(subprocess.run(["python3", "adim_modeli.py"], cwd=BURADA, check=True,
-                                      capture_output=True, text=True).stdout)
-    durumlar = []
-    for i, kutular, ad, metin, tur, *_ in model["ogrenci"]:
-        hepsi = dict(kutular, **{ad: metin})
-        if tur != "gecersiz" and all(SADE_SAYI.match(v) for v in hepsi.values()):
-            durumlar.append((i, hepsi, ad, tur))
-    return durumlar
+    return [d for d in ogrenci_durumlari()
+            if d[3] != "gecersiz" and all(SADE_SAYI.match(v) for v in d[1].values())]
 
 
 def hesap_tablosuna_yaz(dizin, durumlar):
