@@ -90,6 +90,29 @@ def csv_metni(satirlar, ayirici, baslik=BASLIK, virgul=False):
     return f.getvalue()
 
 
+# The words of the summary's and the sheets' cells broken across lines, as [word, cell]: a
+# word may be shown on two lines only where it is longer than any number a student writes
+# out in full, so that no heading, kind or number is cut into pieces.
+KIRIK_SOZCUKLER = """
+    const kirik = [];
+    for (const hucre of document.querySelectorAll(
+            '.sinif-ozeti th, .sinif-ozeti td, .geri-bildirim th, .geri-bildirim td')) {
+        const yuruyen = document.createTreeWalker(hucre, NodeFilter.SHOW_TEXT,
+            (d) => d.parentElement.closest('svg') ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT);
+        for (let d = yuruyen.nextNode(); d; d = yuruyen.nextNode()) {
+            for (const s of d.data.matchAll(/\\S+/g)) {
+                if ([...s[0]].length > 16) continue;
+                const r = document.createRange();
+                r.setStart(d, s.index);
+                r.setEnd(d, s.index + s[0].length);
+                const ustler = [...r.getClientRects()].filter((k) => k.width > 0).map((k) => k.top);
+                if (Math.max(...ustler) - Math.min(...ustler) > 6) kirik.push([s[0], hucre.textContent]);
+            }
+        }
+    }
+    return kirik;"""
+
+
 def beklenen(yol, ayarlar=None, esleme=None):
     """What the marking's modules give for the file at `yol` against the model's table."""
     return json.loads(subprocess.run(
@@ -214,6 +237,7 @@ class Notlama(OgretmenTesti):
             "document.getElementById('sayfalar-kutusu').open = true;"
             "return [document.documentElement.scrollWidth, document.documentElement.clientWidth];")
         self.assertLessEqual(genislik[0], genislik[1])
+        self.assertEqual(self.t.execute_script(KIRIK_SOZCUKLER), [])
         kayitlar, istekler = self.motor.uyarilar_ve_istekler()
         self.assertEqual(kayitlar, [])
         # Besides the page, at most its marking's worker, from a Blob it made.
@@ -417,6 +441,8 @@ class Baski(OgretmenTesti):
                                            ("yazdir-sayfalar", "ogretmen-sayfalar", 60)):
             with self.subTest(baski=ad):
                 self.ogeden(kimlik).click()
+                # As laid out to fit the page.
+                self.assertEqual(self.t.execute_script(KIRIK_SOZCUKLER), [])
                 pdf = os.path.join(CIKTI_DIZINI, ad + ".pdf")
                 with open(pdf, "wb") as f:
                     f.write(self.motor.pdf())
