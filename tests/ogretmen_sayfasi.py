@@ -90,6 +90,27 @@ def csv_metni(satirlar, ayirici, baslik=BASLIK, virgul=False):
     return f.getvalue()
 
 
+def altmis_ogrenci():
+    """A class of 60 students (2025000 on), each with three of the model's cases drawn at
+    random, the same every run: a class's lines, for its printed summary and sheets."""
+    tum = model_durumlari()
+    rastgele = random.Random(46)
+    satirlar = []
+    for o in range(60):
+        for i, kutular in rastgele.sample(tum, 3):
+            # Three different rows for a student: the model's case moved nowhere, its row
+            # kept; a student with one row twice keeps only the first.
+            satirlar.append([str(2025000 + o), ADLAR[o % len(ADLAR)], str(i + 1)] +
+                            [kutular.get(a, "") for a in KUTULAR])
+    return satirlar
+
+
+def pdf_sayfalari(yol):
+    """How many pages the PDF at `yol` has, as pdfinfo reads it."""
+    bilgi = subprocess.run(["pdfinfo", yol], capture_output=True, text=True, check=True).stdout
+    return int([s for s in bilgi.splitlines() if s.startswith("Pages:")][0].split()[1])
+
+
 # The words of the summary's and the sheets' cells broken across lines, as [word, cell]: a
 # word may be shown on two lines only where it is longer than any number a student writes
 # out in full, so that no heading, kind or number is cut into pieces.
@@ -424,17 +445,8 @@ class Baski(OgretmenTesti):
     @ister("pdf")
     @gerekir("pdfinfo", "pdftotext", "pdftoppm")
     def test_ozet_ve_sayfalar(self):
-        tum = model_durumlari()
-        rastgele = random.Random(46)
-        satirlar = []
-        for o in range(60):
-            for j, (i, kutular) in enumerate(rastgele.sample(tum, 3)):
-                # Three different rows for a student: the model's case moved nowhere, its row
-                # kept; a student with one row twice keeps only the first.
-                satirlar.append([str(2025000 + o), ADLAR[o % len(ADLAR)], str(i + 1)] +
-                                [kutular.get(a, "") for a in KUTULAR])
         self.ac()
-        self.dosya_ver(self.yaz("sinif-60.csv", csv_metni(satirlar, ";", virgul=True)))
+        self.dosya_ver(self.yaz("sinif-60.csv", csv_metni(altmis_ogrenci(), ";", virgul=True)))
         self.notla()
         self.t.execute_script("window.print = () => { window.rk4_yazdirilan = document.body.dataset.baski; };")
         for kimlik, ad, beklenen_sayfa in (("yazdir-ozet", "ogretmen-ozet", 1),
@@ -446,9 +458,7 @@ class Baski(OgretmenTesti):
                 pdf = os.path.join(CIKTI_DIZINI, ad + ".pdf")
                 with open(pdf, "wb") as f:
                     f.write(self.motor.pdf())
-                bilgi = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True, check=True).stdout
-                sayfa = int([s for s in bilgi.splitlines() if s.startswith("Pages:")][0].split()[1])
-                self.assertEqual(sayfa, beklenen_sayfa)
+                self.assertEqual(pdf_sayfalari(pdf), beklenen_sayfa)
                 metin = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                                        text=True, check=True).stdout
                 for soz in ("3. Notlandırma", "Özeti yazdır", "1. Cevaplar", "İşaretli dosya"):

@@ -2,11 +2,13 @@
 question, and the answer 1 typed at it gives the table byte for byte, as the model prints
 it; in the page's worker, with no WebAssembly on the main thread, and again on the page
 itself with no Worker to be had. The teacher's page beside it marks a pasted class, in its
-worker and on the page, into the files the marking's modules make. Debian has no driver for
+worker and on the page, into the files the marking's modules make, and prints its summary
+on one A4 page and its feedback sheets on a page each. Debian has no driver for
 Firefox, so the test speaks WebDriver BiDi, which Firefox itself serves with
 --remote-debugging-port, over a WebSocket (trio-websocket, which Debian's Selenium brings).
 
 Usage: sayfa_firefox.py PAGE"""
+import base64
 import json
 import os
 import shutil
@@ -90,24 +92,31 @@ YAKALA = ("window.rk4_bloblar = []; const yap = URL.createObjectURL;"
           "URL.createObjectURL = (b) => { window.rk4_bloblar.push(b); return yap(b); };")
 
 
+async def notlanmis_sinif(o, once, sinif):
+    """The teacher's page beside the page opened, with `once` run before its own script, and
+    the class `sinif` pasted and marked; its browsing context."""
+    baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
+    await o.komut("script.addPreloadScript", functionDeclaration="() => {%s\n}" % once)
+    await o.komut("browsingContext.navigate", context=baglam, wait="complete",
+                  url="file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
+    await o.komut("script.callFunction", target={"context": baglam}, awaitPromise=False,
+                  functionDeclaration="(m) => { const a = document.getElementById('yapistir');"
+                                      " a.value = m; a.dispatchEvent(new Event('input')); }",
+                  arguments=[{"type": "string", "value": sinif}])
+    await o.bekle(baglam, "document.getElementById('notla').disabled", False, "the class read")
+    await o.deger(baglam, "document.getElementById('notla').click()")
+    await o.bekle(baglam, "document.getElementById('notlama-durumu').textContent.startsWith('Notlandırıldı')",
+                  True, "the marks")
+    return baglam
+
+
 async def ogretmen(kapi, once, sinif):
     """The teacher's page beside the page: the class `sinif` pasted, marked, and the three
     files it then downloads, as text; and where it was marked ("isci" or "sayfa")."""
     async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
         o = Oturum(ws)
         await o.komut("session.new", capabilities={})
-        baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
-        await o.komut("script.addPreloadScript", functionDeclaration="() => {%s\n}" % once)
-        await o.komut("browsingContext.navigate", context=baglam, wait="complete",
-                      url="file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
-        await o.komut("script.callFunction", target={"context": baglam}, awaitPromise=False,
-                      functionDeclaration="(m) => { const a = document.getElementById('yapistir');"
-                                          " a.value = m; a.dispatchEvent(new Event('input')); }",
-                      arguments=[{"type": "string", "value": sinif}])
-        await o.bekle(baglam, "document.getElementById('notla').disabled", False, "the class read")
-        await o.deger(baglam, "document.getElementById('notla').click()")
-        await o.bekle(baglam, "document.getElementById('notlama-durumu').textContent.startsWith('Notlandırıldı')",
-                      True, "the marks")
+        baglam = await notlanmis_sinif(o, once, sinif)
         await o.deger(baglam, YAKALA)
         dosyalar = []
         for kimlik in ("indir-isaretli-tr", "indir-isaretli-en", "indir-notlar"):
@@ -119,6 +128,29 @@ async def ogretmen(kapi, once, sinif):
         yer = await o.deger(baglam, "typeof window.Worker === 'function' ? 'isci' : 'sayfa'")
         await o.komut("session.end")
         return dosyalar, yer
+
+
+async def ogretmen_baskisi(kapi, once, sinif, kirik_sozcukler):
+    """The class `sinif` marked on the teacher's page, its summary printed, then its
+    feedback sheets, as Firefox prints them on A4: for each, the PDF's bytes and the words
+    `kirik_sozcukler` finds broken across lines as it is laid out to be printed."""
+    async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
+        o = Oturum(ws)
+        await o.komut("session.new", capabilities={})
+        baglam = await notlanmis_sinif(o, once, sinif)
+        # The page's buttons lay it out for the printer, and then ask for the print dialog,
+        # which the protocol's print stands in for.
+        await o.deger(baglam, "window.print = () => {}")
+        baskilar = []
+        for kimlik in ("yazdir-ozet", "yazdir-sayfalar"):
+            await o.deger(baglam, "document.getElementById('%s').click()" % kimlik)
+            kirik = json.loads(await o.deger(baglam, "JSON.stringify((() => {%s\n})())" % kirik_sozcukler))
+            pdf = await o.komut("browsingContext.print", context=baglam,
+                                page={"width": 21.0, "height": 29.7})
+            baskilar.append((base64.b64decode(pdf["data"]), kirik))
+            await o.deger(baglam, "window.dispatchEvent(new Event('afterprint'))")
+        await o.komut("session.end")
+        return baskilar
 
 
 async def calistir(kapi, once):
@@ -199,6 +231,21 @@ class SayfaFirefox(unittest.TestCase):
                 dosyalar, calistigi_yer = self.firefoxta(once, ogretmen, sinif)
                 self.assertEqual(calistigi_yer, yer)
                 self.assertEqual(dosyalar, [b["dosyalar"][a] for a in ("isaretli_virgul", "isaretli_nokta", "notlar")])
+
+    @gerekir("node", "pdfinfo")
+    def test_ogretmen_baskisi(self):
+        # The summary prints on one A4 page and the sheets on a page each in Firefox too,
+        # with no word cut across lines.
+        import ogretmen_sayfasi as o
+        baskilar = self.firefoxta("", ogretmen_baskisi, o.csv_metni(o.altmis_ogrenci(), "\t"),
+                                  o.KIRIK_SOZCUKLER)
+        for (pdf, kirik), (ne, sayfa) in zip(baskilar, (("the summary", 1), ("the sheets", 60))):
+            with self.subTest(ne), tempfile.TemporaryDirectory(prefix="rk4-firefox-baski-") as dizin:
+                yol = os.path.join(dizin, "baski.pdf")
+                with open(yol, "wb") as f:
+                    f.write(pdf)
+                self.assertEqual(o.pdf_sayfalari(yol), sayfa)
+                self.assertEqual(kirik, [])
 
 
 if __name__ == "__main__":
