@@ -27,6 +27,16 @@ function tablo(basliklar, satirlar, baslik) {
   return t;
 }
 
+// A table in a box of its own, which scrolls sideways where the screen is narrower than the
+// table with its words kept whole (a phone's): it takes the keyboard's focus, so that it
+// can be scrolled without a pointer, and is named by the table's caption.
+function kutuda(t) {
+  const kutu = oge("div", { class: "kaydirilir", tabindex: "0", role: "group",
+                            "aria-label": t.caption.textContent });
+  kutu.append(t);
+  return kutu;
+}
+
 // A bar `sayi` long of `en_cok`, as wide as CUBUK.uzunluk at most, with the count after it.
 function cubuk(sayi, en_cok) {
   const uzunluk = Math.max(2, Math.round(CUBUK.uzunluk * sayi / en_cok));
@@ -77,10 +87,10 @@ function ozet_ogesi(s) {
       (s.notlanmayan.length ? s.notlanmayan.length + " satır notlandırılmadı." : "her satır notlandırıldı.") +
       " Bir öğrencinin alabileceği en çok puan: " + puan_metni(s.en_cok, true) + "."),
     oge("p", { class: "ayarlar-metni" }, ayar_metni(s.ayar)),
-    tablo(["Kutu"].concat(TURLER), KUTULAR.map((k) => [ALAN_ADLARI[k]].concat(TURLER.map((t) => o.kutular[k][t] || 0))),
-      "Her kutuda kaç satır"),
-    o.yanlislar.length === 0 ? oge("p", {}, "Adı konan bir yanlış yok.") : yanlis_tablosu(o.yanlislar),
-    dagilim_tablosu(o.dagilim),
+    kutuda(tablo(["Kutu"].concat(TURLER), KUTULAR.map((k) => [ALAN_ADLARI[k]].concat(TURLER.map((t) => o.kutular[k][t] || 0))),
+      "Her kutuda kaç satır")),
+    o.yanlislar.length === 0 ? oge("p", {}, "Adı konan bir yanlış yok.") : kutuda(yanlis_tablosu(o.yanlislar)),
+    kutuda(dagilim_tablosu(o.dagilim)),
   ];
   if (s.notlanmayan.length) {
     const liste = oge("ul", { class: "notlanmayanlar" });
@@ -101,10 +111,10 @@ function sayfa_ogesi(o) {
       sayfa.append(oge("p", { class: "notlanmadi" }, s.neden));
       continue;
     }
-    sayfa.append(tablo(["Kutu", "Yazdığınız", "Tür", "Puan", "Denetimin söylediği"],
+    sayfa.append(kutuda(tablo(["Kutu", "Yazdığınız", "Tür", "Puan", "Denetimin söylediği"],
       s.kutular.map((k) => [k.ad, k.metin, k.tur, puan_metni(k.puan, true), k.ileti +
         (k.adlar.length ? " (" + k.adlar.join("; ") + ")" : "")]),
-      s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + puan_metni(s.toplam, true) + " puan"));
+      s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + puan_metni(s.toplam, true) + " puan")));
   }
   sayfa.append(oge("p", { class: "geri-bildirim-metni" }, o.geri_bildirim));
   return sayfa;
