@@ -337,11 +337,15 @@ class WebKit(Motor):
             f.write(self.CERCEVE % (self.cerceve, self.cerceve, self.cerceve_boyu, adres))
         self.t.get("file://" + yol)
         self.t.switch_to.frame(0)
-        # A page in a frame gets the keyboard once it is clicked, as a person would.
         WebDriverWait(self.t, SURE).until(
-            lambda _: self.t.execute_script("return document.getElementById('dokum').dataset.asama")
-            == "bekliyor")
-        self.t.find_element(By.ID, "ekran").click()
+            lambda _: self.t.execute_script("return document.readyState") == "complete")
+        if self.t.find_elements(By.ID, "ekran"):
+            # The program's console in a frame gets the keyboard once it is clicked, as a
+            # person would.
+            WebDriverWait(self.t, SURE).until(
+                lambda _: self.t.execute_script("return document.getElementById('dokum').dataset.asama")
+                == "bekliyor")
+            self.t.find_element(By.ID, "ekran").click()
 
     def yapistir(self, metin):
         self.soyle("a paste: WebKitWebDriver has no way to insert text at once; the text goes "
@@ -351,7 +355,7 @@ class WebKit(Motor):
     def telefon(self, genislik):
         self.soyle("a phone's width: MiniBrowser's window is never narrower than about 450 px, "
                    "and its driver emulates no device; the page is opened in a frame %d px wide, "
-                   "and clicked to give it the keyboard" % genislik)
+                   "and its console clicked to give it the keyboard" % genislik)
         self.cerceve = genislik
         self.cerceve_boyu = 740
 
