@@ -113,7 +113,8 @@ def pdf_sayfalari(yol):
 
 # The words of the summary's and the sheets' cells broken across lines, as [word, cell]: a
 # word may be shown on two lines only where it is longer than any number a student writes
-# out in full, so that no heading, kind or number is cut into pieces.
+# out in full, so that no heading, kind or number is cut into pieces. A line may end after
+# an ellipsis ("k1…k4"), as after a space.
 KIRIK_SOZCUKLER = """
     const kirik = [];
     for (const hucre of document.querySelectorAll(
@@ -121,7 +122,7 @@ KIRIK_SOZCUKLER = """
         const yuruyen = document.createTreeWalker(hucre, NodeFilter.SHOW_TEXT,
             (d) => d.parentElement.closest('svg') ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT);
         for (let d = yuruyen.nextNode(); d; d = yuruyen.nextNode()) {
-            for (const s of d.data.matchAll(/\\S+/g)) {
+            for (const s of d.data.matchAll(/[^\\s…]+…?/g)) {
                 if ([...s[0]].length > 16) continue;
                 const r = document.createRange();
                 r.setStart(d, s.index);
@@ -399,6 +400,35 @@ class Erisilebilirlik(OgretmenTesti):
         self.notla()
         self.t.execute_script("document.getElementById('sayfalar-kutusu').open = true")
         ihlaller("marked")
+
+
+class Telefon(OgretmenTesti):
+    """On a phone's screen, 360 px wide, a marked class of 60 with its sheets open: the page
+    is no wider than the screen, a table wider than it scrolls in its own box, no word is
+    cut across lines, and axe-core finds nothing."""
+
+    @gerekir(AXE)
+    def test_telefonda(self):
+        self.motor.telefon(360)
+        try:
+            self.ac()
+            self.dosya_ver(self.yaz("telefon.csv", csv_metni(altmis_ogrenci(), ";", virgul=True)))
+            self.notla()
+            genislik, kayan = self.t.execute_script(
+                "document.getElementById('sayfalar-kutusu').open = true;"
+                "return [[document.documentElement.scrollWidth, document.documentElement.clientWidth],"
+                "        [...document.querySelectorAll('.kaydirilir')].filter(k => k.scrollWidth > k.clientWidth).length];")
+            self.assertLessEqual(genislik[0], genislik[1])
+            self.assertGreater(kayan, 0)
+            self.assertEqual(self.t.execute_script(KIRIK_SOZCUKLER), [])
+            self.assertEqual(axe_ihlalleri(self.t), [])
+            # The summary, the sheets closed again: the whole page is then a picture of a
+            # size to look at.
+            self.t.execute_script("document.getElementById('sayfalar-kutusu').open = false;"
+                                  "document.getElementById('ozet').scrollIntoView();")
+            self.motor.ekran_goruntusu(os.path.join(CIKTI_DIZINI, "ogretmen-telefon.png"))
+        finally:
+            self.motor.masaustu()
 
 
 class Baglanti(OgretmenTesti):
