@@ -1,14 +1,14 @@
 // What marking a class costs, under node: a class of 500 students with 3 rows each, the
 // model's hand calculations (tests/adim_modeli.py) as their numbers, marked in one pass as
-// the teacher's page's worker marks it (web/sinif_notlama.js), against marking one full row
+// the teacher's page's worker marks it (web/ogretmen_sayfasi/sinif_notlama.js), against marking one full row
 // as the student's page does. Prints one line of JSON: the medians of several passes, in
 // milliseconds, and their ratio.
 //
 // Usage: node bench/sinif_olcumu.mjs
 
-import { sinifi_notla } from "../web/sinif_notlama.js";
-import { KUTULAR } from "../web/sinif_okuma.js";
-import { adimi_denetle } from "../web/tani.js";
+import { sinifi_notla } from "../web/ogretmen_sayfasi/sinif_notlama.js";
+import { KUTULAR } from "../web/ogretmen_sayfasi/sinif_okuma.js";
+import { adimi_denetle } from "../web/denetim/denetim.js";
 import { model } from "../tests/sayfa_betikleri/yukle.js";
 
 const OGRENCI = 500;

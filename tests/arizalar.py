@@ -31,9 +31,9 @@ ARIZALAR = {
                                       "soyler"),
 }
 
-# How long a request may go unanswered, as web/protokol.js gives it (the same for every
+# How long a request may go unanswered, as web/program/protokol.js gives it (the same for every
 # request), and a margin for the page to say so.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "protokol.js"),
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "program", "protokol.js"),
           encoding="utf-8") as _f:
     SURELER = {int(n) for n in re.findall(r"\bsure: (\d+)\b", _f.read())}
 (ISTEK_SURESI,) = {n // 1000 for n in SURELER}

@@ -61,7 +61,7 @@ class Belgeler(unittest.TestCase):
         from arizalar import ISTEK_SURESI
         platformlar = oku("docs/platforms.md")
         self.assertIn("a deadline of %d s" % ISTEK_SURESI, platformlar)
-        durum = oku("web/konsol_durumu.js")
+        durum = oku("web/ogrenci_sayfasi/konsol_durumu.js")
         sinirlar = {int(n) for n in re.findall(r"^export const (?:YANKI|KUTU)_SINIRI = (\d+);",
                                                  durum, re.M)}
         self.assertEqual(sinirlar, {4096})
@@ -122,7 +122,7 @@ class Belgeler(unittest.TestCase):
         # The controls the students' guide names in bold are the page's own words, as a student
         # looks for them on the page.
         import html
-        sayfa = " ".join(html.unescape(re.sub(r"<[^>]+>", "", oku("web/rk4.html"))).split())
+        sayfa = " ".join(html.unescape(re.sub(r"<[^>]+>", "", oku("web/ogrenci_sayfasi/rk4.html"))).split())
         okubeni = " ".join(oku("OKUBENI.md").split())
         for ad in ("Yeniden çalıştır", "Çalışmam", "Hepsini sil", "Çalışmamı indir", "Önceki satır",
                    "Sonraki satır", "Önce kendim", "Göster", "Sınavda nasıl yuvarlıyorsunuz?",
@@ -139,7 +139,7 @@ class Belgeler(unittest.TestCase):
         hata, x = max(hatalar)
         self.assertEqual((x, "%.1e" % hata), (1, "3.3e-07"))
         self.assertIn("x = 1 civarında yaklaşık 3,3·10⁻⁷", " ".join(oku("OKUBENI.md").split()))
-        self.assertIn("x&nbsp;=&nbsp;1 civarında yaklaşık 3.3·10⁻⁷", " ".join(oku("web/rk4.html").split()))
+        self.assertIn("x&nbsp;=&nbsp;1 civarında yaklaşık 3.3·10⁻⁷", " ".join(oku("web/ogrenci_sayfasi/rk4.html").split()))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ The class is every case of the checker's model (tests/adim_modeli.py: right numb
 numbers, slips, cuts, early roundings, too few digits, empty boxes, boxes that are no number),
 a line each, and lines that cannot be marked. What the page must hand out is worked out by the
 marking's modules under node against the model's table and held values
-(tests/sayfa_betikleri/sinif_ciktisi.js), whose verdicts the node tests hold to the model's;
+(tests/sayfa_betikleri/ogretmen_sayfasi/sinif_ciktisi.js), whose verdicts the node tests hold to the model's;
 the page runs the program itself for its table, so equal files also say that the program's
 printed table and held values are the model's. The files are opened in LibreOffice Calc, in
 Turkish and English, and every number must arrive as a number.
@@ -138,7 +138,7 @@ KIRIK_SOZCUKLER = """
 def beklenen(yol, ayarlar=None, esleme=None):
     """What the marking's modules give for the file at `yol` against the model's table."""
     return json.loads(subprocess.run(
-        ["node", "sayfa_betikleri/sinif_ciktisi.js", yol, json.dumps(ayarlar or {}),
+        ["node", "sayfa_betikleri/ogretmen_sayfasi/sinif_ciktisi.js", yol, json.dumps(ayarlar or {}),
          json.dumps(esleme)], input=adim_modeli_json(), cwd=BURADA, check=True,
         capture_output=True, text=True).stdout)
 

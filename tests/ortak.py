@@ -18,7 +18,7 @@ KOK = os.path.dirname(BURADA)
 
 # The documents installed and packaged with the program, relative to where they go.
 BELGELER = ["LICENSE", "OKUBENI.md", "README.md", "docs/building.md", "docs/costs.md",
-            "docs/digits.md", "docs/marking.md", "docs/platforms.md", "docs/tests.md",
+            "docs/digits.md", "docs/layout.md", "docs/marking.md", "docs/platforms.md", "docs/tests.md",
             "docs/using.md", "docs/words.md"]
 
 ATLAMA_DURUMU = 77  # CTest's SKIP_RETURN_CODE for these scripts

@@ -6,7 +6,7 @@ into Calc (a tab-separated text imported in English, so that every number is a n
 saved by it as CSV three ways: in Turkish (semicolons, decimal commas) and in English
 (commas, decimal points), both UTF-8, and in Turkish in Windows-1254, as Turkish Windows
 keeps text. Each file is read from its bytes and marked by the page's modules under node
-(tests/sayfa_betikleri/sinif_denetci.js). Every line must be read, with its name's letters,
+(tests/sayfa_betikleri/ogretmen_sayfasi/sinif_denetci.js). Every line must be read, with its name's letters,
 its row, and each number Calc wrote; every box's verdict must be the single-student
 checker's on the same text; and where Calc wrote the number as it was typed, the model's.
 
@@ -77,7 +77,7 @@ class SinifDosyalari(unittest.TestCase):
         cls.gecici = tempfile.TemporaryDirectory(prefix="rk4-sinif-")
         cls.durumlar = model_durumlari()
         cls.dosyalar = hesap_tablosuna_yaz(cls.gecici.name, cls.durumlar)
-        cikti = subprocess.run(["node", os.path.join("sayfa_betikleri", "sinif_denetci.js")] +
+        cikti = subprocess.run(["node", os.path.join("sayfa_betikleri", "ogretmen_sayfasi", "sinif_denetci.js")] +
                                list(cls.dosyalar.values()), cwd=BURADA, check=True,
                                capture_output=True, text=True).stdout
         cls.okunan = {ad: json.loads(s) for ad, s in zip(cls.dosyalar, cikti.splitlines())}

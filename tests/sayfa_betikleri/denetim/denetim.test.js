@@ -1,0 +1,242 @@
+// A student's own numbers, checked: the independent model's table of hand calculations in
+// all 30 rows (tests/denetim_modeli.py) — at full precision, to six digits, exam style from
+// the student's own yᵢ, each common slip followed through, roundings and cuts, the sign, an
+// early rounding, bad input — each with the kind of verdict the rules give it, its sentence
+// in full, the slips it names and the student's own box it rests on; and the cases a
+// student met, each with what it must say, word for word.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as denetim from "../../../web/denetim/denetim.js";
+import { YANLISLAR } from "../../../web/cekirdek/formuller.js";
+import { KURALLAR } from "../../../web/denetim/kurallar.js";
+import { model } from "../yukle.js";
+
+const m = model("adim_modeli.py");
+const denetle = (i, ad, metin, kutular = {}) =>
+  denetim.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar);
+
+test("every case of the model's table, in every row, sentence and all", () => {
+  const turler = new Set();
+  const yanlislar = new Set();
+  const satirlar = new Set();
+  for (const [i, kutular, ad, metin, tur, sinif, adlar, kutu, ileti] of m.ogrenci) {
+    const d = denetle(i, ad, metin, kutular);
+    const yer = "row " + (i + 1) + " " + ad + " " + JSON.stringify(metin) + " with " +
+                JSON.stringify(kutular);
+    assert.equal(d.tur, tur, yer + ": " + d.ileti);
+    assert.equal(d.sinif, sinif, yer);
+    if (tur === "gecersiz") {
+      assert.equal(d.hata, adlar[0], yer);
+    } else {
+      assert.equal(d.ileti, ileti, yer);
+      assert.deepEqual(d.yanlislar.map((y) => y.ad).sort(), adlar, yer + ": " + d.ileti);
+      assert.equal(d.kutu, kutu, yer + ": " + d.ileti);
+    }
+    turler.add(tur);
+    for (const a of adlar) yanlislar.add(a);
+    satirlar.add(i);
+  }
+  // Every row, every kind of verdict and every slip the model knows, met at least once.
+  assert.equal(satirlar.size, 30);
+  assert.deepEqual([...turler].sort(), m.turler);
+  for (const a of m.yanlis_adlari) assert.ok(yanlislar.has(a), a);
+});
+
+test("exam style: the model's cases, the student's rounding said, in every way of rounding", () => {
+  const yollar = new Set();
+  for (const [i, kutular, ad, metin, R, tur, sinif, adlar, kutu, ileti] of m.sinav) {
+    const d = denetim.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar, { tur: R[0], n: R[1] });
+    const yer = "row " + (i + 1) + " " + ad + " " + JSON.stringify(metin) + " " + R.join(" ") +
+                " with " + JSON.stringify(kutular);
+    assert.equal(d.tur, tur, yer + ": " + d.ileti);
+    assert.equal(d.ileti, ileti, yer);
+    assert.equal(d.sinif, sinif, yer);
+    if (tur !== "kendi_yi") {
+      assert.deepEqual(d.yanlislar.map((y) => y.ad).sort(), adlar, yer);
+      assert.equal(d.kutu, kutu, yer);
+    }
+    yollar.add(R.join(" ") + ":" + tur);
+  }
+  // Each way of rounding has right work in it, said in the student's rounding.
+  for (const R of ["ondalik 4", "anlamli 4", "ondalik 6", "anlamli 3"]) assert.ok(yollar.has(R + ":sinav"), R);
+  // Without the rounding said, the same chain is right to fewer digits, as before.
+  const [i, kutular, ad, metin] = m.sinav.find((c) => c[5] === "sinav" && c[4][0] === "ondalik" && c[4][1] === 4);
+  assert.equal(denetim.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar).sinif, "kismen");
+});
+
+test("the page's slips are the model's, both ways", () => {
+  assert.deepEqual(YANLISLAR.map((y) => y.ad).sort(), m.yanlis_adlari);
+});
+
+test("one sentence says one thing: no two kinds of verdict share a sentence", () => {
+  const turu = new Map();
+  for (const [, , , , tur, sinif, adlar, , ileti] of m.ogrenci) {
+    if (tur === "gecersiz") continue;
+    const anahtar = JSON.stringify([tur, sinif, adlar]);
+    assert.ok(!turu.has(ileti) || turu.get(ileti) === anahtar, ileti);
+    turu.set(ileti, anahtar);
+  }
+  // Each kind begins with its own word, which prints in black and white too.
+  const baslar = { dogru: "Doğru", kendi: "Tutarlı", kismen: "Kısmen doğru", yanlis: "Yanlış" };
+  for (const [, , , , tur, sinif, , , ileti] of m.ogrenci) {
+    if (baslar[sinif]) assert.ok(ileti.startsWith(baslar[sinif]), tur + ": " + ileti);
+  }
+  for (const k of KURALLAR) assert.ok(baslar[k.sinif], k.tur);
+});
+
+// The cases a student with a calculator met in rows the other tests did not use, each with
+// every word the page must say of it.
+const SABIT = [
+  // Row 5: k3 worked from a k2 of the student's scratch, not the k2 written above it.
+  [4, "k3", "-0.0606304", { k0: "-0.067032", k1: "-0.0603288", k2: "-0.063848" }, "yanlis",
+   "Yanlış: dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 3). Formülü ve " +
+   "yerine konan sayıları yeniden gözden geçirin."],
+  // Row 24: the written k2 rounded to seven decimals gives this k3; k1 is not what it reads.
+  [23, "k3", "-0.009070930", { k1: "-0.009524", k2: "-0.00954967" }, "erken",
+   "Kısmen doğru: önceki değer (k2) yedi ondalığa yuvarlanıp kullanılınca çıkan değer bu. " +
+   "Yedi basamak yazdığınız bir sonuç için onu erken yuvarlamışsınız: onu yuvarlamadan " +
+   "kullanın."],
+  // Row 11: right to six digits, with a 0 after them that is not the seventh digit.
+  [10, "y", "0.3328720", {}, "dogru",
+   "Doğru, altı anlamlı basamağa kadar: tablodaki altı basamaklı sayılarla hesaplanan değer, " +
+   "altı anlamlı basamağa yuvarlanmış. Sondaki 0 da bir basamaktır: yedi basamakla bu değer " +
+   "0.3328716 olur."],
+  [10, "y", "0.33287200", {}, "dogru",
+   "Doğru, altı anlamlı basamağa kadar: tablodaki altı basamaklı sayılarla hesaplanan değer, " +
+   "altı anlamlı basamağa yuvarlanmış. Sondaki 0’lar da basamaktır: sekiz basamakla bu değer " +
+   "0.33287162 olur."],
+  [10, "y", "0.332872", {}, "dogru",
+   "Doğru: tablodaki altı basamaklı sayılarla hesaplanan değer, altı anlamlı basamağa " +
+   "yuvarlanmış. Tablodaki değer (0.332871) son basamakta farklı: program hesabı tek " +
+   "duyarlıkla tuttuğu değerlerle yapar. Nedeni yukarıda."],
+  // Row 5: the same 0 after the table's six digits.
+  [4, "y", "0.6065310", {}, "dogru",
+   "Doğru: programın tuttuğu değer, yedi anlamlı basamağa yuvarlanmış. Tablodaki değer " +
+   "bunun altı anlamlı basamağa yuvarlanmış hâli."],
+  // Row 2: the value the program held, as the step prints it.
+  [1, "k1", "-0.08595956", {}, "dogru",
+   "Doğru: programın tuttuğu değer, yedi anlamlı basamağa yuvarlanmış. Tablodaki değer " +
+   "bunun altı anlamlı basamağa yuvarlanmış hâli."],
+  // y worked at full precision from the table's six-digit k's, ten digits typed: one kind
+  // of verdict, with the reference named, in every row.
+  [4, "y", "0.6065306667", {}, "dogru",
+   "Doğru: tablodaki altı basamaklı sayılarla hesaplanan değer, on anlamlı basamağa " +
+   "yuvarlanmış. Tablodaki değer bunun altı anlamlı basamağa yuvarlanmış hâli."],
+  [10, "y", "0.3328716167", {}, "dogru",
+   "Doğru: tablodaki altı basamaklı sayılarla hesaplanan değer, on anlamlı basamağa " +
+   "yuvarlanmış. Tablodaki değer (0.332871) son basamakta farklı: program hesabı tek " +
+   "duyarlıkla tuttuğu değerlerle yapar. Nedeni yukarıda."],
+  [16, "y", "0.1826839833", {}, "dogru",
+   "Doğru: tablodaki altı basamaklı sayılarla hesaplanan değer, on anlamlı basamağa " +
+   "yuvarlanmış. Tablodaki değer bunun altı anlamlı basamağa yuvarlanmış hâli."],
+  [23, "y", "0.09071809667", {}, "dogru",
+   "Doğru: tablodaki altı basamaklı sayılarla hesaplanan değer, on anlamlı basamağa " +
+   "yuvarlanmış. Tablodaki değer (0.0907182) son basamakta farklı: program hesabı tek " +
+   "duyarlıkla tuttuğu değerlerle yapar. Nedeni yukarıda."],
+  // Row 5: the k's rounded to four decimals give 0.6065533, an early rounding; 0.606537
+  // is what no rounding of them gives.
+  [4, "y", "0.6065533", {}, "erken",
+   "Kısmen doğru: önceki değerler (k0, k1, k2, k3) dört ondalığa yuvarlanıp kullanılınca " +
+   "çıkan değer bu. Yedi basamak yazdığınız bir sonuç için onları erken yuvarlamışsınız: " +
+   "onları yuvarlamadan kullanın."],
+  [4, "y", "0.606537", {}, "yanlis",
+   "Yanlış: altıncı anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 7). Formülü ve " +
+   "yerine konan sayıları yeniden gözden geçirin."],
+  // Row 1: Euler's step gives 0.9 exactly; one digit, and the other ways named.
+  [0, "y", "0.9", {}, "az",
+   "Kısmen doğru: yazdığınız tek basamak tutuyor, ama tabloda altı anlamlı basamak var. " +
+   "Tablodaki altı basamaklı sayılarla hesaplanan değer, bir anlamlı basamağa yuvarlanmış. " +
+   "Bu sayı başka bir yoldan da çıkabilirdi (Euler yönteminin adımını, yᵢ + k0, almak ya da " +
+   "ağırlıkları 1, 1, 1, 1 almak ya da ağırlıkları 2, 1, 1, 2 almak ya da artımların düz " +
+   "ortalamasını almak); doğru sonuçla aynı olduğu için yanlış sayılmadı."],
+  [0, "k2", "-0.095", {}, "az",
+   "Kısmen doğru: yazdığınız iki basamak da tutuyor, ama tabloda altı anlamlı basamak var. " +
+   "Tablodaki altı basamaklı sayılarla hesaplanan değer, iki anlamlı basamağa yuvarlanmış. " +
+   "Bu sayı başka bir yoldan da çıkabilirdi (önceki k’yi yazmak); doğru sonuçla aynı olduğu " +
+   "için yanlış sayılmadı."],
+  // Row 24: k1 to three decimals is -0.010, which is not its rounding to two significant
+  // digits (-0.0095): said as what it is.
+  [23, "k1", "-0.010", {}, "az",
+   "Kısmen doğru: yazdığınız sayı üç ondalıkla tutuyor, ama tabloda altı anlamlı basamak var. " +
+   "Tablodaki altı basamaklı sayılarla hesaplanan değer, üç ondalığa yuvarlanmış. Bu sayı " +
+   "başka bir yoldan da çıkabilirdi (önceki artımı eklememek ya da önceki k’yi yazmak); doğru " +
+   "sonuçla aynı olduğu için yanlış sayılmadı."],
+  // Row 2: a slip followed through; k2 reads k1, and says so.
+  [1, "k2", "-0.08641194", { k1: "-0.0814353" }, "kendi",
+   "Tutarlı: k1 değeriniz (-0.0814353) tablodakinden (-0.0859596) farklı; bu sonuç ondan " +
+   "doğru hesaplanmış."],
+  // Row 24: a right k2 is not "different from the table" for the k3 worked from it.
+  [23, "k3", "-0.009070933", { k2: "-0.00954967" }, "dogru",
+   "Doğru: yazdığınız k2 değeriyle (-0.00954967) hesaplanan değer tam olarak bu. Tablodaki " +
+   "değer (-0.00907094) son basamakta farklı: program hesabı tek duyarlıkla tuttuğu " +
+   "değerlerle yapar. Nedeni yukarıda."],
+  // Row 29: a y off from the third digit, with no boxes of the student's own above it.
+  [28, "y", "0.0551199", {}, "yanlis",
+   "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). Formülü ve " +
+   "yerine konan sayıları yeniden gözden geçirin."],
+];
+
+test("the cases a student met, word for word", () => {
+  for (const [i, ad, metin, kutular, tur, ileti] of SABIT) {
+    const d = denetle(i, ad, metin, kutular);
+    const yer = "row " + (i + 1) + " " + ad + " " + metin;
+    assert.equal(d.tur, tur, yer + ": " + d.ileti);
+    assert.equal(d.ileti, ileti, yer);
+  }
+});
+
+test("a slip to two digits is named only where it is exact, to three where it rounds", () => {
+  // Row 2's k1 with y + k0 for y + k0/2: exactly -0.08143533.
+  const iki = denetle(1, "k1", "-0.081");
+  assert.equal(iki.tur, "yanlis");
+  assert.deepEqual(iki.yanlislar, []);
+  const uc = denetle(1, "k1", "-0.0814");
+  assert.deepEqual([uc.tur, uc.yanlislar.map((y) => y.ad)], ["yanlis", ["k_yarim_degil"]]);
+});
+
+test("the first digit that differs is marked, and named in words", () => {
+  // Row 2's k1: exactly -0.085959515.
+  for (const [metin, k, isaretli, sozle] of [
+    ["-0.08594", 3, ["-0.0859", "4", ""], "dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 4)"],
+    ["-0.0858", 2, ["-0.085", "8", ""], "üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 8)"],
+    ["-0.0869595", 1, ["-0.08", "6", "9595"], "ikinci anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 6)"],
+    ["-0.7", 0, ["-0.", "7", ""], "daha ilk anlamlı rakamda ayrılıyor (yazdığınız rakam 7)"],
+  ]) {
+    const d = denetle(1, "k1", metin);
+    assert.equal(d.tur, "yanlis", metin + ": " + d.ileti);
+    assert.equal(d.k, k, metin);
+    assert.deepEqual([d.isaret.once, d.isaret.rakam, d.isaret.sonra], isaretli, metin);
+    assert.ok(d.ileti.includes(sozle), metin + ": " + d.ileti);
+  }
+});
+
+test("the other sign alone: the slip named, no digit marked, nothing said of the digits", () => {
+  // Row 2's k1, where the table's last digit is not the exact value's.
+  const d = denetle(1, "k1", "0.0859596");
+  assert.deepEqual([d.tur, d.yanlislar.map((y) => y.ad), d.isaret], ["yanlis", ["isaret"], null]);
+  assert.doesNotMatch(d.ileti, /ayrılıyor/);
+});
+
+test("a number is judged on a pause only once it is finished", () => {
+  for (const [metin, tablodaki, bitmis] of [
+    ["-", "-0.0859596", false], ["-0", "-0.0859596", false], ["-0.", "-0.0859596", false],
+    ["-0.0", "-0.0859596", false], ["-0.01", "-0.0859596", false], ["-0.08", "-0.0859596", false],
+    ["-0.085", "-0.0859596", false], ["-0.0859", "-0.0859596", true], ["-0.1", "-0.1", true], ["-0.095", "-0.095", true],
+    ["abc", "-0.1", false], ["", "-0.1", false], ["0.9", null, false], ["0.905", null, true],
+  ]) {
+    assert.equal(denetim.bitmis_mi(metin, tablodaki), bitmis, JSON.stringify(metin));
+  }
+});
+
+test("what cannot be a number gets one short sentence, never an exception", () => {
+  for (const metin of ["", " ", "abc", "1,2,3", "1.2.3", "1e999", "1e-999", "9".repeat(300),
+                       "-", ".", ",", "--1", "1-", "+-1", "0x1F", "∞", "NaN", "1/3",
+                       "-0.1 -0.095 -0.09525 -0.090475", "\t-0.1\n-0.095\n", "1 000",
+                       "١٢", "1e", "e5", "0,0,1", "1.,5", "10^", "\u200e", "\ufeff-0.1",
+                       null, undefined, 12]) {
+    const d = denetle(0, "k0", metin);
+    assert.ok(typeof d.ileti === "string" && d.ileti.length > 0, String(metin));
+  }
+  assert.equal(denetle(0, "k0", "\ufeff-0.1\u200f").tur, "tablo");
+});

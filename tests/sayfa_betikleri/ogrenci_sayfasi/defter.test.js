@@ -1,0 +1,72 @@
+// The student's work kept: in a storage like the browser's, one that refuses, and one that
+// is full.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as defter from "../../../web/ogrenci_sayfasi/defter.js";
+
+// A storage as the browser's localStorage is: strings under keys; `reddet` makes every use
+// throw as a refused one does, `dolu` every write as a full one does.
+function depo({ reddet = false, dolu = false } = {}) {
+  const m = new Map();
+  const hata = (ad) => Object.assign(new Error(ad), { name: ad });
+  return {
+    m,
+    getItem: (k) => { if (reddet) throw hata("SecurityError"); return m.has(k) ? m.get(k) : null; },
+    setItem: (k, v) => {
+      if (reddet) throw hata("SecurityError");
+      if (dolu) throw hata("QuotaExceededError");
+      m.set(k, String(v));
+    },
+  };
+}
+
+test("the work is kept under the rules' version, and read back as it was", () => {
+  const d = depo();
+  defter.yukle(d);
+  assert.equal(defter.uyarisi(), "");
+  defter.yaz(4, { yi: "0.67032", k0: "-0.067032", k1: "" },
+             { k0: { tur: "tablo", sinif: "dogru", yanlislar: [], kutu: null }, k1: { tur: "x" } });
+  defter.yaz(1, { k1: "-0.0814353" });
+  defter.ogrenciyi_yaz({ ad: "Ayşe Yılmaz", numara: "2024001" });
+  defter.yuvarlamayi_yaz({ tur: "ondalik", n: 4 });
+  assert.deepEqual([...d.m.keys()], [defter.ANAHTAR]);
+  assert.ok(defter.ANAHTAR.includes(defter.SURUM));
+  // A reload: a fresh read of the same storage.
+  defter.yukle(d);
+  assert.deepEqual(defter.satirlar(), [1, 4]);
+  assert.deepEqual(defter.oku(4), { yi: "0.67032", k0: "-0.067032" });
+  // What was said of an empty box is not kept.
+  assert.deepEqual(Object.keys(defter.yargilari(4)), ["k0"]);
+  assert.deepEqual(defter.ogrenci(), { ad: "Ayşe Yılmaz", numara: "2024001" });
+  assert.deepEqual(defter.yuvarlama(), { tur: "ondalik", n: 4 });
+  // A row emptied is forgotten; the whole cleared when asked.
+  defter.yaz(1, { k1: "" });
+  assert.deepEqual(defter.satirlar(), [4]);
+  defter.hepsini_sil();
+  defter.yukle(d);
+  assert.deepEqual(defter.satirlar(), []);
+  assert.deepEqual(defter.ogrenci(), { ad: "Ayşe Yılmaz", numara: "2024001" });
+});
+
+test("work kept by other rules, or not readable, is not taken for this work", () => {
+  const d = depo();
+  d.m.set("rk4.calisma.eski", JSON.stringify({ satirlar: { 3: { kutular: { k0: "1" } } } }));
+  d.m.set(defter.ANAHTAR, "{not json");
+  defter.yukle(d);
+  assert.deepEqual(defter.satirlar(), []);
+  assert.equal(d.m.get("rk4.calisma.eski").includes("k0"), true, "left alone");
+});
+
+test("storage refused, or full: said once, and the work kept while the page is open", () => {
+  for (const [ne, d] of [["refused", depo({ reddet: true })], ["none", null], ["full", depo({ dolu: true })]]) {
+    defter.yukle(d);
+    defter.yaz(2, { k0: "-0.0818731" });
+    assert.deepEqual(defter.oku(2), { k0: "-0.0818731" }, ne);
+    const ilk = defter.uyarisi();
+    assert.match(ilk, /Çalışmamı indir/, ne);
+    defter.yaz(2, { k0: "-0.0818731", k1: "-0.0777794" });
+    assert.equal(defter.uyarisi(), "", ne + ": said once");
+    assert.deepEqual(defter.oku(2), { k0: "-0.0818731", k1: "-0.0777794" }, ne);
+  }
+});

@@ -1,0 +1,43 @@
+// Answer-first: which values are on the page, what the address says, and when the parts that
+// draw values are told to draw again.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as gizlilik from "../../../web/ogrenci_sayfasi/gizlilik.js";
+
+test("a value brought in redraws the page only while answer-first is on", () => {
+  let cagri = 0;
+  gizlilik.dinle(() => { cagri += 1; });
+  gizlilik.ac(false);
+  cagri = 0;
+  // Off: every value is on the page; one judged is remembered, and nothing is drawn again.
+  assert.ok(gizlilik.gorunur(5, "k1"));
+  gizlilik.goster(3, "k1");
+  assert.equal(cagri, 0);
+  assert.deepEqual(gizlilik.gizliler(3), []);
+  // On: what was judged before is in, the rest out, row 1 always in.
+  gizlilik.ac(true);
+  assert.equal(cagri, 1);
+  assert.ok(gizlilik.gorunur(4, "k1"));
+  assert.ok(!gizlilik.gorunur(4, "k0"));
+  assert.ok(gizlilik.gorunur(1, "k3"));
+  assert.deepEqual(gizlilik.gizliler(3), ["k0", "k2", "k3", "y"]);
+  // A step's next y is the next row's y; its exp(−x) comes in with it.
+  gizlilik.goster(3, "y");
+  assert.equal(cagri, 2);
+  assert.ok(gizlilik.gorunur(5, "y") && gizlilik.gorunur(5, "gercek"));
+  gizlilik.goster(3, "y");
+  assert.equal(cagri, 2, "a value already in is not drawn again");
+  gizlilik.ac(false);
+});
+
+test("the address: the open row and the switch, both ways", () => {
+  for (const [hash, beklenen] of [
+    ["#satir=5&gizli", { satir: 5, gizli: true }], ["#gizli", { satir: null, gizli: true }],
+    ["#satir=30", { satir: 30, gizli: false }], ["#satir=31&gizli=0", { satir: null, gizli: false }],
+    ["#satir=abc", { satir: null, gizli: false }], ["", { satir: null, gizli: false }]]) {
+    assert.deepEqual(gizlilik.adresten(hash), beklenen, hash);
+  }
+  assert.equal(gizlilik.adrese({ satir: 5, gizli: true }), "satir=5&gizli");
+  assert.equal(gizlilik.adrese({ satir: null, gizli: false }), "");
+});

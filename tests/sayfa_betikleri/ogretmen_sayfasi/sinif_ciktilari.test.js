@@ -1,0 +1,124 @@
+// What marking a class gives the teacher, from a small class whose verdicts the model gives
+// (row 5: the table's k0 and k1; k0 without h, then k1 right from it; k1 cut, not rounded;
+// row 6: k0 right to three digits, fewer than the four asked for by default), a duplicate, a row out of range and a name a spreadsheet would run: the
+// marked file has every line, the grades file every student, the summary every count.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import * as okuma from "../../../web/ogretmen_sayfasi/sinif_okuma.js";
+import * as notu from "../../../web/ogretmen_sayfasi/sinif_notu.js";
+import * as cikti from "../../../web/ogretmen_sayfasi/sinif_ciktilari.js";
+import { model } from "../yukle.js";
+
+const m = model("adim_modeli.py");
+const SINIF = [
+  "Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y",
+  "101;Ayşe Yılmaz;5;;-0,0670320;-0,0636804;;;",
+  "101;Ayşe Yılmaz;6;;-0,0607;;;;",
+  "102;Mehmet Öz;5;;-0,6703200;-0,03351600;;;",
+  "103;=HYPERLINK(\"\"x\"\");5;;;-0,0636;;;".replace(/""/g, "\""),
+  "103;=HYPERLINK(\"x\");5;;;;;;",
+  "104;Can Er;40;;;;;;",
+].join("\r\n");
+
+// The model says of these numbers, in row 5, what the summary and the files must show.
+function modelde(k, metin, kutular = {}, i = 4) {
+  return m.ogrenci.find((d) => d[0] === i && d[2] === k && d[3] === metin &&
+    JSON.stringify(d[1]) === JSON.stringify(kutular));
+}
+
+function isaretle() {
+  const satirlar = okuma.satirlari_ayikla(okuma.tabloyu_oku(SINIF));
+  const ayar = notu.ayarlari_oku({});
+  return { satirlar, notlar: satirlar.map((s) => notu.satiri_notla(s, m.satirlar, m.tutulanlar, ayar)) };
+}
+
+// A CSV line split back into fields, quotes undone.
+const alanlar = (satir, ayirici) => [...satir.matchAll(new RegExp(
+  "(?:^|" + ayirici + ")(\"(?:[^\"]|\"\")*\"|[^" + ayirici + "]*)", "g"))]
+  .map((e) => e[1].replace(/^"(.*)"$/s, "$1").replace(/""/g, "\""));
+
+test("the model's verdicts for the fixture's numbers", () => {
+  assert.equal(modelde("k0", "-0.0670320")[4], "tablo");
+  assert.equal(modelde("k1", "-0.0636804", { k0: "-0.0670320" })[4], "tablo");
+  assert.deepEqual(modelde("k0", "-0.6703200").slice(4, 7), ["yanlis", "yanlis", ["h_yok"]]);
+  assert.equal(modelde("k1", "-0.03351600", { k0: "-0.6703200" })[4], "kendi");
+  assert.equal(modelde("k1", "-0.0636")[4], "kesik");
+  assert.equal(modelde("k0", "-0.0607", {}, 5)[4], "az");
+});
+
+test("the marked file: every line, in both forms, numbers plain, a formula never run", () => {
+  const { satirlar, notlar } = isaretle();
+  for (const [virgul, ayirici] of [[true, ";"], [false, ","]]) {
+    const metin = cikti.isaretli_dosya(satirlar, notlar, virgul);
+    assert.ok(metin.startsWith("\ufeff"));
+    const hatlar = metin.slice(1).split("\r\n").filter(Boolean).map((h) => alanlar(h, ayirici));
+    const b = hatlar[0];
+    assert.deepEqual(b, cikti.ISARETLI_BASLIKLAR);
+    assert.equal(hatlar.length, 7);
+    const sutun = (h, ad) => h[b.indexOf(ad)];
+    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Dosya satırı")), ["2", "3", "4", "5", "6", "7"]);
+    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Toplam")), ["2", "0", "1", "0", "", ""]);
+    const [ayse, , mehmet, cem, ikinci, can] = hatlar.slice(1);
+    assert.deepEqual([sutun(ayse, "k0"), sutun(ayse, "k0 türü"), sutun(ayse, "k0 puanı")],
+                     [virgul ? "-0,0670320" : "-0.0670320", "Doğru", "1"]);
+    assert.deepEqual([sutun(mehmet, "k0 türü"), sutun(mehmet, "k0 yanlışı"), sutun(mehmet, "k1 türü"),
+                      sutun(mehmet, "k1 puanı")], ["Yanlış", "h ile çarpmayı unutmak", "Tutarlı", "1"]);
+    assert.deepEqual([sutun(hatlar[2], "k0 türü"), sutun(hatlar[2], "k0 yanlışı"), sutun(hatlar[2], "k0 puanı")],
+                     ["Kısmen doğru", "az basamakla yazmak (en az 4 anlamlı basamak)", "0"]);
+    assert.deepEqual([sutun(cem, "Ad Soyad"), sutun(cem, "k1 türü"), sutun(cem, "k1 yanlışı")],
+                     ["'=HYPERLINK(\"x\")", "Kısmen doğru", "son rakamı yuvarlamak yerine kesmek"]);
+    assert.match(sutun(ikinci, "Not"), /^6\. satır: 103 numaralı öğrencinin 5\. satırı 5\. satırda da var/);
+    assert.match(sutun(can, "Not"), /^7\. satır: satır numarası “40”/);
+    assert.equal(sutun(can, "Satır"), "");
+  }
+});
+
+test("the grades file: a line per student, the grade a number, feedback naming each slip", () => {
+  const { satirlar, notlar } = isaretle();
+  const metin = cikti.not_dosyasi(satirlar, notlar, 1000);
+  const hatlar = metin.slice(1).split("\r\n").filter(Boolean).map((h) => alanlar(h, ","));
+  assert.deepEqual(hatlar[0], cikti.NOT_BASLIKLARI);
+  assert.deepEqual(hatlar.slice(1).map((h) => h.slice(0, 2)),
+                   [["101", "2"], ["102", "1"], ["103", "0"], ["104", "0"]]);
+  assert.equal(hatlar[1][2], "Toplam 2 / 10 puan. 6. satır, k0: az basamakla yazmak (en az 4 anlamlı basamak).");
+  assert.equal(hatlar[2][2], "Toplam 1 / 10 puan. 5. satır, k0: h ile çarpmayı unutmak.");
+  assert.equal(hatlar[3][2], "Toplam 0 / 10 puan. 5. satır, k1: son rakamı yuvarlamak yerine kesmek. " +
+                             "6. dosya satırı notlandırılmadı.");
+  assert.equal(hatlar[4][2], "Toplam 0 / 10 puan. 7. dosya satırı notlandırılmadı.");
+});
+
+test("the class summary: kinds by box, slips by students most common first, totals", () => {
+  const { satirlar, notlar } = isaretle();
+  const o = cikti.ozet(satirlar, notlar);
+  assert.deepEqual(o.kutular.k0, { "Doğru": 1, "Kısmen doğru": 1, "Yanlış": 1, "Boş": 1 });
+  assert.deepEqual(o.kutular.k1, { "Doğru": 1, "Tutarlı": 1, "Kısmen doğru": 1, "Boş": 1 });
+  assert.deepEqual(o.kutular.y, { "Boş": 4 });
+  assert.deepEqual(o.yanlislar, [
+    { ad: "k0: az basamakla yazmak (en az 4 anlamlı basamak)", sayi: 1, ogrenciler: ["101"] },
+    { ad: "k0: h ile çarpmayı unutmak", sayi: 1, ogrenciler: ["102"] },
+    { ad: "k1: son rakamı yuvarlamak yerine kesmek", sayi: 1, ogrenciler: ["103"] }]);
+  assert.deepEqual(o.dagilim, [{ toplam: 0, sayi: 2 }, { toplam: 100, sayi: 1 }, { toplam: 200, sayi: 1 }]);
+  assert.equal(o.notlanmayan, 2);
+});
+
+test("feedback sheets: a student's numbers, each with the checker's own sentence", () => {
+  const { satirlar, notlar } = isaretle();
+  const sayfalar = cikti.geri_bildirim_sayfalari(satirlar, notlar, 1000);
+  assert.deepEqual(sayfalar.map((s) => s.numara), ["101", "102", "103", "104"]);
+  const mehmet = sayfalar[1];
+  assert.deepEqual([mehmet.ad, mehmet.toplam, mehmet.en_cok], ["Mehmet Öz", 100, 1000]);
+  assert.equal(mehmet.geri_bildirim, "Toplam 1 / 10 puan. 5. satır, k0: h ile çarpmayı unutmak.");
+  const [satir] = mehmet.satirlar;
+  assert.deepEqual([satir.satir, satir.satir_no, satir.toplam], [5, 4, 100]);
+  assert.deepEqual(satir.kutular.map((k) => [k.ad, k.metin, k.tur, k.puan]),
+                   [["k0", "-0,6703200", "Yanlış", 0], ["k1", "-0,03351600", "Tutarlı", 100]]);
+  // The sentence is the model's for these numbers, word for word, the student's k0 quoted
+  // as they typed it.
+  assert.equal(satir.kutular[0].ileti, modelde("k0", "-0.6703200")[8]);
+  assert.equal(satir.kutular[1].ileti,
+               modelde("k1", "-0.03351600", { k0: "-0.6703200" })[8].replace("-0.6703200", "-0,6703200"));
+  // Lines not marked are on the sheet with why.
+  assert.match(sayfalar[2].satirlar[1].neden, /^6\. satır: 103 numaralı/);
+  assert.equal(sayfalar[3].satirlar[0].satir, null);
+});

@@ -1,0 +1,239 @@
+// The page's watch over its worker, with workers that misbehave as real ones can: one that
+// dies, one that never answers, one that answers late or twice, one whose request throws,
+// one that cannot compile the code, one that cannot start. The deadlines run on a clock of
+// the test's own.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import { gozetmen } from "../../../web/program/gozetmen.js";
+import * as protokol from "../../../web/program/protokol.js";
+
+// A worker whose answers `davranis(istek, w)` decides: it may answer at once with
+// w.cevapla(istek, sonuc), fail the request with w.hata(istek, neden), say nothing, send an
+// error event with w.ariza(), or post anything with w.gelen(veri). It says it listens
+// unless `sessiz`.
+class SahteIsci {
+  constructor(davranis, { sessiz = false } = {}) {
+    this.davranis = davranis;
+    this.dinleyiciler = { message: [], error: [], messageerror: [] };
+    this.gelenler = [];
+    this.durduruldu = false;
+    if (!sessiz) queueMicrotask(() => this.gelen(protokol.HAZIR));
+  }
+  addEventListener(ad, f) { this.dinleyiciler[ad].push(f); }
+  postMessage(veri) {
+    if (this.durduruldu) return;
+    this.gelenler.push(veri);
+    queueMicrotask(() => this.davranis(veri, this));
+  }
+  terminate() { this.durduruldu = true; }
+  gelen(veri) { if (!this.durduruldu) for (const f of this.dinleyiciler.message) f({ data: veri }); }
+  cevapla(istek, sonuc) { this.gelen(protokol.yanit(istek.no, sonuc)); }
+  hata(istek, neden) { this.gelen(protokol.hata_yaniti(istek.no, neden)); }
+  ariza(tur = "error") {
+    if (!this.durduruldu) for (const f of this.dinleyiciler[tur]) f({ message: "boom", preventDefault() {} });
+  }
+}
+
+// A clock: zamanla/birak for the supervisor, ilerlet(ms) to move it on.
+function saat() {
+  let simdi = 0;
+  const bekleyenler = new Map();
+  let no = 0;
+  return {
+    zamanla: (f, ms) => { bekleyenler.set(++no, { f, zaman: simdi + ms }); return no; },
+    birak: (z) => { bekleyenler.delete(z); },
+    ilerlet(ms) {
+      simdi += ms;
+      for (const [z, b] of [...bekleyenler]) {
+        if (b.zaman <= simdi) { bekleyenler.delete(z); b.f(); }
+      }
+    },
+    kalan: () => bekleyenler.size,
+  };
+}
+
+// A well-behaved worker's answers.
+const iyi = (istek, w) => {
+  if (istek.tur === "derle") w.cevapla(istek, undefined);
+  else w.cevapla(istek, istek.tur + (istek.girdi === undefined ? "" : ":" + istek.girdi));
+};
+
+// The supervisor with workers made in turn by `davranislar` (the last one again after it),
+// and a page that answers "sayfada".
+function kur(davranislar, secenekler = {}) {
+  const isciler = [];
+  const yerler = [];
+  const s = saat();
+  let sayfada_soruldu = 0;
+  const g = gozetmen({
+    kod: "KOD",
+    yeni_isci: () => {
+      const d = davranislar[Math.min(isciler.length, davranislar.length - 1)];
+      if (d === "yok") throw new Error("no Worker here");
+      const w = new SahteIsci(d, secenekler);
+      isciler.push(w);
+      return w;
+    },
+    sayfadaki: () => {
+      sayfada_soruldu++;
+      return (istek) => Promise.resolve(istek.tur === "derle" ? undefined : "sayfada:" + istek.tur);
+    },
+    yer: (y) => yerler.push(y),
+    zamanla: s.zamanla,
+    birak: s.birak,
+  });
+  return { g, isciler, yerler, s, sayfada: () => sayfada_soruldu };
+}
+
+const bos_don = () => new Promise((bitti) => setImmediate(bitti));
+const SURE = protokol.ISTEKLER.calistir.sure;
+
+async function reddedilir(soz, tur) {
+  await assert.rejects(soz, (h) => h instanceof protokol.ProgramHatasi && h.tur === tur);
+}
+
+test("a worker that answers: the code first, then each request by its number", async () => {
+  const { g, isciler, yerler, s } = kur([iyi]);
+  assert.equal(await g.iste({ tur: "calistir", girdi: "1\n" }), "calistir:1\n");
+  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(isciler.length, 1);
+  assert.deepEqual(isciler[0].gelenler.map((v) => [v.no, v.tur]),
+                   [[1, "derle"], [2, "calistir"], [3, "tutulanlar"]]);
+  assert.equal(isciler[0].gelenler[0].kod, "KOD");
+  assert.ok(yerler.every((y) => y === "isci"));
+  assert.equal(s.kalan(), 0, "no deadline is left running once everything is answered");
+});
+
+test("a worker that never answers: rejected at the deadline, and a fresh worker next", async () => {
+  const { g, isciler, s } = kur([() => {}, iyi]);
+  const soz = g.iste({ tur: "calistir" });
+  await bos_don();
+  s.ilerlet(SURE - 1);
+  let bitti = false;
+  soz.then(() => { bitti = true; }, () => { bitti = true; });
+  await bos_don();
+  assert.equal(bitti, false, "not given up on before its deadline");
+  s.ilerlet(1);
+  await reddedilir(soz, "zaman_asimi");
+  assert.equal(isciler[0].durduruldu, true);
+  assert.equal(await g.iste({ tur: "calistir" }), "calistir");
+  assert.equal(isciler.length, 2);
+  assert.equal(isciler[1].gelenler[0].tur, "derle", "the fresh worker is handed the code again");
+});
+
+test("a worker that never says it listens, nor answers, is given up on too", async () => {
+  const { g, isciler, s } = kur([() => {}], { sessiz: true });
+  const soz = g.iste({ tur: "tutulanlar" });
+  await bos_don();
+  s.ilerlet(protokol.ISTEKLER.tutulanlar.sure);
+  await reddedilir(soz, "zaman_asimi");
+  assert.equal(isciler[0].durduruldu, true);
+});
+
+test("a worker that dies after it listens: what waits is rejected, the next goes to a fresh one", async () => {
+  const { g, isciler, sayfada } = kur([(istek, w) => { if (istek.tur !== "derle") w.ariza(); }, iyi]);
+  const iki = [g.iste({ tur: "calistir" }), g.iste({ tur: "tutulanlar" })];
+  for (const soz of iki) await reddedilir(soz, "isci_durdu");
+  assert.equal(isciler[0].durduruldu, true);
+  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(isciler.length, 2);
+  assert.equal(sayfada(), 0, "a worker that started is no reason to run on the page");
+});
+
+test("an answer that cannot be read stops the worker as well", async () => {
+  const { g, isciler } = kur([(istek, w) => { if (istek.tur !== "derle") w.ariza("messageerror"); }, iyi]);
+  await reddedilir(g.iste({ tur: "calistir" }), "isci_durdu");
+  assert.equal(isciler[0].durduruldu, true);
+});
+
+test("a late answer, after the deadline, and a second answer are both let go", async () => {
+  // Late: the worker is stopped at the deadline, and its answer, had it come, goes nowhere.
+  let gec = null;
+  const { g, isciler, s } = kur([(istek, w) => {
+    if (istek.tur === "calistir" && gec === null) gec = () => w.cevapla(istek, "gec");
+    else iyi(istek, w);
+  }]);
+  const soz = g.iste({ tur: "calistir" });
+  await bos_don();
+  s.ilerlet(SURE);
+  await reddedilir(soz, "zaman_asimi");
+  isciler[0].durduruldu = false;  // as if the message had been on its way already
+  gec();
+  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(isciler.length, 2);
+  // Twice: the first answer is the answer; the second is not taken for the next request.
+  const k = kur([(istek, w) => {
+    if (istek.tur === "derle") return w.cevapla(istek);
+    w.cevapla(istek, "ilk:" + istek.no);
+    w.cevapla(istek, "ikinci:" + istek.no);
+  }]);
+  assert.equal(await k.g.iste({ tur: "tutulanlar" }), "ilk:2");
+  assert.equal(await k.g.iste({ tur: "calistir" }), "ilk:3");
+  assert.equal(k.isciler.length, 1);
+});
+
+test("a request that throws as it is worked on is answered with why, and the worker goes on", async () => {
+  const { g, isciler } = kur([(istek, w) => {
+    if (istek.tur === "calistir") w.hata(istek, new TypeError("girdi is null"));
+    else iyi(istek, w);
+  }]);
+  const soz = g.iste({ tur: "calistir" });
+  await reddedilir(soz, "istek_hatasi");
+  await soz.catch((h) => assert.match(h.ayrinti, /girdi is null/));
+  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(isciler.length, 1);
+});
+
+test("a request that cannot be sent is rejected, not left waiting", async () => {
+  const { g, isciler, s } = kur([iyi]);
+  await g.iste({ tur: "tutulanlar" });
+  isciler[0].postMessage = () => { throw new Error("DataCloneError"); };
+  await reddedilir(g.iste({ tur: "calistir" }), "istek_hatasi");
+  assert.equal(s.kalan(), 0);
+});
+
+test("code that does not compile: asked once more in a fresh worker, then said so", async () => {
+  const derlemez = (istek, w) => w.hata(istek, new protokol.ProgramHatasi("derlenemedi", "CompileError"));
+  // Once: the fresh worker compiles it, and every request that waited is answered.
+  const bir = kur([derlemez, iyi]);
+  const iki = await Promise.all([bir.g.iste({ tur: "calistir" }), bir.g.iste({ tur: "tutulanlar" })]);
+  assert.deepEqual(iki, ["calistir", "tutulanlar"]);
+  assert.equal(bir.isciler.length, 2);
+  assert.equal(bir.isciler[0].durduruldu, true);
+  // Twice: rejected, and a later request (a new run) tries again in a worker of its own.
+  const hep = kur([derlemez, derlemez, iyi]);
+  await reddedilir(hep.g.iste({ tur: "calistir" }), "derlenemedi");
+  assert.equal(hep.isciler.length, 2);
+  assert.equal(await hep.g.iste({ tur: "calistir" }), "calistir");
+  assert.equal(hep.isciler.length, 3);
+});
+
+test("no worker at all, or one that fails before it listens: the program runs on the page", async () => {
+  const yok = kur(["yok"]);
+  assert.equal(await yok.g.iste({ tur: "calistir" }), "sayfada:calistir");
+  assert.equal(await yok.g.iste({ tur: "tutulanlar" }), "sayfada:tutulanlar");
+  assert.deepEqual([yok.sayfada(), yok.yerler.at(-1)], [1, "sayfa"]);
+  // A worker whose script fails as it starts: what was asked of it is asked on the page.
+  const bozuk = kur([(istek, w) => w.ariza()], { sessiz: true });
+  assert.equal(await bozuk.g.iste({ tur: "calistir" }), "sayfada:calistir");
+  assert.equal(bozuk.isciler[0].durduruldu, true);
+  assert.equal(await bozuk.g.iste({ tur: "calistir" }), "sayfada:calistir");
+  assert.equal(bozuk.isciler.length, 1, "once on the page, no worker is started again");
+});
+
+test("on the page, a failed start is tried again and told apart", async () => {
+  let deneme = 0;
+  const s = saat();
+  const g = gozetmen({
+    kod: "KOD",
+    yeni_isci: () => { throw new Error("no Worker"); },
+    sayfadaki: () => {
+      if (++deneme === 1) throw new Error("the script did not run");
+      return (istek) => Promise.resolve(istek.tur);
+    },
+    zamanla: s.zamanla, birak: s.birak,
+  });
+  await reddedilir(g.iste({ tur: "calistir" }), "derlenemedi");
+  assert.equal(await g.iste({ tur: "calistir" }), "calistir");
+});

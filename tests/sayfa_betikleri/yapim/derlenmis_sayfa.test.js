@@ -1,0 +1,233 @@
+// The page as it is built (RK4_SAYFA): its own code is one bundled script in strict mode
+// that leaves no global of its own and starts nothing before the page has been read; the
+// worker's script, the compiled program's JavaScript among it, is another, in a data block;
+// the Content-Security-Policy allows the two by their hashes, and the worker from a Blob;
+// the WebAssembly is in a data block too, before the script, that no script engine runs.
+// Both blocks hold gzip in base64.
+// Started where there is no document, as the page starts it for its worker, the worker's
+// script runs the program for the page's requests; run on a page, where no worker starts,
+// it hands the page the way to ask.
+
+import test from "node:test";
+import assert from "node:assert/strict";
+import crypto from "node:crypto";
+import fs from "node:fs";
+import vm from "node:vm";
+import zlib from "node:zlib";
+
+const sayfa = fs.readFileSync(process.env.RK4_SAYFA, "utf-8");
+const betikler = [...sayfa.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((e) => e[1]);
+const [betik] = betikler;
+// The data blocks, by their ids, as the bytes they hold.
+const bloklar = new Map([...sayfa.matchAll(
+  /<script type="application\/octet-stream" id="([\w-]+)">([A-Za-z0-9+/=]+)<\/script>/g)]
+  .map((e) => [e[1], { blok: e[0], base64: e[2], baytlar: Buffer.from(e[2], "base64") }]));
+// The worker's script: the block the page's script inflates as text.
+const [isci_kimligi] = [...bloklar.keys()].filter((k) => betik.includes('"' + k + '"') &&
+  zlib.gunzipSync(bloklar.get(k).baytlar).toString("utf-8").includes("rk4-program"));
+const isci_betigi = zlib.gunzipSync(bloklar.get(isci_kimligi).baytlar).toString("utf-8");
+// The program's code: the other block, handed to the worker as it is.
+const [kod_kimligi] = [...bloklar.keys()].filter((k) => k !== isci_kimligi);
+const kod = bloklar.get(kod_kimligi).base64;
+
+// A context with the little of a document the scripts touch before the page has been read:
+// the listeners they add, by event, the events they send, and the elements they ask for.
+function baglam(ogeler = {}) {
+  const dinleyiciler = {};
+  const gonderilen = [];
+  const b = vm.createContext({
+    EventTarget, CustomEvent,
+    document: {
+      addEventListener: (ad, f) => { (dinleyiciler[ad] ||= []).push(f); },
+      dispatchEvent: (olay) => { gonderilen.push(olay); return true; },
+      getElementById: (k) => ogeler[k] || null,
+    },
+  });
+  return { b, dinleyiciler, gonderilen, once: new Set(Object.keys(b)) };
+}
+
+test("one script of the page's own, and the worker's script with the compiled program", () => {
+  assert.equal(betikler.length, 1);
+  assert.equal(bloklar.size, 2);
+  assert.match(isci_betigi, /rk4_tutulan/);
+  assert.doesNotMatch(betik, /rk4_tutulan/);
+  assert.ok(betik.includes('"' + isci_kimligi + '"'), "the page's script reads the block by its id");
+});
+
+test("both scripts are strict throughout: an assignment to an undeclared name throws", () => {
+  const tanimsiz = (e) => e.name === "ReferenceError" && /boyle_bir_ad_yok/.test(e.message);
+  for (const metin of [betik, isci_betigi]) {
+    assert.match(metin, /^"use strict";/);
+    assert.throws(() => vm.runInContext(metin + "\n;boyle_bir_ad_yok = 1;", baglam().b), tanimsiz);
+    // And inside the bundle's own function, where the code runs.
+    const icinde = metin.replace(/\}\)\(\);\s*$/, ";boyle_bir_ad_yok = 1;})();");
+    assert.notEqual(icinde, metin);
+    assert.throws(() => vm.runInContext(icinde, baglam().b), tanimsiz);
+  }
+});
+
+test("run, the page's script leaves no global and waits for the page to be read", () => {
+  const { b, dinleyiciler, once } = baglam();
+  vm.runInContext(betik, b);
+  assert.deepEqual(Object.keys(b).filter((k) => !once.has(k)), []);
+  assert.deepEqual(Object.keys(dinleyiciler), ["DOMContentLoaded"]);
+  assert.equal(dinleyiciler.DOMContentLoaded.length, 1);
+});
+
+test("run on the page, the worker's script leaves no global and hands over the way to ask", () => {
+  const { b, dinleyiciler, gonderilen, once } = baglam();
+  vm.runInContext(isci_betigi, b);
+  assert.deepEqual(Object.keys(b).filter((k) => !once.has(k)), []);
+  assert.deepEqual(Object.keys(dinleyiciler), []);
+  assert.deepEqual(gonderilen.map((o) => [o.type, typeof o.detail]), [["rk4-program", "function"]]);
+});
+
+test("the WebAssembly and the worker's script are gzipped data blocks before the script", () => {
+  for (const [kimlik, { blok, baytlar }] of bloklar) {
+    assert.ok(sayfa.indexOf(blok) < sayfa.indexOf("<script>"));
+    assert.deepEqual([...baytlar.subarray(0, 3)], [0x1f, 0x8b, 8], kimlik);  // gzip, deflate
+    // No time in the header: the same code gives the same page.
+    assert.equal(baytlar.readUInt32LE(4), 0, kimlik);
+    assert.ok(betik.includes('"' + kimlik + '"'), "the script reads the block " + kimlik + " by its id");
+  }
+  const wasm = zlib.gunzipSync(bloklar.get(kod_kimligi).baytlar);
+  assert.deepEqual([...wasm.subarray(0, 4)], [0, 0x61, 0x73, 0x6d]);  // "\0asm"
+  // Held this way, the code takes less than half the bytes it would take in base64 alone.
+  const base64_ile = Math.ceil(wasm.length / 3) * 4;
+  assert.ok(kod.length < base64_ile / 2, kod.length + " of " + base64_ile);
+});
+
+test("the policy allows exactly the two scripts, the worker from a Blob, and the style", () => {
+  const politika = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(sayfa)[1];
+  const izinli = new Set([...politika.matchAll(/'sha256-([^']+)'/g)].map((e) => e[1]));
+  const ozet = (metin) => crypto.createHash("sha256").update(metin, "utf-8").digest("base64");
+  assert.ok(izinli.has(ozet(betik)));
+  assert.ok(izinli.has(ozet(isci_betigi)));
+  assert.equal(izinli.size, 3);
+  const yonergeler = new Map(politika.split(/;\s*/).map((y) => [y.split(" ")[0], y]));
+  assert.equal(yonergeler.get("default-src"), "default-src 'none'");
+  assert.equal(yonergeler.get("worker-src"), "worker-src blob:");
+  assert.deepEqual([...yonergeler.keys()].filter((y) => /-src$/.test(y)).sort(),
+                   ["default-src", "script-src", "style-src", "worker-src"]);
+});
+
+// The worker's script started as a dedicated worker: a global with self, postMessage and the
+// message listener, and no document. iste() sends a request with a number and waits for its answer.
+function isci() {
+  const gelenler = [];
+  let dinleyici = null;
+  const bekleyen = new Map();
+  const self = {
+    addEventListener: (ad, f) => { if (ad === "message") dinleyici = f; },
+    postMessage: (veri, aktarilan = []) => {
+      gelenler.push(veri);
+      if (bekleyen.has(veri.no)) bekleyen.get(veri.no)({ veri, aktarilan });
+    },
+  };
+  vm.runInContext(isci_betigi, vm.createContext({ self, setTimeout, atob, EventTarget, CustomEvent }));
+  let no = 0;
+  const iste = (istek) => new Promise((ver) => {
+    bekleyen.set(++no, ver);
+    dinleyici({ data: Object.assign({ no }, istek) });
+  });
+  return { gelenler, iste };
+}
+
+test("started as the worker, it runs the program for the page's requests", async () => {
+  const w = isci();
+  // (The worker's objects are of its own realm: compared by their JSON.)
+  assert.equal(JSON.stringify(w.gelenler), '[{"hazir":true}]');
+  assert.equal("hata" in (await w.iste({ tur: "derle", kod })).veri, false);
+  const metin = (c) => Buffer.from(c).toString("latin1");
+
+  // With nothing typed: what it writes before it reads, then the wait for more.
+  const ilk = (await w.iste({ tur: "calistir", girdi: new Uint8Array(0), dosya_sonu: false })).veri.sonuc;
+  assert.equal(ilk.fazlasini_istedi, true);
+  assert.equal(ilk.okumadan_once, ilk.cikti.length);
+  assert.match(metin(ilk.cikti), /misiniz\? \( 1 \/ 0 \) : $/);
+
+  // With the answer: the same start, the table, the exit status 1, the bytes handed over.
+  const { veri, aktarilan } = await w.iste({ tur: "calistir", girdi: new TextEncoder().encode("1\n"),
+                                              dosya_sonu: false });
+  const { sonuc } = veri;
+  assert.deepEqual([sonuc.fazlasini_istedi, sonuc.durum], [false, 1]);
+  assert.equal(sonuc.okumadan_once, ilk.cikti.length);
+  assert.ok(metin(sonuc.cikti).startsWith(metin(ilk.cikti)));
+  assert.match(metin(sonuc.cikti), /\n 30\.\t\( 2\.9,\t0\.0550234 \)/);
+  assert.equal(aktarilan.length, 1);
+  assert.equal(aktarilan[0], sonuc.cikti.buffer);
+
+  // What it holds: row 1 from (0, 1), k0 = h f(0, 1) = -0.1 in single precision.
+  const satirlar = (await w.iste({ tur: "tutulanlar" })).veri.sonuc;
+  assert.equal(satirlar.length, 30);
+  assert.deepEqual([satirlar[0].x, satirlar[0].y, satirlar[0].k[0]], [0, 1, Math.fround(-0.1)]);
+  assert.equal(satirlar[1].y, satirlar[0].y_sonraki);
+
+  // A request it does not know is answered with why, not left waiting.
+  assert.equal((await w.iste({ tur: "boyle_bir_istek_yok" })).veri.hata.tur, "bilinmeyen_istek");
+});
+
+test("every request is answered, whatever is thrown as it is worked on", async () => {
+  const w = isci();
+  const hatasi = async (istek) => (await w.iste(istek)).veri.hata;
+  // Asked before the code: it cannot make the program.
+  assert.equal((await hatasi({ tur: "tutulanlar" })).tur, "derlenemedi");
+  assert.equal((await hatasi({ tur: "calistir", girdi: new Uint8Array(0) })).tur, "derlenemedi");
+  // Code that is no WebAssembly, then the right code: a failed compile is not kept.
+  assert.equal((await hatasi({ tur: "derle", kod: "AAAA" })).tur, "derlenemedi");
+  assert.equal(await hatasi({ tur: "derle", kod }), undefined);
+  // A run whose standard input is not bytes throws inside the program's read.
+  const bozuk = await hatasi({ tur: "calistir", girdi: null });
+  assert.equal(bozuk.tur, "istek_hatasi");
+  // And the worker goes on.
+  const { veri } = await w.iste({ tur: "calistir", girdi: new TextEncoder().encode("0\n") });
+  assert.equal(veri.sonuc.durum, 1);
+  // A request with no kind at all.
+  assert.equal((await hatasi({})).tur, "bilinmeyen_istek");
+});
+
+// The worker's script as a Worker the page's own watch (web/gozetmen.js) talks to: messages
+// copied as a browser copies them, each in a task of its own, and nothing after terminate().
+class BetikIscisi {
+  constructor() {
+    this.dinleyiciler = { message: [], error: [], messageerror: [] };
+    this.durduruldu = false;
+    const self = {
+      addEventListener: (ad, f) => { if (ad === "message") this.icerideki = f; },
+      postMessage: (veri) => setImmediate(() => {
+        if (!this.durduruldu) for (const f of this.dinleyiciler.message) f({ data: structuredClone(veri) });
+      }),
+    };
+    vm.runInContext(isci_betigi, vm.createContext({ self, setTimeout, atob, EventTarget, CustomEvent }));
+  }
+  addEventListener(ad, f) { this.dinleyiciler[ad].push(f); }
+  postMessage(veri) {
+    const kopya = structuredClone(veri);
+    setImmediate(() => { if (!this.durduruldu) this.icerideki({ data: kopya }); });
+  }
+  terminate() { this.durduruldu = true; }
+}
+
+test("the page's watch and the worker's script speak the same protocol", async () => {
+  const { gozetmen } = await import("../../../web/program/gozetmen.js");
+  const isciler = [];
+  let son_zaman = null;
+  const g = gozetmen({
+    kod,
+    yeni_isci: () => { const w = new BetikIscisi(); isciler.push(w); return w; },
+    sayfadaki: () => { throw new Error("the page is not needed here"); },
+    zamanla: (f) => { son_zaman = f; return 1; },
+    birak: () => {},
+  });
+  const sonuc = await g.iste({ tur: "calistir", girdi: new TextEncoder().encode("1\n"), dosya_sonu: false });
+  assert.equal(sonuc.durum, 1);
+  assert.match(Buffer.from(sonuc.cikti).toString("latin1"), /\n 30\.\t\( 2\.9,\t0\.0550234 \)/);
+  // A worker that stops without a word (killed for its memory, say): at the deadline the
+  // run is given up on, and the next request gets a fresh worker, handed the code again.
+  const soz = g.iste({ tur: "tutulanlar" });
+  isciler[0].terminate();
+  son_zaman();
+  await assert.rejects(soz, (h) => h.tur === "zaman_asimi");
+  assert.equal((await g.iste({ tur: "tutulanlar" })).length, 30);
+  assert.equal(isciler.length, 2);
+});

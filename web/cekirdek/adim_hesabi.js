@@ -1,0 +1,130 @@
+// A row's step worked out as a student works it with a calculator: each of its five formulas
+// with the table's printed numbers in place, what that gives exactly, that rounded to the
+// table's six significant digits, and the table's own value. Where the two differ in the last
+// digit, the reason: the program computes from the values it holds, not from the six-digit
+// strings it prints, and the held values that decide the place are named.
+
+import * as o from "./ondalik.js";
+import { FORMULLER } from "./formuller.js";
+
+const H = o.kesir(1n, 10n);
+const IKI = o.kesir(2n);
+const ALTI = o.kesir(6n);
+
+// A row's printed numbers as exact values: {y, k0, k1, k2, k3}.
+export const yazilanlar = (s) => ({ y: o.oku(s.y), k0: o.oku(s.k[0]), k1: o.oku(s.k[1]),
+                                    k2: o.oku(s.k[2]), k3: o.oku(s.k[3]) });
+
+// A value to as many digits as a calculator shows, and where it does not end, "…".
+const hesap_makinesi = (a) => o.yaz(a, 12);
+
+// The row's step: five results, {ad, formul, yerine, tam (exact), tam_metni, yuvarlanmis
+// (to six digits), tablodaki (or null, after the last row), esit, neden (or null)}. `s` and
+// `sonraki` are rows as printed; `tutulan` what the program held for the row: {y, k, y_sonraki}
+// as JavaScript numbers, or null while it is not known.
+export function adim(s, sonraki, tutulan) {
+  const yazilan = yazilanlar(s);
+  const yazilan_metin = { y: s.y, k0: s.k[0], k1: s.k[1], k2: s.k[2], k3: s.k[3] };
+  const saklanan = tutulan && {
+    y: o.ikili(tutulan.y), k0: o.ikili(tutulan.k[0]), k1: o.ikili(tutulan.k[1]),
+    k2: o.ikili(tutulan.k[2]), k3: o.ikili(tutulan.k[3]),
+  };
+  return FORMULLER.map((F, j) => {
+    const tam = F.deger(yazilan);
+    const yuvarlanmis = o.basamakli(tam, 6);
+    const tablodaki = j < 4 ? s.k[j] : sonraki ? sonraki.y : null;
+    const esit = tablodaki === null ? null : o.esit(o.yuvarla(tam, 6), o.oku(tablodaki));
+    const sonuc = { ad: F.ad, formul: F.formul, yerine: F.yerine(s), tam,
+                    tam_metni: hesap_makinesi(tam), yuvarlanmis, tablodaki, esit, neden: null };
+    if (esit === false && saklanan) {
+      sonuc.neden = neden(F, yazilan, yazilan_metin, saklanan, o.oku(tablodaki));
+    }
+    return sonuc;
+  });
+}
+
+// Which held values decide a place where the printed numbers give another last digit: the
+// first of the formula's values, one at a time (y first), then all of them together, that,
+// held as the program holds it and the rest as printed, gives the table's digit. When none
+// does, the roundings of the step itself decide it ("adim").
+function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
+  const denenecek = F.girdiler.map((g) => [g]).concat(F.girdiler.length > 1 ? [F.girdiler] : []);
+  for (const adlar of denenecek) {
+    const d = Object.assign({}, yazilan);
+    for (const ad of adlar) d[ad] = saklanan[ad];
+    const deger = F.deger(d);
+    if (o.esit(o.yuvarla(deger, 6), tablodaki)) {
+      const tutulanlar = adlar.map((ad) => ({ ad, yazilan: yazilan_metin[ad],
+                                              tutulan: o.basamakli(saklanan[ad], 9) }));
+      // "y = 0.904837", unbroken across lines.
+      const once = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.yazilan).join(", ");
+      const sonra = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.tutulan).join(", ");
+      return {
+        tur: adlar.length === 1 ? adlar[0] : "hepsi",
+        tutulanlar,
+        tutulanla: hesap_makinesi(deger),
+        cumle: "Tabloda " + once + " görünür, ama program hesabı bellekteki " + sonra +
+               " ile yapar: aynı formül bellekteki değer" + (adlar.length > 1 ? "lerle " : "le ") +
+               hesap_makinesi(deger) + " verir; altı anlamlı basamağa yuvarlanınca " +
+               o.basamakli(deger, 6) + ".",
+      };
+    }
+  }
+  return {
+    tur: "adim",
+    tutulanlar: [],
+    tutulanla: null,
+    cumle: "Bellekteki değerlerle de aynı formül tablodakini vermez: bu basamağı programın " +
+           "bu adımdaki kendi yuvarlamaları belirler (h’nin tek duyarlıklı değeri " +
+           "0.100000001 ve her ara sonucun tek duyarlığa yuvarlanması).",
+  };
+}
+
+// One step of RK-4 on dy/dx = -y multiplies y by 1 - h + h²/2 - h³/6 + h⁴/24 exactly.
+export const CARPAN = o.topla(
+  o.cikar(o.topla(o.cikar(o.kesir(1n), H), o.bol(o.carp(H, H), IKI)), o.bol(o.carp(H, o.carp(H, H)), ALTI)),
+  o.bol(o.carp(o.carp(H, H), o.carp(H, H)), o.kesir(24n)));
+
+// y (as printed) times the factor, exactly: exact RK-4's next y from this row's y.
+export const carpimla = (y) => o.carp(o.oku(y), CARPAN);
+
+
+// e^(−h), from its series 1 − h + h²/2 − h³/6 + …, in whole numbers of 10⁻⁵⁰: after 30 terms
+// the rest is below 10⁻⁶⁰ and each term is cut within 10⁻⁵⁰, so the sum is e^(−h) to within
+// 10⁻⁴⁸, far beyond any digit the page shows, and costs next to nothing as the page starts.
+export const E_EKSI_H = (() => {
+  const OLCEK = 10n ** 50n;
+  let toplam = 0n;
+  let terim = OLCEK;
+  for (let n = 1n; n <= 30n; n++) {
+    toplam += terim;
+    terim = -terim / (10n * n);
+  }
+  return o.kesir(toplam, OLCEK);
+})();
+
+// What one step of exact RK-4 makes of y beyond the true solution's factor: the method's own
+// error in a step, relative to y.
+export const ADIM_HATASI = o.cikar(CARPAN, E_EKSI_H);
+
+const UST = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
+
+// A number other than 0 to n significant digits as a student writes it by hand: "8.2·10⁻⁸".
+export function bilimsel(a, n) {
+  const e = o.basamak_ussu(a);
+  const govde = o.basamakli(o.bol(a, e >= 0 ? o.kesir(10n ** BigInt(e)) : o.kesir(1n, 10n ** BigInt(-e))), n);
+  return govde + "·10" + String(e).split("").map((c) => UST[c]).join("");
+}
+
+// The method's error at each row, yᵢ − exp(−xᵢ), in units of 10⁻⁷: for exact RK-4
+// (0.9048375ⁱ − e^(−i/10), the power in exact arithmetic, e^(−i/10) from the program's own
+// exp) and for the y the program holds (its own step and exp, at the abscissa it holds). The
+// rows `tutulan` as program/derlenmis_program.js gives them; [{x, tam, tutulan}].
+export function hatalar(tutulan, birim = 1e-7) {
+  let kuvvet = o.kesir(1n);
+  return tutulan.map((t, i) => {
+    const tam = Number(o.yaz(kuvvet, 25).replace("…", "")) - t.gercek_tam;
+    kuvvet = o.carp(kuvvet, CARPAN);
+    return { x: i / 10, tam: tam / birim, tutulan: (t.y - t.gercek) / birim };
+  });
+}

@@ -1,0 +1,63 @@
+// The teacher's page's entry: the answers read in, the settings taken from the form, and the
+// class marked on request, in the marking's worker, with its progress; then what it gives.
+
+import * as girdi from "./ogretmen_girdi.js";
+import * as sonuclar from "./ogretmen_sonuclari.js";
+import { formdan } from "./ogretmen_ayarlari.js";
+import { notla } from "./ogretmen_yurutucu.js";
+import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
+import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
+import { oge } from "../sayfa_araclari/oge.js";
+
+const $ = (kimlik) => document.getElementById(kimlik);
+
+function puan_kutulari() {
+  $("kutu-puanlari").replaceChildren(...KUTULAR.map((k) => {
+    const etiket = oge("label", {}, ALAN_ADLARI[k] + " ");
+    etiket.append(oge("input", { type: "text", inputmode: "decimal", size: "4", "data-kutu": k,
+                                 value: String(VARSAYILAN_AYARLAR.puanlar[k]) }));
+    return etiket;
+  }));
+}
+
+function ayarlar() {
+  const sonuc = formdan({
+    puanlar: Object.fromEntries([...document.querySelectorAll("#kutu-puanlari input")]
+      .map((i) => [i.dataset.kutu, i.value])),
+    en_az_tur: $("en-az-tur").value, en_az_n: $("en-az-n").value,
+    kendi: $("kendi").value, kesinti: $("kesinti").value,
+  });
+  $("ayar-hatasi").hidden = !sonuc.hata;
+  $("ayar-hatasi").textContent = sonuc.hata || "";
+  return sonuc.ayarlar || null;
+}
+
+document.addEventListener("DOMContentLoaded", () => {
+  puan_kutulari();
+  sonuclar.kur();
+  let okunan = null;
+  const dugme = $("notla");
+  const durum = $("notlama-durumu");
+  const cubuk = $("ilerleme");
+  girdi.kur((g) => { okunan = g; dugme.disabled = g === null; });
+  $("ayar-formu").addEventListener("submit", (olay) => olay.preventDefault());
+  $("ayar-formu").addEventListener("input", () => ayarlar());
+  dugme.addEventListener("click", () => {
+    const a = ayarlar();
+    if (!okunan || !a) return;
+    dugme.disabled = true;
+    cubuk.hidden = false;
+    cubuk.value = 0;
+    durum.textContent = "Notlandırılıyor…";
+    const istenen = okunan;
+    notla({ metin: istenen.metin, esleme: istenen.esleme, ayarlar: a }, (bitti, toplam) => {
+      cubuk.max = Math.max(1, toplam);
+      cubuk.value = bitti;
+    }).then((s) => {
+      sonuclar.goster(s, istenen.ad);
+      durum.textContent = "Notlandırıldı: " + s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır.";
+    }, (neden) => {
+      durum.textContent = "Notlandırılamadı: " + neden.message;
+    }).finally(() => { dugme.disabled = okunan === null; });
+  });
+});

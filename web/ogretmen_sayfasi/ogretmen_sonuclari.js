@@ -1,0 +1,181 @@
+// What marking gives the teacher, on the page: the class summary (the settings, each box's
+// kinds, the slips as a bar chart most common first with the students who made them, the
+// distribution of totals, the lines not marked), the three files to download, and one
+// feedback sheet per student; the summary and the sheets each print on their own.
+
+import { oge } from "../sayfa_araclari/oge.js";
+import { indir } from "../sayfa_araclari/indirme.js";
+import { puan_metni } from "./sinif_notu.js";
+import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
+import { metni as ayar_metni } from "./ogretmen_ayarlari.js";
+
+const TURLER = ["Doğru", "Tutarlı", "Kısmen doğru", "Yanlış", "Geçersiz", "Kendi yᵢ", "Boş"];
+const CUBUK = { kalinlik: 12, uzunluk: 200 };  // a bar's measures, px
+
+function tablo(basliklar, satirlar, baslik) {
+  const t = oge("table");
+  if (baslik) t.append(oge("caption", {}, baslik));
+  const ust = oge("tr");
+  basliklar.forEach((b) => ust.append(oge("th", { scope: "col" }, b)));
+  t.append(oge("thead"), oge("tbody"));
+  t.tHead.append(ust);
+  for (const s of satirlar) {
+    const tr = oge("tr");
+    s.forEach((h, j) => tr.append(oge(j === 0 ? "th" : "td", j === 0 ? { scope: "row" } : {}, String(h))));
+    t.tBodies[0].append(tr);
+  }
+  return t;
+}
+
+// A table in a box of its own, which scrolls sideways where the screen is narrower than the
+// table with its words kept whole (a phone's): it takes the keyboard's focus, so that it
+// can be scrolled without a pointer, and is named by the table's caption.
+function kutuda(t) {
+  const kutu = oge("div", { class: "kaydirilir", tabindex: "0", role: "group",
+                            "aria-label": t.caption.textContent });
+  kutu.append(t);
+  return kutu;
+}
+
+// A bar `sayi` long of `en_cok`, as wide as CUBUK.uzunluk at most, with the count after it.
+function cubuk(sayi, en_cok) {
+  const uzunluk = Math.max(2, Math.round(CUBUK.uzunluk * sayi / en_cok));
+  const svg = oge("svg:svg", { class: "cubuk", "aria-hidden": "true",
+    viewBox: "0 0 " + (CUBUK.uzunluk + 40) + " " + CUBUK.kalinlik });
+  svg.append(oge("svg:rect", { x: 0, y: 0, width: uzunluk, height: CUBUK.kalinlik }),
+    oge("svg:text", { x: uzunluk + 5, y: CUBUK.kalinlik - 3 }, String(sayi)));
+  return svg;
+}
+
+// The slips as a bar chart, most common first: a row for each, with its name, its bar and how
+// many students made it, and which students.
+function yanlis_tablosu(yanlislar) {
+  const en_cok = Math.max(1, ...yanlislar.map((y) => y.sayi));
+  const t = tablo(["Yanlış", "Öğrenci sayısı", "Öğrenciler"], [], "Yanlışlar, en sık olan önce");
+  t.classList.add("yanlislar");
+  for (const y of yanlislar) {
+    const tr = oge("tr");
+    const sayi = oge("td", { class: "sayi", "data-sayi": y.sayi });
+    sayi.append(oge("span", { class: "gorunmez" }, String(y.sayi)), cubuk(y.sayi, en_cok));
+    tr.append(oge("th", { scope: "row" }, y.ad), sayi, oge("td", { class: "kimler" }, y.ogrenciler.join(", ")));
+    t.tBodies[0].append(tr);
+  }
+  return t;
+}
+
+// The totals across: each total, and how many students have it.
+function dagilim_tablosu(dagilim) {
+  const t = oge("table", { class: "dagilim" });
+  t.append(oge("caption", {}, "Toplam puanların dağılımı"));
+  const ust = oge("tr");
+  const alt = oge("tr");
+  ust.append(oge("th", { scope: "row" }, "Toplam"));
+  alt.append(oge("th", { scope: "row" }, "Öğrenci sayısı"));
+  for (const d of dagilim) {
+    ust.append(oge("td", {}, puan_metni(d.toplam, true)));
+    alt.append(oge("td", {}, String(d.sayi)));
+  }
+  t.append(ust, alt);
+  return t;
+}
+
+function ozet_ogesi(s) {
+  const o = s.ozet;
+  const parcalar = [
+    oge("h3", {}, "Sınıfın özeti"),
+    oge("p", {}, s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır; " +
+      (s.notlanmayan.length ? s.notlanmayan.length + " satır notlandırılmadı." : "her satır notlandırıldı.") +
+      " Bir öğrencinin alabileceği en çok puan: " + puan_metni(s.en_cok, true) + "."),
+    oge("p", { class: "ayarlar-metni" }, ayar_metni(s.ayar)),
+    kutuda(tablo(["Kutu"].concat(TURLER), KUTULAR.map((k) => [ALAN_ADLARI[k]].concat(TURLER.map((t) => o.kutular[k][t] || 0))),
+      "Her kutuda kaç satır")),
+    o.yanlislar.length === 0 ? oge("p", {}, "Adı konan bir yanlış yok.") : kutuda(yanlis_tablosu(o.yanlislar)),
+    kutuda(dagilim_tablosu(o.dagilim)),
+  ];
+  if (s.notlanmayan.length) {
+    const liste = oge("ul", { class: "notlanmayanlar" });
+    liste.append(...s.notlanmayan.map((n) => oge("li", {}, n)));
+    parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar"), liste);
+  }
+  const kutu = oge("div", { class: "sinif-ozeti" });
+  kutu.append(...parcalar);
+  return kutu;
+}
+
+function sayfa_ogesi(o) {
+  const sayfa = oge("article", { class: "geri-bildirim" });
+  sayfa.append(oge("h3", {}, (o.ad ? o.ad + " — " : "") + o.numara),
+    oge("p", {}, "Toplam " + puan_metni(o.toplam, true) + " / " + puan_metni(o.en_cok, true) + " puan."));
+  for (const s of o.satirlar) {
+    if (s.neden) {
+      sayfa.append(oge("p", { class: "notlanmadi" }, s.neden));
+      continue;
+    }
+    sayfa.append(kutuda(tablo(["Kutu", "Yazdığınız", "Tür", "Puan", "Denetimin söylediği"],
+      s.kutular.map((k) => [k.ad, k.metin, k.tur, puan_metni(k.puan, true), k.ileti +
+        (k.adlar.length ? " (" + k.adlar.join("; ") + ")" : "")]),
+      s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + puan_metni(s.toplam, true) + " puan")));
+  }
+  sayfa.append(oge("p", { class: "geri-bildirim-metni" }, o.geri_bildirim));
+  return sayfa;
+}
+
+// Shows the marks `s` (as the worker sends them), under the name `ad` for the files.
+export function goster(s, ad) {
+  document.getElementById("ozet").replaceChildren(ozet_ogesi(s));
+  document.getElementById("sayfalar").replaceChildren(...s.sayfalar.map(sayfa_ogesi));
+  const dugmeler = {
+    "indir-isaretli-tr": () => indir(s.dosyalar.isaretli_virgul, ad + "-isaretli.csv"),
+    "indir-isaretli-en": () => indir(s.dosyalar.isaretli_nokta, ad + "-isaretli-en.csv"),
+    "indir-notlar": () => indir(s.dosyalar.notlar, ad + "-notlar.csv"),
+  };
+  for (const [kimlik, is] of Object.entries(dugmeler)) document.getElementById(kimlik).onclick = is;
+  document.getElementById("sonuclar").hidden = false;
+}
+
+// A printed A4 page's room, in CSS pixels, within margins of 12 mm, a little kept in hand.
+const BASKI = { genislik: 186 / 25.4 * 96, yukseklik: 273 / 25.4 * 96 * 0.97 };
+
+// Each of `ogeler` made small enough to fit on one printed page: zoomed out as little as it
+// must be, laid out as wide as the page at that zoom. An element's height, zoomed, grows with
+// the zoom (a narrower layout wraps more), so the largest zoom that fits is found by halving.
+// Undone by birak.
+function sigdir(ogeler) {
+  const yukseklik = (o, oran) => {
+    o.style.zoom = String(oran);
+    o.style.width = BASKI.genislik / oran + "px";
+    return o.scrollHeight * oran;
+  };
+  for (const o of ogeler) {
+    if (yukseklik(o, 1) <= BASKI.yukseklik) continue;
+    let sigan = 0.05;
+    let sigmayan = 1;
+    for (let j = 0; j < 8; j++) {
+      const orta = (sigan + sigmayan) / 2;
+      if (yukseklik(o, orta) <= BASKI.yukseklik) sigan = orta;
+      else sigmayan = orta;
+    }
+    yukseklik(o, sigan);
+  }
+}
+const birak = (ogeler) => ogeler.forEach((o) => { o.style.width = ""; o.style.zoom = ""; });
+
+// Printing: the summary alone on one page, or the sheets alone, each on a page of its own.
+export function kur() {
+  const yazdir = (ne) => () => {
+    document.body.dataset.baski = ne;
+    const kutu = document.getElementById("sayfalar-kutusu");
+    const acikti = kutu.open;
+    if (ne === "sayfalar") kutu.open = true;
+    const ogeler = [...document.querySelectorAll(ne === "ozet" ? ".sinif-ozeti" : ".geri-bildirim")];
+    sigdir(ogeler);
+    window.addEventListener("afterprint", () => {
+      delete document.body.dataset.baski;
+      kutu.open = acikti;
+      birak(ogeler);
+    }, { once: true });
+    window.print();
+  };
+  document.getElementById("yazdir-ozet").addEventListener("click", yazdir("ozet"));
+  document.getElementById("yazdir-sayfalar").addEventListener("click", yazdir("sayfalar"));
+}

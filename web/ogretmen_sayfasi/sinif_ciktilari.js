@@ -1,0 +1,144 @@
+// What marking a class gives the teacher: the marked file (every input line, each box with
+// its number as typed, its kind of verdict, its slip and its points, then the line's total,
+// or why the line was not marked); a grades file for a learning system's CSV import (the
+// student's number, the grade, short feedback); and the class summary (for each box how many
+// of each kind, for each slip how many students and which, the distribution of totals).
+
+import { csv_metni, duz_sayi } from "../teslim/teslim_dosyasi.js";
+import { SINIFLAR } from "../denetim/kurallar.js";
+import { ALAN_ADLARI, KUTULAR } from "./sinif_okuma.js";
+import { puan_metni } from "./sinif_notu.js";
+
+// A student's text as a cell: one that a spreadsheet would take for a formula (=, +, -, @)
+// is written after an apostrophe, so that opening the file runs nothing a student wrote.
+const yazi = (metin) => ({ metin: /^[=+\-@\t\r]/.test(metin) ? "'" + metin : metin });
+const sayi = (yuzde) => ({ sayi: puan_metni(yuzde) });
+
+const tur_adi = (yargi) => (yargi.sinif === "gecersiz" ? "Geçersiz"
+  : yargi.sinif === "bilgi" ? "Kendi yᵢ" : SINIFLAR[yargi.sinif]);
+
+export const ISARETLI_BASLIKLAR = ["Dosya satırı", "Numara", "Ad Soyad", "Satır"]
+  .concat(...KUTULAR.map((k) => [ALAN_ADLARI[k], ALAN_ADLARI[k] + " türü",
+                                 ALAN_ADLARI[k] + " yanlışı", ALAN_ADLARI[k] + " puanı"]))
+  .concat(["Toplam", "Not"]);
+
+// The marked file's lines as cells, the header first: `satirlar` as satirlari_ayikla gives
+// them and `notlar` as satiri_notla gives them, line by line.
+export function isaretli_satirlar(satirlar, notlar) {
+  return [ISARETLI_BASLIKLAR].concat(satirlar.map((s, j) => {
+    const n = notlar[j];
+    const hucreler = [{ sayi: String(s.satir_no) }, yazi(s.numara), yazi(s.ad),
+                      s.i === null ? "" : { sayi: String(s.i + 1) }];
+    for (const k of KUTULAR) {
+      const kutu = n.kutular[k];
+      const metin = s.kutular[k];
+      const duz = metin === undefined ? null : duz_sayi(metin);
+      hucreler.push(metin === undefined ? "" : duz === null ? yazi(metin) : { sayi: duz });
+      hucreler.push(kutu ? tur_adi(kutu.yargi) : "", kutu ? kutu.adlar.join(" ya da ") : "",
+                    kutu ? sayi(kutu.puan) : "");
+    }
+    hucreler.push(n.toplam === null ? "" : sayi(n.toplam),
+                  yazi(s.neden || s.hatalar.join(" ")));
+    return hucreler;
+  }));
+}
+
+export const isaretli_dosya = (satirlar, notlar, virgul) =>
+  csv_metni(isaretli_satirlar(satirlar, notlar), virgul);
+
+// Each student's marked lines together, in the order they first appear: [{numara, ad,
+// satirlar: [{satir, not}], toplam}] (toplam over the marked lines, in hundredths).
+export function ogrenciler(satirlar, notlar) {
+  const harita = new Map();
+  satirlar.forEach((s, j) => {
+    if (s.numara === "") return;
+    if (!harita.has(s.numara)) harita.set(s.numara, { numara: s.numara, ad: s.ad, satirlar: [], toplam: 0 });
+    const o = harita.get(s.numara);
+    if (!o.ad && s.ad) o.ad = s.ad;
+    o.satirlar.push({ satir: s, not: notlar[j] });
+    o.toplam += notlar[j].toplam || 0;
+  });
+  return [...harita.values()];
+}
+
+// A student's feedback in a sentence or two: their points, and each slip named with the row
+// and box it was in.
+export function geri_bildirim(o, en_cok) {
+  const parcalar = ["Toplam " + puan_metni(o.toplam) + " / " + puan_metni(en_cok) + " puan."];
+  for (const { satir, not } of o.satirlar) {
+    if (satir.neden) {
+      parcalar.push(satir.satir_no + ". dosya satırı notlandırılmadı.");
+      continue;
+    }
+    for (const k of KUTULAR) {
+      const adlar = not.kutular[k] ? not.kutular[k].adlar : [];
+      if (adlar.length > 0) {
+        parcalar.push((satir.i + 1) + ". satır, " + ALAN_ADLARI[k] + ": " + adlar.join(" ya da ") + ".");
+      }
+    }
+  }
+  return parcalar.join(" ");
+}
+
+// A printed feedback sheet for each student: their lines, each box with the number as typed,
+// its kind, the checker's sentence and its points; the line's total, or why it was not
+// marked; the student's total and feedback. Plain data, the points in hundredths, for the
+// page to write in its own way.
+export function geri_bildirim_sayfalari(satirlar, notlar, en_cok) {
+  return ogrenciler(satirlar, notlar).map((o) => ({
+    numara: o.numara, ad: o.ad, toplam: o.toplam, en_cok,
+    geri_bildirim: geri_bildirim(o, en_cok),
+    satirlar: o.satirlar.map(({ satir, not }) => ({
+      satir_no: satir.satir_no, satir: satir.i === null ? null : satir.i + 1,
+      neden: satir.neden, hatalar: satir.hatalar,
+      toplam: not.toplam,
+      kutular: KUTULAR.filter((k) => not.kutular[k]).map((k) => {
+        const kutu = not.kutular[k];
+        return { ad: ALAN_ADLARI[k], metin: kutu.metin, tur: tur_adi(kutu.yargi),
+                 ileti: kutu.yargi.ileti, puan: kutu.puan, adlar: kutu.adlar };
+      }),
+    })),
+  }));
+}
+
+export const NOT_BASLIKLARI = ["Numara", "Not", "Geri bildirim"];
+
+// The grades file for a learning system's CSV import, in UTF-8 with commas and decimal
+// points, which a grade import reads in any language: a line per student. `en_cok` is what a
+// student's lines could earn at most, in hundredths.
+export function not_dosyasi(satirlar, notlar, en_cok) {
+  return csv_metni([NOT_BASLIKLARI].concat(ogrenciler(satirlar, notlar).map((o) =>
+    [yazi(o.numara), sayi(o.toplam), geri_bildirim(o, en_cok)])), false);
+}
+
+// The class summary: for each box, how many of each kind (and empty); for each slip, which
+// students (most common first); the totals, how many students have each.
+export function ozet(satirlar, notlar) {
+  const kutular = Object.fromEntries(KUTULAR.map((k) => [k, {}]));
+  const yanlislar = new Map();
+  satirlar.forEach((s, j) => {
+    if (s.neden) return;
+    for (const k of KUTULAR) {
+      const kutu = notlar[j].kutular[k];
+      const tur = kutu ? tur_adi(kutu.yargi) : "Boş";
+      kutular[k][tur] = (kutular[k][tur] || 0) + 1;
+      if (!kutu) continue;
+      for (const ad of kutu.adlar) {
+        const anahtar = ALAN_ADLARI[k] + ": " + ad;
+        if (!yanlislar.has(anahtar)) yanlislar.set(anahtar, new Set());
+        yanlislar.get(anahtar).add(s.numara);
+      }
+    }
+  });
+  const toplamlar = new Map();
+  for (const o of ogrenciler(satirlar, notlar)) {
+    toplamlar.set(o.toplam, (toplamlar.get(o.toplam) || 0) + 1);
+  }
+  return {
+    kutular,
+    yanlislar: [...yanlislar].map(([ad, kim]) => ({ ad, sayi: kim.size, ogrenciler: [...kim] }))
+      .sort((a, b) => b.sayi - a.sayi || a.ad.localeCompare(b.ad, "tr")),
+    dagilim: [...toplamlar].sort((a, b) => a[0] - b[0]).map(([toplam, sayi]) => ({ toplam, sayi })),
+    notlanmayan: satirlar.filter((s) => s.neden).length,
+  };
+}

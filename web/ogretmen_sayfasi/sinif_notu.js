@@ -1,0 +1,130 @@
+// A class's lines marked: every box by the checker that judges a student's numbers on the
+// page (denetim/), with the same table and the same held values, so that a line's verdicts
+// are what the page says of those numbers typed into that row; then each verdict's points,
+// by the teacher's settings, as one table of rules, a row for each kind of verdict. Points
+// are worked in hundredths, whole numbers, so that a total is the sum a teacher would add.
+
+import { adimi_denetle } from "../denetim/denetim.js";
+import { oku } from "../cekirdek/sayi_okuma.js";
+import { KUTULAR } from "./sinif_okuma.js";
+import { FORMULLER, YANLISLAR } from "../cekirdek/formuller.js";
+
+// What the teacher sets: each box's points; the fewest digits, significant or decimals, a
+// right number must be written with to earn them; what a number right for the student's own
+// earlier numbers earns ("tam", "yarim" or "yok"); and what a slip the checker names takes
+// from the box's points.
+export const VARSAYILAN_AYARLAR = {
+  puanlar: { yi: 0, k0: 1, k1: 1, k2: 1, k3: 1, y: 1 },
+  en_az: { tur: "anlamli", n: 4 },
+  kendi: "tam",
+  kesinti: 1,
+};
+const KENDI_PAYI = { tam: 100, yarim: 50, yok: 0 };  // hundredths of the box's points
+
+// The rules: the first row whose kind of verdict (and, where given, its `tur`) the box's
+// verdict has gives the points, from the box's points `p` and the settings `a`, in
+// hundredths, and why, in the teacher's words.
+export const PUANLAMA = [
+  // The table's own value as it prints it (row 1's k0 is -0.1): the digits there are.
+  { sinif: "dogru", tur: "tablo", puan: (p) => p, neden: "doğru" },
+  { sinif: "dogru", basamak: true, puan: (p) => p, neden: "doğru" },
+  // Right to fewer digits than the table's six: right, if written with enough digits.
+  { sinif: "kismen", tur: "az", basamak: true, puan: (p) => p, neden: "doğru" },
+  { sinif: "kendi", basamak: true, puan: (p, a) => p * KENDI_PAYI[a.kendi] / 100,
+    neden: "kendi sayılarına göre doğru" },
+  // The student's own yᵢ that is none of the right values: what the step goes on from.
+  { sinif: "bilgi", puan: (p, a) => p * KENDI_PAYI[a.kendi] / 100, neden: "kendi yᵢ değeri" },
+  // An early rounding or a cut last digit, and a slip named: the box less the slip's points.
+  { sinif: "kismen", puan: (p, a) => Math.max(0, p - a.kesinti), neden: "adı konan yanlış" },
+  { sinif: "yanlis", yanlisli: true, puan: (p, a) => Math.max(0, p - a.kesinti),
+    neden: "adı konan yanlış" },
+  { sinif: "yanlis", puan: () => 0, neden: "yanlış" },
+  { sinif: "gecersiz", puan: () => 0, neden: "sayı değil" },
+];
+
+// Settings as given (points as decimals, "0,5" or 0.5) in hundredths, whole numbers.
+export function ayarlari_oku(ayarlar) {
+  const a = Object.assign({}, VARSAYILAN_AYARLAR, ayarlar);
+  // Points given for some boxes leave the others as they are by default.
+  a.puanlar = Object.assign({}, VARSAYILAN_AYARLAR.puanlar, ayarlar.puanlar);
+  const yuzde = (x) => {
+    const s = String(x).trim().replace(",", ".");
+    if (!/^\d+(\.\d{0,2})?$/.test(s)) throw new RangeError("puan: " + x);
+    const [tam, kesir = ""] = s.split(".");
+    return Number(tam) * 100 + Number(kesir.padEnd(2, "0"));
+  };
+  return {
+    puanlar: Object.fromEntries(KUTULAR.map((k) => [k, yuzde(a.puanlar[k] ?? 0)])),
+    en_az: a.en_az, kendi: a.kendi, kesinti: yuzde(a.kesinti),
+  };
+}
+
+// Whether `metin` is written with at least the digits the settings ask for.
+function yeterli_mi(metin, en_az) {
+  const g = oku(metin);
+  if (g.hata) return false;
+  return en_az.tur === "ondalik" ? Math.max(0, -g.son) >= en_az.n : g.n >= en_az.n;
+}
+
+// A box's points and why, from its verdict `d`. Every kind of verdict has a last row that
+// takes it whatever its `tur`.
+export function puanla(ad, metin, d, a) {
+  const p = a.puanlar[ad];
+  const kural = PUANLAMA.find((k) => k.sinif === d.sinif && (!k.tur || k.tur === d.tur) &&
+    (!k.yanlisli || d.yanlislar.length > 0));
+  if (kural.basamak && !yeterli_mi(metin, a.en_az)) return { puan: 0, neden: "az basamak" };
+  return { puan: Math.round(kural.puan(p, a)), neden: kural.neden };
+}
+
+// The slips a verdict names, as doings: "h ile çarpmayı unutmak". A right number's verdict
+// may name slips that give the same number; they are no slips of the student's.
+const YUVARLAMA_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
+                               kesik: "son rakamı yuvarlamak yerine kesmek" };
+export function yanlis_adlari(ad, yargi) {
+  if (YUVARLAMA_YANLISLARI[yargi.tur]) return [YUVARLAMA_YANLISLARI[yargi.tur]];
+  if (yargi.sinif !== "yanlis") return [];
+  const j = FORMULLER.findIndex((F) => F.ad === ad);
+  return yargi.yanlislar.map((y) => YANLISLAR.find((s) => s.ad === y.ad))
+    .filter(Boolean).map((s) => s.adi(j));
+}
+
+// What a box that earns nothing for its digits was short of: "az basamakla yazmak (en az 4
+// anlamlı basamak)".
+const az_basamak = (en_az) => "az basamakla yazmak (en az " + en_az.n +
+  (en_az.tur === "ondalik" ? " ondalık" : " anlamlı") + " basamak)";
+
+const SAYI_DEGIL = "sayı yerine başka bir şey yazmak";
+
+// One line of the class (as satirlari_ayikla gives it) marked against the program's table
+// `satirlar` and held values `tutulanlar`, with the settings `a` (as ayarlari_oku gives
+// them): {kutular: {box: {metin, yargi, puan, neden, adlar}}, toplam} in hundredths, `adlar`
+// naming the box's slips, too few digits and what is no number, as the teacher's files say them; a line that
+// cannot be marked keeps its `neden` and has no total.
+export function satiri_notla(satir, satirlar, tutulanlar, a) {
+  if (satir.neden) return { kutular: {}, toplam: null };
+  const sayilar = {};
+  for (const [ad, metin] of Object.entries(satir.kutular)) {
+    if (!oku(metin).hata) sayilar[ad] = metin;
+  }
+  const yargilar = adimi_denetle(satirlar, satir.i, sayilar, tutulanlar);
+  const kutular = {};
+  let toplam = 0;
+  for (const ad of KUTULAR) {
+    const metin = satir.kutular[ad];
+    if (metin === undefined) continue;
+    const yargi = yargilar[ad] || { sinif: "gecersiz", tur: "gecersiz", yanlislar: [] };
+    const { puan, neden } = puanla(ad, metin, yargi, a);
+    const adlar = yanlis_adlari(ad, yargi).concat(neden === "az basamak" ? [az_basamak(a.en_az)] : [],
+                                                   yargi.sinif === "gecersiz" ? [SAYI_DEGIL] : []);
+    kutular[ad] = { metin, yargi, puan, neden, adlar };
+    toplam += puan;
+  }
+  return { kutular, toplam };
+}
+
+// Hundredths as the teacher reads them: 250 is "2.5", 300 "3".
+export function puan_metni(yuzde, virgul = false) {
+  const kesir = String(Math.abs(yuzde) % 100).padStart(2, "0").replace(/0+$/, "");
+  const tam = (yuzde < 0 ? "-" : "") + Math.floor(Math.abs(yuzde) / 100);
+  return kesir === "" ? tam : tam + (virgul ? "," : ".") + kesir;
+}

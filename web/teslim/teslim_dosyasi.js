@@ -1,0 +1,91 @@
+// The student's work as a file to hand in: a CSV, one line per box of every row worked on,
+// with their name and number, the row, the box, the number as typed, the kind of what the
+// checker said of it, the slips it named and the box it rested on. In the page's two forms,
+// as the table's CSV: a decimal point with fields separated by commas, or a decimal comma
+// with fields separated by semicolons. A spreadsheet opens each number as a number; the file
+// begins with a byte-order mark, so that Excel reads its Turkish letters as UTF-8 too.
+
+import { oku } from "../cekirdek/sayi_okuma.js";
+import { SINIFLAR } from "../denetim/kurallar.js";
+import { FORMULLER, YANLISLAR } from "../cekirdek/formuller.js";
+
+export const BASLIKLAR = ["Ad Soyad", "Numara", "Satır", "Kutu", "Sayı", "Tür", "Yanlış", "Dayanak"];
+export const KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"];
+export const KUTU_ADLARI = { yi: "yᵢ", k0: "k0", k1: "k1", k2: "k2", k3: "k3", y: "yᵢ₊₁" };
+
+// A typed number in plain decimal, every digit typed kept ("−0,0600" is "-0.0600", "6.7e-2" is
+// "0.067"); null where it reads as no number.
+export function duz_sayi(metin) {
+  const g = oku(metin);
+  if (g.hata) return null;
+  const eksi = g.deger.pay < 0n;
+  // The value in units of its last digit's place (a whole number), or itself, where that
+  // place is of tens or more.
+  const ondalik = Math.max(0, -g.son);
+  const tam = (eksi ? -g.deger.pay : g.deger.pay) * 10n ** BigInt(ondalik) / g.deger.payda;
+  let rakamlar = tam.toString();
+  if (ondalik > 0) {
+    rakamlar = rakamlar.padStart(ondalik + 1, "0");
+    rakamlar = rakamlar.slice(0, rakamlar.length - ondalik) + "." + rakamlar.slice(-ondalik);
+  }
+  return (eksi ? "-" : "") + rakamlar;
+}
+
+// The lines of the file, as cells: the work `satirlar` [{i, kutular, yargilar}] (yargilar as
+// defter.js keeps them), by `ogrenci` {ad, numara}.
+export function satirlari(satirlar, ogrenci) {
+  const sonuc = [];
+  for (const { i, kutular, yargilar } of satirlar) {
+    for (const ad of KUTULAR) {
+      if (kutular[ad] === undefined) continue;
+      const y = yargilar[ad];
+      const j = FORMULLER.findIndex((F) => F.ad === ad);
+      const yanlislar = y ? y.yanlislar.map((a) => YANLISLAR.find((s) => s.ad === a))
+        .filter(Boolean).map((s) => s.adi(j)) : [];
+      const sayi = duz_sayi(kutular[ad]);
+      sonuc.push([ogrenci.ad, ogrenci.numara, i + 1, KUTU_ADLARI[ad],
+                  sayi === null ? { metin: kutular[ad] } : { sayi },
+                  y ? SINIFLAR[y.sinif] || "Geçersiz" : "Denetlenmedi",
+                  yanlislar.join(" ya da "), y && y.kutu ? KUTU_ADLARI[y.kutu] : ""]);
+    }
+  }
+  return sonuc;
+}
+
+// A CSV file's text, its `satirlar` of cells with the header line first: a number
+// ({sayi: "-0.067"}) with the form's decimal separator, and fields separated by commas, or
+// semicolons where the decimal separator is a comma; a field that holds a separator, a quote
+// or an end of line, quoted.
+export function csv_metni(satirlar, virgul) {
+  const ayirici = virgul ? ";" : ",";
+  const alan = (h) => {
+    const metin = h && h.sayi !== undefined ? (virgul ? h.sayi.replace(".", ",") : h.sayi)
+      : String(h && h.metin !== undefined ? h.metin : h);
+    return /[",;\r\n]/.test(metin) ? '"' + metin.replace(/"/g, '""') + '"' : metin;
+  };
+  return "\ufeff" + satirlar.map((s) => s.map(alan).join(ayirici)).join("\r\n") + "\r\n";
+}
+
+// The work file's text.
+export const csv = (satirlar, virgul) => csv_metni([BASLIKLAR].concat(satirlar), virgul);
+
+// The file's name: after the student's number where there is one, in the letters and digits
+// a file name keeps everywhere.
+export const dosya_adi = (numara) => {
+  const temiz = String(numara || "").normalize("NFKD").replace(/[^A-Za-z0-9_-]+/g, "");
+  return "rk4-calismam" + (temiz ? "-" + temiz : "") + ".csv";
+};
+
+// A row's boxes by the kind of what was said of them: "6 kutu: Doğru 4, Tutarlı 1, Kısmen
+// doğru 1", the boxes not yet judged last.
+export function ozet(kutular, yargilar) {
+  const dolu = KUTULAR.filter((a) => kutular[a] !== undefined);
+  const sayilar = new Map();
+  for (const a of dolu) {
+    const sozcuk = yargilar[a] ? SINIFLAR[yargilar[a].sinif] || "geçersiz" : "denetlenmedi";
+    sayilar.set(sozcuk, (sayilar.get(sozcuk) || 0) + 1);
+  }
+  const sira = Object.values(SINIFLAR).filter(Boolean).concat(["geçersiz", "denetlenmedi"]);
+  return dolu.length + " kutu: " + sira.filter((s) => sayilar.has(s))
+    .map((s) => s + " " + sayilar.get(s)).join(", ");
+}
