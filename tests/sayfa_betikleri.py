@@ -1,14 +1,19 @@
-"""The page's modules under node's own test runner (node --test): the pure parts (reading the
-printed table, exact decimal arithmetic, the worked step, the checking of a student's
-numbers) against fixtures from the independent model, and the start in turns, from
-tests/sayfa_betikleri/, whose folders are web/'s. With PAGE, only the script as the built
-page holds it (yapim/derlenmis_sayfa.test.js).
+"""The page's modules under node's own test runner (node --test), from tests/sayfa_betikleri/,
+whose folders are web/'s: the pure parts against fixtures from the independent models, and
+the start in turns.
 
-Each test file is run on its own and must report tests, all passed: a file that ran no test,
-or one that node's runner would not find by its name (*.test.js), is a failure, never
-passed over.
+    sayfa_betikleri.py FILE      one test file (CTest's node_FOLDER_NAME tests)
+    sayfa_betikleri.py --page PAGE
+                                 the script as the built page PAGE holds it
+                                 (yapim/derlenmis_sayfa.test.js)
+    sayfa_betikleri.py [--registered FILE...]
+                                 the runner's own checks, and that the test files on disk are
+                                 those CTest was configured with
 
-Usage: sayfa_betikleri.py [PAGE]"""
+A test file must report tests, all passed: one that ran no test, or one that node's runner
+would not find by its name (*.test.js), is a failure, never passed over. A file whose modules
+import a package the page bundles (npm ci --prefix web) is skipped, named, where the package
+is not installed."""
 import os
 import re
 import shutil
@@ -16,37 +21,35 @@ import subprocess
 import sys
 import tempfile
 import unittest
-from concurrent.futures import ThreadPoolExecutor
 
-from ortak import BURADA, calistir, gerekir
+from ortak import ATLAMA_DURUMU, BURADA, KOK, calistir, eksik, gerekir
 
-SAYFA = sys.argv[1] if __name__ == "__main__" and len(sys.argv) > 1 else None
 DIZIN = os.path.join(BURADA, "sayfa_betikleri")
-# What the test files import, and the checker as a process for denetim_ozellikleri.py and a
-# class's marking as one for sinif_dosyalari.py and ogretmen_sayfasi.py, which are no tests
-# themselves.
+# What the test files import, and the processes the Python tests start (the checker for
+# denetim_ozellikleri.py, a class's marking for sinif_dosyalari.py and ogretmen_sayfasi.py),
+# which are no tests themselves.
 YARDIMCILAR = {"yukle.js", "denetim/denetci.js", "ogretmen_sayfasi/sinif_denetci.js",
                "ogretmen_sayfasi/sinif_ciktisi.js"}
 # The built page's test, which needs the page.
 DERLENMIS = "yapim/derlenmis_sayfa.test.js"
-# The test files whose modules import a package the page bundles (npm ci --prefix web), run
-# as a test of their own, skipped where the package is not installed.
-PAKETLI = ["program/acici.test.js", "ogretmen_sayfasi/sinif.test.js",
-           "ogretmen_sayfasi/sinif_ciktilari.test.js", "ogretmen_sayfasi/ogretmen_ayarlari.test.js"]
-WEB_PAKETLERI = ("web/node_modules/fflate/package.json", "web/node_modules/papaparse/package.json")
+# The packages the page bundles, which the teacher's and the inflater's modules import.
+WEB_PAKETLERI = {"fflate": "web/node_modules/fflate/package.json",
+                 "papaparse": "web/node_modules/papaparse/package.json"}
 
 
 def test_dosyalari(dizin):
-    """The test files under `dizin`, as paths relative to it, and those among them that node's
-    runner would not find."""
+    """The .js files under `dizin` that are no helpers, as paths relative to it, and those
+    among them that node's runner would not find."""
     dosyalar = sorted(os.path.relpath(os.path.join(d, ad), dizin)
-                      for d, _, adlar in os.walk(dizin) for ad in adlar if ad.endswith(".js"))
+                      for d, _, adlar in os.walk(dizin) for ad in adlar
+                      if ad.endswith(".js") and "node_modules" not in d)
     dosyalar = [f for f in dosyalar if f not in YARDIMCILAR]
     return dosyalar, [f for f in dosyalar if not f.endswith(".test.js")]
 
 
 def node_testi(dosya, ortam=None):
-    """Runs one test file: (what went wrong, or None; node's report)."""
+    """Runs one test file: (what went wrong, or None; node's report). A test the file skips,
+    saying why ("# SKIP why"), makes it "skipped: why"."""
     sonuc = subprocess.run(["node", "--test", dosya], cwd=BURADA, capture_output=True, text=True,
                            env=dict(os.environ, PYTHONDONTWRITEBYTECODE="1", **(ortam or {})))
     rapor = sonuc.stdout + sonuc.stderr
@@ -57,55 +60,77 @@ def node_testi(dosya, ortam=None):
     adlar = set(re.findall(r"(?m)^ok \d+ - (.*)$", sonuc.stdout))
     if not adlar or adlar == {os.path.abspath(os.path.join(BURADA, dosya))}:
         return "ran no test", rapor
+    atlanan = sorted(set(re.findall(r"(?m)^ok \d+ - .* # SKIP (.+)$", sonuc.stdout)))
+    if atlanan:
+        return "skipped: " + "; ".join(atlanan), rapor
     return None, rapor
 
 
-def calistir_hepsi(test, isler):
-    """Runs the test files `isler` [(file, environment)], two at a time, each a subtest."""
-    with ThreadPoolExecutor(max_workers=2) as havuz:
-        sonuclar = list(havuz.map(lambda i: node_testi(*i), isler))
-    for (dosya, _), (hata, rapor) in zip(isler, sonuclar):
-        with test.subTest(dosya=dosya):
-            print(dosya + ": " + (hata or "passed"))
-            test.assertIsNone(hata, rapor[-20000:])
+def bir_dosya(dosya, ortam=None):
+    """Runs the test file `dosya` (relative to tests/sayfa_betikleri/) and ends as CTest reads
+    it: 0 passed, 1 failed, 77 skipped because node, or a package it imports, is not here."""
+    if not shutil.which("node"):
+        print("skipped: " + eksik("node"))
+        sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else ATLAMA_DURUMU)
+    hata, rapor = node_testi(os.path.join("sayfa_betikleri", dosya), ortam)
+    if hata is None:
+        print(dosya + ": passed")
+        sys.exit(0)
+    if hata.startswith("skipped: "):
+        print(rapor[-2000:])
+        print(hata)
+        sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else ATLAMA_DURUMU)
+    for paket, yol in WEB_PAKETLERI.items():
+        if "Cannot find package '%s'" % paket in rapor and not os.path.exists(os.path.join(KOK, yol)):
+            print(rapor[-2000:])
+            print("skipped: " + eksik(yol))
+            sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else ATLAMA_DURUMU)
+    print(rapor[-20000:])
+    print(dosya + ": " + hata)
+    sys.exit(1)
 
 
 @gerekir("node")
 class SayfaBetikleri(unittest.TestCase):
-    def test_node(self):
-        if SAYFA:
-            isler = [(os.path.join("sayfa_betikleri", DERLENMIS), {"RK4_SAYFA": os.path.abspath(SAYFA)})]
-        else:
-            dosyalar, bulunmaz = test_dosyalari(DIZIN)
-            self.assertEqual(bulunmaz, [], "test files node's runner would not find by name")
-            self.assertTrue(dosyalar)
-            isler = [(os.path.join("sayfa_betikleri", f), None) for f in dosyalar
-                     if f not in PAKETLI and f != DERLENMIS]
-        calistir_hepsi(self, isler)
+    KAYITLI = None  # the test files CTest was configured with, where given
 
-    @gerekir(*WEB_PAKETLERI)
-    def test_paketli(self):
-        calistir_hepsi(self, [(os.path.join("sayfa_betikleri", f), None) for f in PAKETLI])
+    def test_her_dosya_bulunur_ve_kayitli(self):
+        dosyalar, bulunmaz = test_dosyalari(DIZIN)
+        self.assertEqual(bulunmaz, [], "test files node's runner would not find by name")
+        self.assertIn(DERLENMIS, dosyalar)
+        if self.KAYITLI is not None:
+            self.assertEqual(sorted(self.KAYITLI), sorted(f for f in dosyalar if f != DERLENMIS),
+                             "the test files are not those CTest knows: configure the build again")
 
-    def test_bos_ya_da_bulunmaz_dosya_gecmez(self):
+    def test_bos_bulunmaz_ya_da_atlanan_dosya_gecmez(self):
         # The runner's own checks: a test file that defines no test, or one named so that
-        # node's runner would not find it, does not pass.
+        # node's runner would not find it, does not pass; one that skips a test is skipped.
         with tempfile.TemporaryDirectory(prefix="rk4-node-") as dizin:
             os.mkdir(os.path.join(dizin, "alt"))
             with open(os.path.join(dizin, "alt", "bos.test.js"), "w") as f:
                 f.write('require("node:test");\n')
+            with open(os.path.join(dizin, "atlar.test.js"), "w") as f:
+                f.write('const test = require("node:test");\n'
+                        'test("a", () => {});\n'
+                        'test("b", { skip: "no tool (Debian package x)" }, () => {});\n')
+            self.assertEqual(node_testi(os.path.join(dizin, "atlar.test.js"))[0],
+                             "skipped: no tool (Debian package x)")
             shutil.copy(os.path.join(DIZIN, "sayfa_araclari", "turlar.test.js"),
                         os.path.join(dizin, "turlar.deneme.js"))
-            self.assertEqual(test_dosyalari(dizin), (["alt/bos.test.js", "turlar.deneme.js"],
+            self.assertEqual(test_dosyalari(dizin), (["alt/bos.test.js", "atlar.test.js", "turlar.deneme.js"],
                                                      ["turlar.deneme.js"]))
             self.assertEqual(node_testi(os.path.join(dizin, "alt", "bos.test.js"))[0], "ran no test")
             self.assertEqual(node_testi(os.path.join(DIZIN, "sayfa_araclari", "turlar.test.js"))[0],
                              None)
 
 
-# The built page's test is one file, which needs no package.
-if SAYFA:
-    del SayfaBetikleri.test_paketli
-
 if __name__ == "__main__":
-    calistir()
+    if len(sys.argv) == 2 and sys.argv[1].endswith(".js"):
+        bir_dosya(sys.argv[1])
+    elif len(sys.argv) == 3 and sys.argv[1] == "--page":
+        bir_dosya(DERLENMIS, {"RK4_SAYFA": os.path.abspath(sys.argv[2])})
+    else:
+        if sys.argv[1:2] == ["--registered"]:
+            SayfaBetikleri.KAYITLI = sys.argv[2:]
+            del sys.argv[1:]
+        calistir()
