@@ -18,8 +18,12 @@ For each row and each of its five results (k0..k3 and the next y):
 
 Run as a script, prints all of it as JSON, with the rows as printed, the held values, and a
 table of a student's numbers with what the page must say of them (denetim_modeli.py), for
-the page's own tests."""
+the page's own tests; with --out FILE, writes it there, for every test of a run to read
+(CTest's fixture adim_modeli).
+
+Usage: adim_modeli.py [--out FILE]"""
 import json
+import os
 import sys
 from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal, getcontext
 from fractions import Fraction
@@ -147,6 +151,9 @@ def adim(i, tum):
 def main():
     import denetim_modeli
     tum = satirlar()
+    cikti = sys.stdout
+    if sys.argv[1:2] == ["--out"]:
+        cikti = open(sys.argv[2] + ".yeni", "w", encoding="utf-8")
     json.dump({
         "satirlar": [y for y, _ in tum],
         "tutulanlar": [{"x": float(t[0]), "y": float(t[1]), "k": [float(v) for v in t[2:6]],
@@ -156,7 +163,11 @@ def main():
         "sinav": denetim_modeli.sinav_durumlari(tum),
         "turler": sorted(denetim_modeli.TURLER),
         "yanlis_adlari": sorted(denetim_modeli.YANLISLAR),
-    }, sys.stdout, ensure_ascii=False, indent=1)
+    }, cikti, ensure_ascii=False, indent=1)
+    if cikti is not sys.stdout:
+        # Whole or not at all: a test never reads half a file.
+        cikti.close()
+        os.replace(sys.argv[2] + ".yeni", sys.argv[2])
 
 
 if __name__ == "__main__":

@@ -46,7 +46,11 @@ BASLIK = ["Öğrenci No", "Ad Soyad", "Satır", "yi", "k0", "k1", "k2", "k3", "y
 @functools.lru_cache(maxsize=None)
 def adim_modeli_json():
     """The step model's output (adim_modeli.py), as JSON text: worked out once for a run, as
-    it takes a while."""
+    it takes a while; read where the run has it already (RK4_ADIM_MODELI, which CTest's
+    fixture adim_modeli writes)."""
+    if os.environ.get("RK4_ADIM_MODELI"):
+        with open(os.environ["RK4_ADIM_MODELI"], encoding="utf-8") as f:
+            return f.read()
     return subprocess.run(["python3", "adim_modeli.py"], cwd=BURADA, check=True,
                           capture_output=True, text=True).stdout
 
