@@ -69,25 +69,30 @@ export function basamak_ussu(a) {
 const on_kati = (a, n) => (n >= 0 ? kesir(a.pay * on_ussu(n), a.payda)
                                   : kesir(a.pay, a.payda * on_ussu(-n)));
 
-// a rounded to n significant digits, a tie rounded away from zero, as a student rounds:
-// 0.9048375 to 0.904838.
-export function yuvarla(a, n) {
-  if (a.pay === 0n) return a;
-  const e = basamak_ussu(a);
-  const olcekli = on_kati({ pay: mutlak(a.pay), payda: a.payda }, n - 1 - e);
-  const tam = (2n * olcekli.pay + olcekli.payda) / (2n * olcekli.payda);
-  const sonuc = on_kati(kesir(tam), e - n + 1);
-  return a.pay < 0n ? eksi(sonuc) : sonuc;
+// The whole number nearest to |pay|/payda (payda > 0), a tie rounded away from zero, as a
+// student rounds: the one rounding every rounding of the page's is made by.
+export const yarim_yukari = (pay, payda) => (2n * mutlak(pay) + payda) / (2n * payda);
+
+// a rounded at the place 10^yer, a tie away from zero: -0.00955 at 10^-3 is -0.010.
+export function yerinde(a, yer) {
+  const q = on_kati(a, -yer);
+  const m = yarim_yukari(q.pay, q.payda);
+  return on_kati(kesir(q.pay < 0n ? -m : m), yer);
 }
 
-// a cut to n significant digits, toward zero.
-export function kes(a, n) {
-  if (a.pay === 0n) return a;
-  const e = basamak_ussu(a);
-  const olcekli = on_kati({ pay: mutlak(a.pay), payda: a.payda }, n - 1 - e);
-  const sonuc = on_kati(kesir(olcekli.pay / olcekli.payda), e - n + 1);
-  return a.pay < 0n ? eksi(sonuc) : sonuc;
+// a cut toward zero at the place 10^yer.
+function yerinde_kes(a, yer) {
+  const q = on_kati(a, -yer);
+  const m = mutlak(q.pay) / q.payda;
+  return on_kati(kesir(q.pay < 0n ? -m : m), yer);
 }
+
+// a rounded to n significant digits, a tie rounded away from zero, as a student rounds:
+// 0.9048375 to 0.904838.
+export const yuvarla = (a, n) => (a.pay === 0n ? a : yerinde(a, basamak_ussu(a) - n + 1));
+
+// a cut to n significant digits, toward zero.
+export const kes = (a, n) => (a.pay === 0n ? a : yerinde_kes(a, basamak_ussu(a) - n + 1));
 
 // The digits of |a| from the place 10^ust down to the place 10^alt, as a string.
 export function rakamlar(a, ust, alt) {
