@@ -1,26 +1,14 @@
 // What a student types into a box of the step, read as one number, as a calculator or a
 // spreadsheet shows it: a decimal point or comma, "−" or "-", spaces around it or after its
 // sign, an exponent. Every digit typed counts, trailing zeros too: 0.3328720 has seven
-// significant digits. Input that is no number gets a short sentence saying what is wrong.
+// significant digits. Input that is no number is named by what is wrong with it; what the
+// student is told of each is the checker's (denetim/cumleler.js).
 
 import * as o from "./ondalik.js";
 
 export const EN_COK_RAKAM = 30;
 const EN_BUYUK_US = 30;
 
-export const ILETILER = {
-  bos: "Bir sayı yazın.",
-  harf: "Bu bir sayı değil: yalnızca rakam, bir ondalık ayırıcı (nokta ya da virgül) ve " +
-        "bir eksi işareti yazın.",
-  cok_sayi: "Bir kutuya tek bir sayı yazın.",
-  bosluk: "Rakamların arasına boşluk koymayın.",
-  us_bicimi: "Üslü sayıyı -6.7032e-2 biçiminde yazın.",
-  rakam_bicimi: "Bu rakamlar başka bir yazının rakamları: sayıyı 0–9 rakamlarıyla yazın.",
-  cok_uzun: "Bu kadar rakam gerekmez: en çok " + EN_COK_RAKAM + " rakam yazın.",
-  cok_buyuk: "Bu sayı çok büyük ya da çok küçük: tablodaki sayılar 0.001 ile 1 arasındadır.",
-  cift_isaret: "Sayının önünde iki işaret var: yalnızca bir eksi işareti yazın.",
-  sonda_ayirici: "Sayı bir ondalık ayırıcıyla bitiyor: sondaki nokta ya da virgülü silin.",
-};
 
 // Marks that only set the direction of text, and the byte-order mark: a paste from a
 // right-to-left page or a spreadsheet may carry them, and they are not seen.

@@ -1,5 +1,8 @@
 // The program's printed table read back: its rows, each number the string it printed.
 
+// The table's significant digits: the program prints every number to six.
+export const TABLO_BASAMAGI = 6;
+
 // The rows of the program's output, " n.\t( x,\ty )\tk0 k1 k2 k3", each perhaps followed by
 // the line of its true value, "\t( x,\texp(-x) )": [{n, x, y, k: [k0, k1, k2, k3], gercek}].
 export function coz(cikti) {

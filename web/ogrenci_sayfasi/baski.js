@@ -13,7 +13,7 @@ import * as denetim from "../denetim/denetim.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as gorunum from "./adim_gorunumu.js";
 import * as gizlilik from "./gizlilik.js";
-import { SINIFLAR } from "../denetim/kurallar.js";
+import { SINIFLAR } from "../denetim/cumleler.js";
 import { KUTULAR, KUTU_ADLARI } from "../teslim/teslim_dosyasi.js";
 
 const TURLER = ["dogru", "kendi", "kismen", "yanlis"];

@@ -10,7 +10,7 @@ import * as defter from "./defter.js";
 import * as sira from "../denetim/denetim_sirasi.js";
 import * as olaylar from "./olaylar.js";
 import * as sinav from "./sinav.js";
-import { SINIFLAR } from "../denetim/kurallar.js";
+import { SINIFLAR } from "../denetim/cumleler.js";
 
 // What the page says of a number beside its box, starting with the word of its kind, in
 // bold, the number once more after the words with the digit they name marked; nothing, for

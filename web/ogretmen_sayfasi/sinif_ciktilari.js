@@ -5,7 +5,7 @@
 // of each kind, for each slip how many students and which, the distribution of totals).
 
 import { csv_metni, duz_sayi } from "../teslim/teslim_dosyasi.js";
-import { SINIFLAR } from "../denetim/kurallar.js";
+import { SINIFLAR } from "../denetim/cumleler.js";
 import { ALAN_ADLARI, KUTULAR } from "./sinif_okuma.js";
 import { puan_metni } from "./sinif_notu.js";
 

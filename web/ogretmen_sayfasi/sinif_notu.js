@@ -7,7 +7,7 @@
 import { adimi_denetle } from "../denetim/denetim.js";
 import { oku } from "../cekirdek/sayi_okuma.js";
 import { KUTULAR } from "./sinif_okuma.js";
-import { FORMULLER, YANLISLAR } from "../cekirdek/formuller.js";
+import { yanlis_adi } from "../denetim/cumleler.js";
 
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a
 // right number must be written with to earn them; what a number right for the student's own
@@ -83,9 +83,7 @@ const YUVARLAMA_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
 export function yanlis_adlari(ad, yargi) {
   if (YUVARLAMA_YANLISLARI[yargi.tur]) return [YUVARLAMA_YANLISLARI[yargi.tur]];
   if (yargi.sinif !== "yanlis") return [];
-  const j = FORMULLER.findIndex((F) => F.ad === ad);
-  return yargi.yanlislar.map((y) => YANLISLAR.find((s) => s.ad === y.ad))
-    .filter(Boolean).map((s) => s.adi(j));
+  return yargi.yanlislar.map((y) => yanlis_adi(y.ad, ad)).filter(Boolean);
 }
 
 // What a box that earns nothing for its digits was short of: "az basamakla yazmak (en az 4

@@ -6,8 +6,7 @@
 // begins with a byte-order mark, so that Excel reads its Turkish letters as UTF-8 too.
 
 import { oku } from "../cekirdek/sayi_okuma.js";
-import { SINIFLAR } from "../denetim/kurallar.js";
-import { FORMULLER, YANLISLAR } from "../cekirdek/formuller.js";
+import { SINIFLAR, yanlis_adi } from "../denetim/cumleler.js";
 
 export const BASLIKLAR = ["Ad Soyad", "Numara", "Satır", "Kutu", "Sayı", "Tür", "Yanlış", "Dayanak"];
 export const KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"];
@@ -39,9 +38,7 @@ export function satirlari(satirlar, ogrenci) {
     for (const ad of KUTULAR) {
       if (kutular[ad] === undefined) continue;
       const y = yargilar[ad];
-      const j = FORMULLER.findIndex((F) => F.ad === ad);
-      const yanlislar = y ? y.yanlislar.map((a) => YANLISLAR.find((s) => s.ad === a))
-        .filter(Boolean).map((s) => s.adi(j)) : [];
+      const yanlislar = y ? y.yanlislar.map((a) => yanlis_adi(a, ad)).filter(Boolean) : [];
       const sayi = duz_sayi(kutular[ad]);
       sonuc.push([ogrenci.ad, ogrenci.numara, i + 1, KUTU_ADLARI[ad],
                   sayi === null ? { metin: kutular[ad] } : { sayi },

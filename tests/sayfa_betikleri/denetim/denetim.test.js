@@ -8,7 +8,7 @@
 import test from "node:test";
 import assert from "node:assert/strict";
 import * as denetim from "../../../web/denetim/denetim.js";
-import { YANLISLAR } from "../../../web/cekirdek/formuller.js";
+import { YANLISLAR } from "../../../web/denetim/yanlislar.js";
 import { KURALLAR } from "../../../web/denetim/kurallar.js";
 import { model } from "../yukle.js";
 

@@ -1,0 +1,85 @@
+// The facts about a number typed for a box, worked out once, before any marking rule is read
+// (kurallar.js reads nothing else): whether it is 0; its digits; whether it is written as
+// the student rounds in an exam; for each family of references, the first that it equals,
+// rounds to, or is cut from, and the one it agrees with to the most digits with zeros typed
+// after them; the early rounding that gives it; the slips that give it.
+
+import * as o from "../cekirdek/ondalik.js";
+import { FORMULLER } from "../cekirdek/formuller.js";
+import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
+import { FORMUL_PAYDASI, tam } from "./birim.js";
+import { uyum } from "./uyum.js";
+import { erken_tabanlari, erken_yuvarlama } from "./erken_yuvarlama.js";
+import { BASKA_SATIR, yanlislari_bul } from "./yanlislar.js";
+
+const SONUCLAR = FORMULLER.map((F) => F.ad);
+const UYUMLAR = ["ayni", "yuvarlanmis", "kesik"];
+
+// Whether `sayi` is written as the student rounds in an exam, `yuvarlama` {tur, n}: with
+// exactly n decimals, or exactly n significant digits.
+export function bicimde(sayi, yuvarlama) {
+  if (!yuvarlama) return false;
+  return yuvarlama.tur === "ondalik" ? -sayi.son === yuvarlama.n : sayi.n === yuvarlama.n;
+}
+
+// For each family of references, the first that agrees each way ({ayni, yuvarlanmis, kesik}:
+// a reference or null), and the one that agrees to the most digits with zeros after them
+// ({r, m}, or null): {uyan, sifirlarla}.
+function uyanlar(sayi, refs) {
+  const aileler = {
+    tablo: refs.dogrular.filter((r) => r.aile === "tablo"),
+    dogru: refs.dogrular,
+    kendi: refs.kendiler,
+    dogru_ve_kendi: refs.dogrular.concat(refs.kendiler),
+  };
+  const uyumlar = new Map();
+  const u = (r) => {
+    if (!uyumlar.has(r)) uyumlar.set(r, uyum(sayi, r));
+    return uyumlar.get(r);
+  };
+  const uyan = {};
+  const sifirlarla = {};
+  for (const [aile, liste] of Object.entries(aileler)) {
+    uyan[aile] = Object.fromEntries(UYUMLAR.map((k) => [k, liste.find((r) => u(r)[k]) || null]));
+    let en = null;
+    for (const r of liste) if (u(r).m !== null && (en === null || u(r).m > u(en).m)) en = r;
+    sifirlarla[aile] = en && { r: en, m: u(en).m };
+  }
+  return { uyan, sifirlarla };
+}
+
+// The facts about the number `sayi` typed for result j (k0..k3, the next y), measured as its
+// references `refs` are (referanslar.js).
+export function sonuc_olgulari(adim, j, sayi, refs) {
+  const ad = SONUCLAR[j];
+  const tablo = adim.tablo_metni[ad] === null ? null : o.oku(adim.tablo_metni[ad]);
+  const tabanlar = erken_tabanlari(adim, j);
+  const yanlislar = yanlislari_bul(adim, j, sayi, tabanlar, refs.ters);
+  return Object.assign({
+    ad, j, n: sayi.n, sifir: sayi.N === 0n, sinavda: bicimde(sayi, adim.yuvarlama), tablo,
+    tabanlar,
+    erken: erken_yuvarlama(adim, j, sayi, tabanlar),
+    // A slip to fewer than three digits only where it is the number exactly.
+    yanlislar: yanlislar.filter((y) => y.tam || sayi.n >= 3),
+    // Beside a right number, the other ways that give it to the digits typed.
+    baska_yollar: yanlislar.filter((y) => y.ad !== BASKA_SATIR && y.ad !== "isaret"),
+    yazilan_altidan_farkli: tablo !== null &&
+      !o.esit(o.yuvarla(FORMULLER[j].deger(adim.yazilan), TABLO_BASAMAGI), tablo),
+  }, uyanlar(sayi, refs));
+}
+
+// The facts about the student's own yᵢ, against the values of the row before that it may be
+// a rounding of (baglam.js): {dogrular, kendiler: []} as its references.
+export function yi_olgulari(adim, sayi) {
+  const dogrular = adim.onceki.map((r) => Object.assign({
+    N: FORMUL_PAYDASI * tam(adim.olcek, r.v), kutular: 0, farklar: 0, yuvarlanmamis: 0,
+    atama: null }, r));
+  // Of two references with one value, the first; the table's, good to six digits, as well.
+  const refs = { dogrular: dogrular.filter((r, s) => r.sinir !== undefined ||
+    dogrular.findIndex((x) => x.N === r.N && x.sinir === undefined) === s), kendiler: [] };
+  return Object.assign({
+    ad: "yi", j: null, n: sayi.n, sifir: sayi.N === 0n, sinavda: bicimde(sayi, adim.yuvarlama),
+    tablo: adim.yazilan.y, tabanlar: null, erken: null, yanlislar: [], baska_yollar: [],
+    yazilan_altidan_farkli: false,
+  }, uyanlar(sayi, refs));
+}

@@ -1,0 +1,152 @@
+// The verdict on a number, from the first marking rule whose condition holds on its facts
+// (kurallar.js): its kind, its sentence from the catalogue (cumleler.js), the digits that
+// agree, the digit where a wrong number parts, the slips it names, the student's own box it
+// rests on, and what it rests on, written out so that what it says can be checked.
+//
+// A verdict: {tur, sinif, ileti, k (the digits that agree), isaret ({once, rakam, sonra}, or
+// null), yanlislar ([{ad, metin, kisim}]), kutu (the student's own box it rests on, or null),
+// kutular (all of them), dayanak (what it rests on: {aile, deger, atama: {y, k0, ..: {kaynak,
+// deger, ..}}, m, adlar, nasil}, or null), not (the rule's note)}.
+
+import * as o from "../cekirdek/ondalik.js";
+import { FORMULLER } from "../cekirdek/formuller.js";
+import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
+import { FORMUL_PAYDASI, kesre, ref_kesri, tam } from "./birim.js";
+import { isaretle, uyan_basamaklar } from "./uyum.js";
+import { kutulari } from "./kutu_kumeleri.js";
+import { atamasi } from "./referanslar.js";
+import { CUMLELER, GIRDI_HATALARI, YANLIS_CUMLELERI, sinav_notu, yuvarlamaya } from "./cumleler.js";
+
+const anahtar = (v) => v.pay + "/" + v.payda;
+
+// The value a reference, an early rounding, stands for, exactly.
+const degeri = (adim, r) => r.v || ref_kesri(adim.olcek, r.N);
+
+// The verdict on text that is no number.
+export const gecersiz = (okunan) => ({
+  tur: "gecersiz", sinif: "gecersiz", ileti: GIRDI_HATALARI[okunan.hata], hata: okunan.hata, k: 0,
+  isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: okunan.hata });
+
+// The value a wrong number is nearest to, of the printed numbers', the chain's, the held and
+// the table's values of result j, and the value the student's numbers as written give: the
+// most leading digits in common, the first such. {k, yer, rakam, N, ters}.
+function en_yakin(adim, j, sayi, refs, tabanlar) {
+  let en = null;
+  const yazilandan = tabanlar[2].d;
+  const adaylar = refs.dogrular.filter((r) => r.atama !== undefined).map((r) => r.N)
+    .concat([FORMUL_PAYDASI * tam(adim.olcek, FORMULLER[j].deger(yazilandan))]);
+  for (const N of adaylar) {
+    const u = uyan_basamaklar(sayi, N);
+    if (en === null || u.k > en.k) en = Object.assign(u, { N });
+  }
+  en.ters = (sayi.N < 0n) !== (en.N < 0n);
+  return en;
+}
+
+// The reference r rounded to n digits, as the sentences say it: {ondalikla (the number is r
+// at its place but not to n significant digits), ondalik (that place, in decimals), metin (r
+// so rounded, all its digits written)}.
+function yuvarlamasi(sayi, v, n) {
+  const ondalik = -(sayi.son + sayi.n - n);
+  const ondalikla = !o.esit(o.yerinde(v, -ondalik), o.yuvarla(v, n));
+  let metin = o.basamakli(v, n);
+  if (ondalikla) {
+    const [tam_kismi, kesirli = ""] = o.yaz(o.yerinde(v, -ondalik)).split(".");
+    metin = tam_kismi + "." + kesirli.padEnd(ondalik, "0");
+  }
+  return { ondalikla, ondalik, metin };
+}
+
+// A reference as the sentences name it: its sets as lists of boxes.
+const ileti_icin = (r) => Object.assign({}, r, { kutular: kutulari(r.kutular),
+  farklar: kutulari(r.farklar), yuvarlanmamis: kutulari(r.yuvarlanmamis) });
+
+// The slips found, each with what the student is told.
+const cumleleriyle = (yanlislar, j) => yanlislar.map((y) => Object.assign({}, y, {
+  metin: YANLIS_CUMLELERI[y.ad].cumle(j, y.satir), adi: YANLIS_CUMLELERI[y.ad].adi(j, y.satir) }));
+
+// What the sentence of the rule `kural` reads, for what the verdict rests on `d`.
+function ayrintilar(adim, sayi, f, refs, kural, d) {
+  const a = {
+    ad: f.ad, n: sayi.n, m: d.m === undefined ? null : d.m, tablo_metni: adim.tablo_metni,
+    yazilan_metin: Object.fromEntries(Object.entries(adim.kutular).map(([k, m]) => [k, String(m).trim()])),
+    tablo_var: f.tablo !== null, yazilan_altidan_farkli: f.yazilan_altidan_farkli,
+    sinav: adim.yuvarlama, baska_yollar: cumleleriyle(f.baska_yollar, f.j).map((y) => y.adi),
+    yuvarlamalar: {}, altiya: false, en_yakin: null,
+  };
+  if (d.r) {
+    const v = degeri(adim, d.r);
+    a.r = ileti_icin(d.r);
+    a.altiya = f.tablo !== null && o.esit(o.yuvarla(v, TABLO_BASAMAGI), f.tablo);
+    for (const n of [sayi.n, a.m]) if (n !== null) a.yuvarlamalar[n] = yuvarlamasi(sayi, v, n);
+  }
+  if (d.erken) a.erken = { adlar: d.erken.adlar, nasil: d.erken.nasil, kutu: d.erken.farklar[0] };
+  if (d.yanlislar) {
+    a.yanlislar = cumleleriyle(d.yanlislar, f.j);
+    a.kutu = (a.yanlislar.find((y) => y.kutu) || {}).kutu;
+  }
+  if (kural.isaretli) a.en_yakin = en_yakin(adim, f.j, sayi, refs, f.tabanlar);
+  return a;
+}
+
+// The options a value rests on, written out for the tests: {y: {kaynak, deger, yanlis,
+// girdiler}, ..}, each formula's value with the options it was worked from.
+const kanit = (olcek, atama) => Object.fromEntries(Object.entries(atama).map(([k, s]) => [k,
+  Object.assign({ kaynak: s.kaynak, deger: anahtar(kesre(olcek, s.N)) }, s.yanlis ? { yanlis: s.yanlis } : {},
+                s.girdiler ? { girdiler: kanit(olcek, s.girdiler) } : {})]));
+
+// What a verdict that rests on a reference, or on an early rounding, rests on.
+function dayanagi(adim, f, d) {
+  if (d.erken) {
+    const e = d.erken;
+    return { aile: "erken", deger: anahtar(e.v), m: null, atama: Object.fromEntries(
+      Object.entries(e.d).map(([k, v]) => [k, { kaynak: "erken", deger: anahtar(v) }])),
+    adlar: e.adlar, nasil: yuvarlamaya(e.nasil) };
+  }
+  return { aile: d.r.aile, deger: anahtar(degeri(adim, d.r)), m: d.m || null,
+           atama: d.r.atama === null ? null : kanit(adim.olcek, atamasi(adim, f.j, d.r)) };
+}
+
+// The verdict from the rule `kural`, which holds on the facts `f` and rests on `d`.
+function yargi(adim, sayi, f, refs, kural, d) {
+  const a = ayrintilar(adim, sayi, f, refs, kural, d);
+  const sonuc = { tur: kural.tur, sinif: kural.sinif, ileti: CUMLELER[kural.not](a), k: 0,
+                  isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: kural.not };
+  const slipler = (liste) => liste.map(({ ad, metin, kisim }) => ({ ad, metin, kisim }));
+  if (kural.isaretli) {
+    const yalniz_isaret = Boolean(d.yanlislar) && d.yanlislar.every((y) => y.ad === "isaret");
+    if (!yalniz_isaret && a.en_yakin.yer !== null) {
+      sonuc.k = a.en_yakin.k;
+      sonuc.isaret = isaretle(sayi, a.en_yakin.yer);
+    }
+    if (d.yanlislar) {
+      sonuc.yanlislar = slipler(a.yanlislar);
+      sonuc.kutu = a.kutu || null;
+      sonuc.kutular = sonuc.kutu ? [sonuc.kutu] : [];
+    }
+    return sonuc;
+  }
+  if (!d.r && !d.erken) return sonuc;
+  sonuc.k = d.m || sayi.n - (kural.eksik_basamak || 0);
+  if (kural.baska_yollar) sonuc.yanlislar = slipler(cumleleriyle(f.baska_yollar, f.j));
+  sonuc.kutular = d.erken ? d.erken.farklar : kutulari(d.r.farklar || 0);
+  sonuc.kutu = sonuc.kutular[0] || null;
+  sonuc.dayanak = dayanagi(adim, f, d);
+  return sonuc;
+}
+
+// The verdict of the first of `kurallar` that holds on the facts `f` about the number `sayi`
+// (as its references `refs` are measured), with, where the student has said how they round
+// in an exam and the number is not written so, the note that says so.
+export function yargi_ver(adim, sayi, f, refs, kurallar) {
+  for (const kural of kurallar) {
+    const d = kural.kosul(f);
+    if (!d) continue;
+    const sonuc = yargi(adim, sayi, f, refs, kural, d);
+    if (adim.yuvarlama && kural.tur !== "sifir" && !f.sinavda) {
+      sonuc.ileti += sinav_notu(adim.yuvarlama, sayi);
+    }
+    return sonuc;
+  }
+  throw new Error("no rule holds");
+}
