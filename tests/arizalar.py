@@ -31,10 +31,13 @@ ARIZALAR = {
                                       "soyler"),
 }
 
-# How long a request may go unanswered, as web/program/protokol.js gives it (the same for every
-# request), and a margin for the page to say so.
+# How long a request may go unheard of, as web/program/protokol.js gives it, in seconds: the
+# student's page's requests (the same for each of them), and the teacher's marking; and a
+# margin for the page to say so.
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "program", "protokol.js"),
           encoding="utf-8") as _f:
-    SURELER = {int(n) for n in re.findall(r"\bsure: (\d+)\b", _f.read())}
-(ISTEK_SURESI,) = {n // 1000 for n in SURELER}
+    SURELER = {ad: int(n) // 1000 for ad, n in re.findall(r"(?m)^  (\w+): \{ ne: .*, sure: (\d+) \},$",
+                                                          _f.read())}
+(ISTEK_SURESI,) = {SURELER[ad] for ad in ("derle", "calistir", "tutulanlar")}
+NOTLAMA_SURESI = SURELER["notla"]
 SOYLEME_PAYI = 8

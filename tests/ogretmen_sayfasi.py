@@ -24,8 +24,10 @@ import random
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
+from arizalar import ARIZALAR, ARIZALI_ISCI, NOTLAMA_SURESI, SOYLEME_PAYI
 from ortak import BURADA, AracYok, eksik, gerekir
 from sayfa import AXE, axe_ihlalleri, ister, komut_satiri, motorla_calistir
 
@@ -404,6 +406,44 @@ class Erisilebilirlik(OgretmenTesti):
         self.notla()
         self.t.execute_script("document.getElementById('sayfalar-kutusu').open = true")
         ihlaller("marked")
+
+
+class Isci(OgretmenTesti):
+    """The marking's worker failing as real ones can (tests/arizalar.py, put in before the
+    page's own script): each fault ends in the marks, from a fresh worker, or in a Turkish
+    message within the marking's deadline with the button ready again, whose new marking a
+    fresh worker then gives."""
+
+    @ister("once_betik")
+    def test_arizali_isci(self):
+        yol = self.yaz("ariza.csv", csv_metni(sinif_satirlari(model_durumlari()[:5]), ";", virgul=True))
+        b = beklenen(yol)
+        for ne, (ariza, sonuc) in ARIZALAR.items():
+            with self.subTest(ne):
+                self.motor.once_betik(ARIZALI_ISCI % ariza)
+                try:
+                    self.ac()
+                    self.dosya_ver(yol)
+                    if sonuc == "soyler":
+                        self.soyler()
+                    self.notla()
+                    self.dosyalar_ayni(b, "ariza")
+                finally:
+                    self.motor.once_betik(None)
+
+    def soyler(self):
+        """Marking asked of a worker that fails: said in Turkish, in time, the button again."""
+        dugme = self.ogeden("notla")
+        dugme.click()
+        bas = time.monotonic()
+        self.bekle(lambda: self.ogeden("notlama-durumu").text.startswith("Notlandırılamadı: "),
+                   "what the page says (%s)" % self.ogeden("notlama-durumu").text,
+                   sure=NOTLAMA_SURESI + SOYLEME_PAYI)
+        self.assertLess(time.monotonic() - bas, NOTLAMA_SURESI + SOYLEME_PAYI)
+        durum = self.ogeden("notlama-durumu").text
+        self.assertTrue(durum.endswith(" Yeniden notlandırmayı deneyin."), durum)
+        self.assertNotRegex(durum, r"Error|undefined|null|\(")
+        self.assertTrue(dugme.is_enabled())
 
 
 class Telefon(OgretmenTesti):

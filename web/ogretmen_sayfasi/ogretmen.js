@@ -4,7 +4,8 @@
 import * as girdi from "./ogretmen_girdi.js";
 import * as sonuclar from "./ogretmen_sonuclari.js";
 import { formdan } from "./ogretmen_ayarlari.js";
-import { notla } from "./ogretmen_yurutucu.js";
+import { notla } from "./notlama_istegi.js";
+import { HATALAR } from "../program/protokol.js";
 import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
 import { oge } from "../sayfa_araclari/oge.js";
@@ -57,7 +58,8 @@ document.addEventListener("DOMContentLoaded", () => {
       sonuclar.goster(s, istenen.ad);
       durum.textContent = "Notlandırıldı: " + s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır.";
     }, (neden) => {
-      durum.textContent = "Notlandırılamadı: " + neden.message;
+      durum.textContent = "Notlandırılamadı: " + (HATALAR[neden && neden.tur] || HATALAR.istek_hatasi) +
+        " Yeniden notlandırmayı deneyin.";
     }).finally(() => { dugme.disabled = okunan === null; });
   });
 });

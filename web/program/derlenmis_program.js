@@ -139,19 +139,20 @@ function tutulanlar() {
 
 // What can be asked, one row each (protokol.js lists them): a request {tur, ...} and the
 // promise of its answer.
-const ISLER = {
+export const ISLER = {
   derle: (istek) => derle(istek.kod).then(bos),
   calistir: (istek) => calistir(istek.girdi, istek.dosya_sonu, istek.sinirlar),
   tutulanlar,
 };
 
-// The answer to a request, or why there is none; whatever is thrown while it is worked on
-// rejects it.
-export function isle(istek) {
+// The answer to a request, or why there is none, by the rows `isler` (a worker that is asked
+// more than the program's own requests adds its rows to these); whatever is thrown while it
+// is worked on rejects it. `ilerleme` is told how far a long request has come.
+export function isle(istek, ilerleme = () => {}, isler = ISLER) {
   return Promise.resolve(istek).then((i) => {
-    if (!i || !Object.prototype.hasOwnProperty.call(ISLER, i.tur)) {
+    if (!i || !Object.prototype.hasOwnProperty.call(isler, i.tur)) {
       throw new ProgramHatasi("bilinmeyen_istek", String(i && i.tur));
     }
-    return ISLER[i.tur](i);
+    return isler[i.tur](i, ilerleme);
   });
 }

@@ -1,8 +1,9 @@
-// What the page and its worker say to each other, as both sides read it. The page asks in
+// What a page and its worker say to each other, as both sides read it. The page asks in
 // numbered requests {no, tur, ...}; the worker answers each with its number, either
-// {no, sonuc} or {no, hata: {tur, ileti}}, and says {hazir: true} once it listens. Every
-// request is answered, whatever happens while it is worked on; the page gives up on one
-// that is not answered by its deadline.
+// {no, sonuc} or {no, hata: {tur, ileti}}, and says {hazir: true} once it listens; on a long
+// request it may say how far it has come, {no, ilerleme: [bitti, toplam]}, as often as it
+// likes. Every request is answered, whatever happens while it is worked on; the page gives
+// up on one of which it has heard nothing by its deadline.
 
 // The requests, one row each: what it asks, and how long the page waits for its answer.
 // On a 2-core desktop a run takes 12-16 ms, compiling the program's code 7 ms, the held
@@ -13,6 +14,10 @@ export const ISTEKLER = {
   derle: { ne: "the program's code, in base64, to compile", sure: 15000 },
   calistir: { ne: "a run of main with the bytes typed on standard input", sure: 15000 },
   tutulanlar: { ne: "the values the program holds at each of the 30 rows", sure: 15000 },
+  // The teacher's worker says how far it has come every 50 lines; its longest silence, 50
+  // lines or the files made after the last line, is about 0.15 s for a class of 1,500 lines
+  // on a 2-core desktop. Thirty seconds leaves a slow laptop two hundred times that.
+  notla: { ne: "a class's answers marked against the program's table", sure: 30000 },
 };
 
 // The kinds of error the page tells apart, each with what the student reads.
@@ -46,6 +51,8 @@ export const HAZIR = { hazir: true };
 export const istek = (no, tur, veri = {}) => Object.assign({}, veri, { no, tur });
 
 export const yanit = (no, sonuc) => ({ no, sonuc });
+
+export const ilerleme = (no, deger) => ({ no, ilerleme: deger });
 
 // Whatever was thrown, as an answer: its kind where it is one of ours, otherwise a failed
 // request, with the engine's message.

@@ -237,3 +237,49 @@ test("on the page, a failed start is tried again and told apart", async () => {
   await reddedilir(g.iste({ tur: "calistir" }), "derlenemedi");
   assert.equal(await g.iste({ tur: "calistir" }), "calistir");
 });
+
+test("a long request's words of progress reach the asker, and each sets its deadline again", async () => {
+  const NOTLAMA = protokol.ISTEKLER.notla.sure;
+  let notlama = null;
+  const { g, isciler, s } = kur([(istek, w) => {
+    if (istek.tur === "notla") notlama = istek;
+    else iyi(istek, w);
+  }]);
+  const duyulan = [];
+  const soz = g.iste({ tur: "notla" }, (bitti, toplam) => duyulan.push([bitti, toplam]));
+  await bos_don();
+  // Three words, each just before the deadline: never given up on while it speaks.
+  for (const bitti of [50, 100, 150]) {
+    s.ilerlet(NOTLAMA - 1);
+    isciler[0].gelen(protokol.ilerleme(notlama.no, [bitti, 200]));
+    await bos_don();
+  }
+  assert.deepEqual(duyulan, [[50, 200], [100, 200], [150, 200]]);
+  assert.equal(isciler[0].durduruldu, false);
+  isciler[0].cevapla(notlama, "notlandi");
+  assert.equal(await soz, "notlandi");
+  assert.equal(s.kalan(), 0);
+  // A word for a request answered already goes nowhere; silence after a word is given up on.
+  isciler[0].gelen(protokol.ilerleme(notlama.no, [200, 200]));
+  assert.deepEqual(duyulan.length, 3);
+  const sessiz = g.iste({ tur: "notla" }, () => {});
+  await bos_don();
+  isciler[0].gelen(protokol.ilerleme(notlama.no, [50, 200]));
+  s.ilerlet(NOTLAMA);
+  await reddedilir(sessiz, "zaman_asimi");
+  assert.equal(isciler[0].durduruldu, true);
+});
+
+test("on the page, a long request is told of its progress as in a worker", async () => {
+  const duyulan = [];
+  const g = gozetmen({
+    kod: "KOD",
+    yeni_isci: () => { throw new Error("no Worker"); },
+    sayfadaki: () => (istek, ilerleme) => {
+      if (istek.tur === "notla") ilerleme(1, 2);
+      return Promise.resolve(istek.tur);
+    },
+  });
+  assert.equal(await g.iste({ tur: "notla" }, (...x) => duyulan.push(x)), "notla");
+  assert.deepEqual(duyulan, [[1, 2]]);
+});

@@ -1,0 +1,11 @@
+// Where the teacher's class is marked: in the page's worker (program/isci_kurulumu.js), so
+// that the page keeps drawing its progress bar, with the deadline and the fresh worker after
+// a failure that the student's page has; on the page itself where no worker starts.
+
+import { isci_kur } from "../program/isci_kurulumu.js";
+
+const program = isci_kur("rk4-ogretmen");
+
+// Marks the class {metin, esleme, ayarlar}; `ilerleme(bitti, toplam)` is told as it goes.
+// Resolves to the marks, or rejects with why there are none (a ProgramHatasi).
+export const notla = (istek, ilerleme) => program.iste(Object.assign({ tur: "notla" }, istek), ilerleme);
