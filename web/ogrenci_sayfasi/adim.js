@@ -14,75 +14,65 @@ import * as denetim from "./denetim_kutulari.js";
 import * as gizlilik from "./gizlilik.js";
 import * as defter from "./defter.js";
 
-export function kur() {
-  const bolum = document.getElementById("adim");
-  const baslik = document.getElementById("adim-basligi");
-  const liste = bolum.querySelector("ol.hesap");
-  const carpan = document.getElementById("adim-carpani");
-  const goster = document.getElementById("goster");
-  const onceki = document.getElementById("onceki-satir");
-  const sonraki = document.getElementById("sonraki-satir");
-  const kendi_y = {
-    ad: "yi", kutu: document.getElementById("denetim-yi"),
-    yargi: document.getElementById("denetim-yi-yargi"),
-    denetim: document.getElementById("denetim-yi").closest(".denetim"),
-  };
-  let satirlar = [];
-  let tutulan = null;  // the program's held values, once known
-  let acik = null;     // the open step's row
-  let acik_kutular = [];
-  let sonuclar = [];   // the open step's results as drawn: [{li, guncelle}]
-  const denetimi_ac = denetim.denetci(() => ({ satirlar, i: acik, tutulan }));
+let o = null;         // the part's elements, once set up
+let satirlar = [];
+let tutulan = null;   // the program's held values, once known
+let acik = null;      // the open step's row
+let acik_kutular = [];
+let sonuclar = [];    // the open step's results as drawn: [{li, guncelle}]
+let denetimi_ac = null;
 
-  // What answer-first lets in of the open step, drawn again; and the next result it keeps
-  // off the page named on "Göster".
-  function gizliligi_ciz() {
-    if (acik === null) return;
-    baslik.textContent = gorunum.baslik(satirlar[acik], acik);
-    for (const s of sonuclar) s.guncelle();
-    carpan.replaceChildren(...gorunum.carpan(satirlar[acik]));
-    const gizli = gizlilik.gizliler(acik);
-    goster.hidden = gizli.length === 0;
-    goster.textContent = "Göster: " + (gizli[0] === "y" ? "yᵢ₊₁" : gizli[0] || "");
-  }
+// What answer-first lets in of the open step, drawn again; and the next result it keeps
+// off the page named on "Göster".
+function gizliligi_ciz() {
+  if (acik === null) return;
+  o.baslik.textContent = gorunum.baslik(satirlar[acik], acik);
+  for (const s of sonuclar) s.guncelle();
+  o.carpan.replaceChildren(...gorunum.carpan(satirlar[acik]));
+  const gizli = gizlilik.gizliler(acik);
+  o.goster.hidden = gizli.length === 0;
+  o.goster.textContent = "Göster: " + (gizli[0] === "y" ? "yᵢ₊₁" : gizli[0] || "");
+}
 
-  function ac(i) {
-    const s = satirlar[i];
-    const r = hesap.adim(s, satirlar[i + 1], tutulan && tutulan[i]);
-    const kutular = r.map((x) => Object.assign({ ad: x.ad, tablodaki: x.tablodaki },
-      denetim.kutu(x.ad, "Sizin " + gorunum.sonuc_adi(x, i) + " değeriniz")));
-    sonuclar = r.map((x) => gorunum.sonuc(x, i, s));
-    sonuclar.forEach((x, j) => x.li.append(kutular[j].denetim));
-    liste.replaceChildren(...sonuclar.map((x) => x.li));
-    acik = i;
-    onceki.disabled = i === 0;
-    sonraki.disabled = i === satirlar.length - 1;
-    gizliligi_ciz();
-    acik_kutular = [Object.assign({ tablodaki: s.y }, kendi_y)].concat(kutular);
-    denetimi_ac(acik_kutular);
-    bolum.hidden = false;
-    baslik.focus({ preventScroll: true });
-    bolum.scrollIntoView({ block: "start" });
-    olaylar.duyur("adim-acildi", i);
-  }
+function ac(i) {
+  const s = satirlar[i];
+  const r = hesap.adim(s, satirlar[i + 1], tutulan && tutulan[i]);
+  const kutular = r.map((x) => Object.assign({ ad: x.ad, tablodaki: x.tablodaki },
+    denetim.kutu(x.ad, "Sizin " + gorunum.sonuc_adi(x, i) + " değeriniz")));
+  sonuclar = r.map((x) => gorunum.sonuc(x, i, s));
+  sonuclar.forEach((x, j) => x.li.append(kutular[j].denetim));
+  o.liste.replaceChildren(...sonuclar.map((x) => x.li));
+  acik = i;
+  o.onceki.disabled = i === 0;
+  o.sonraki.disabled = i === satirlar.length - 1;
+  gizliligi_ciz();
+  acik_kutular = [Object.assign({ tablodaki: s.y }, o.kendi_y)].concat(kutular);
+  denetimi_ac(acik_kutular);
+  o.bolum.hidden = false;
+  o.baslik.focus({ preventScroll: true });
+  o.bolum.scrollIntoView({ block: "start" });
+  olaylar.duyur("adim-acildi", i);
+}
 
-  // The next of the open step's results still off the page, or else the next row.
-  function ileri() {
-    const gizli = gizlilik.gizliler(acik);
-    if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
-    else if (acik < satirlar.length - 1) olaylar.duyur("satir-ac", acik + 1);
-  }
-  goster.addEventListener("click", () => {
+// The next of the open step's results still off the page, or else the next row.
+function ileri() {
+  const gizli = gizlilik.gizliler(acik);
+  if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
+  else if (acik < satirlar.length - 1) olaylar.duyur("satir-ac", acik + 1);
+}
+
+// "Göster", the buttons to the row before and after, and Page Up and Page Down inside the
+// step, but not in a box being typed in, where they keep their own meaning.
+function gecisleri_kur() {
+  o.goster.addEventListener("click", () => {
     const gizli = gizlilik.gizliler(acik);
     if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
   });
-  onceki.addEventListener("click", () => { if (acik > 0) olaylar.duyur("satir-ac", acik - 1); });
-  sonraki.addEventListener("click", () => {
+  o.onceki.addEventListener("click", () => { if (acik > 0) olaylar.duyur("satir-ac", acik - 1); });
+  o.sonraki.addEventListener("click", () => {
     if (acik < satirlar.length - 1) olaylar.duyur("satir-ac", acik + 1);
   });
-  // Page Up and Page Down inside the step, but not in a box being typed in, where they keep
-  // their own meaning.
-  bolum.addEventListener("keydown", (olay) => {
+  o.bolum.addEventListener("keydown", (olay) => {
     if (acik === null || olay.target.matches("input, textarea") || olay.altKey ||
         olay.ctrlKey || olay.metaKey) return;
     if (olay.key === "PageDown") {
@@ -93,21 +83,18 @@ export function kur() {
       olaylar.duyur("satir-ac", acik - 1);
     }
   });
+}
 
-  // The explanation folded or not, as the student last left it.
-  const aciklama = document.getElementById("adim-aciklamasi");
-  if (defter.ayar("aciklama_kapali")) aciklama.open = false;
-  aciklama.addEventListener("toggle", () => defter.ayari_yaz("aciklama_kapali", !aciklama.open));
-
-  gizlilik.dinle(gizliligi_ciz);
+// What the step hears: a new table or run closes it; the open row's numbers cleared from
+// the student's work empty its boxes too; a row chosen opens its step.
+function dinle() {
   olaylar.dinle("tablo", (yeni) => {
     satirlar = yeni;
-    bolum.hidden = true;
+    o.bolum.hidden = true;
     acik = null;
     tutulanlar.al().then((t) => { tutulan = t; }, () => { tutulan = null; });
   });
-  olaylar.dinle("basladi", () => { bolum.hidden = true; acik = null; });
-  // The open row's numbers cleared from the student's work: its boxes empty too.
+  olaylar.dinle("basladi", () => { o.bolum.hidden = true; acik = null; });
   olaylar.dinle("calisma-silindi", (i) => {
     if (acik !== null && (i === null || i === acik)) denetimi_ac(acik_kutular, false);
   });
@@ -116,4 +103,22 @@ export function kur() {
     // without them the step opens all the same.
     tutulanlar.al().then((t) => { tutulan = t; ac(i); }, () => ac(i));
   });
+}
+
+export function kur() {
+  const $ = (kimlik) => document.getElementById(kimlik);
+  const bolum = $("adim");
+  o = { bolum, baslik: $("adim-basligi"), liste: bolum.querySelector("ol.hesap"),
+        carpan: $("adim-carpani"), goster: $("goster"), onceki: $("onceki-satir"),
+        sonraki: $("sonraki-satir"),
+        kendi_y: { ad: "yi", kutu: $("denetim-yi"), yargi: $("denetim-yi-yargi"),
+                   denetim: $("denetim-yi").closest(".denetim") } };
+  denetimi_ac = denetim.denetci(() => ({ satirlar, i: acik, tutulan }));
+  gecisleri_kur();
+  // The explanation folded or not, as the student last left it.
+  const aciklama = $("adim-aciklamasi");
+  if (defter.ayar("aciklama_kapali")) aciklama.open = false;
+  aciklama.addEventListener("toggle", () => defter.ayari_yaz("aciklama_kapali", !aciklama.open));
+  gizlilik.dinle(gizliligi_ciz);
+  dinle();
 }

@@ -12,107 +12,114 @@ import * as indirme from "../sayfa_araclari/indirme.js";
 import * as denetim from "../denetim/denetim.js";
 import * as tutulanlar from "./tutulanlar.js";
 
-export function kur() {
-  const bolum = document.getElementById("calismam");
-  const liste = document.getElementById("calismam-listesi");
-  const bos = document.getElementById("calismam-bos");
-  const durum = document.getElementById("calismam-durumu");
-  const ad = document.getElementById("ogrenci-ad");
-  const numara = document.getElementById("ogrenci-numara");
-  const onay = document.getElementById("silme-onayi");
-  const hepsini_sil = document.getElementById("hepsini-sil");
+let o = null;          // the part's elements, once set up
+let tablo = null;      // the rows printed last
+let tutulan = null;    // the values the program holds, once known
 
-  function uyar() {
-    const u = defter.uyarisi();
-    if (u) durum.textContent = u;
-  }
+function uyar() {
+  const u = defter.uyarisi();
+  if (u) o.durum.textContent = u;
+}
 
-  function ciz() {
-    const satirlar = defter.satirlar();
-    bos.hidden = satirlar.length > 0;
-    hepsini_sil.disabled = satirlar.length === 0;
-    liste.replaceChildren(...satirlar.map((i) => {
-      const li = oge("li", { "data-satir": String(i + 1) });
-      li.append(oge("span", { class: "calismam-satiri" },
-                    (i + 1) + ". satır: " + dosya.ozet(defter.oku(i), defter.yargilari(i))));
-      const ac = oge("button", { type: "button", class: "ekranda" }, "Aç");
-      ac.setAttribute("aria-label", (i + 1) + ". satırı aç");
-      ac.addEventListener("click", () => olaylar.duyur("satir-ac", i));
-      const sil = oge("button", { type: "button", class: "ekranda" }, "Sil");
-      sil.setAttribute("aria-label", (i + 1) + ". satırdaki sayılarımı sil");
-      sil.addEventListener("click", () => {
-        defter.sil(i);
-        olaylar.duyur("calisma-silindi", i);
-        durum.textContent = (i + 1) + ". satırdaki sayılarınız silindi.";
-      });
-      li.append(" ", ac, " ", sil);
-      return li;
-    }));
-    uyar();
-  }
+// A row of the list, with its buttons to open it and to clear it.
+function satir_ogesi(i) {
+  const li = oge("li", { "data-satir": String(i + 1) });
+  li.append(oge("span", { class: "calismam-satiri" },
+                (i + 1) + ". satır: " + dosya.ozet(defter.oku(i), defter.yargilari(i))));
+  const ac = oge("button", { type: "button", class: "ekranda" }, "Aç");
+  ac.setAttribute("aria-label", (i + 1) + ". satırı aç");
+  ac.addEventListener("click", () => olaylar.duyur("satir-ac", i));
+  const sil = oge("button", { type: "button", class: "ekranda" }, "Sil");
+  sil.setAttribute("aria-label", (i + 1) + ". satırdaki sayılarımı sil");
+  sil.addEventListener("click", () => {
+    defter.sil(i);
+    olaylar.duyur("calisma-silindi", i);
+    o.durum.textContent = (i + 1) + ". satırdaki sayılarınız silindi.";
+  });
+  li.append(" ", ac, " ", sil);
+  return li;
+}
 
-  // The name and number, on the page and on the printed page's line for them.
+function ciz() {
+  const satirlar = defter.satirlar();
+  o.bos.hidden = satirlar.length > 0;
+  o.hepsini_sil.disabled = satirlar.length === 0;
+  o.liste.replaceChildren(...satirlar.map(satir_ogesi));
+  uyar();
+}
+
+// The name and number, on the page and on the printed page's line for them.
+function kunyeyi_kur() {
   const kunye = document.querySelectorAll(".kunye span");
-  function kunyeyi_yaz() {
-    kunye[0].textContent = "Ad Soyad: " + ad.value;
-    kunye[1].textContent = "Numara: " + numara.value;
-  }
+  const yaz = () => {
+    kunye[0].textContent = "Ad Soyad: " + o.ad.value;
+    kunye[1].textContent = "Numara: " + o.numara.value;
+  };
   const kisi = defter.ogrenci();
-  ad.value = kisi.ad;
-  numara.value = kisi.numara;
-  kunyeyi_yaz();
-  for (const girdi of [ad, numara]) {
+  o.ad.value = kisi.ad;
+  o.numara.value = kisi.numara;
+  yaz();
+  for (const girdi of [o.ad, o.numara]) {
     girdi.addEventListener("input", () => {
-      defter.ogrenciyi_yaz({ ad: ad.value, numara: numara.value });
-      kunyeyi_yaz();
+      defter.ogrenciyi_yaz({ ad: o.ad.value, numara: o.numara.value });
+      yaz();
     });
   }
+}
 
-  // The whole of the work goes only when the student says so a second time.
-  hepsini_sil.addEventListener("click", () => {
+// The whole of the work goes only when the student says so a second time.
+function silmeyi_kur() {
+  const onay = document.getElementById("silme-onayi");
+  o.hepsini_sil.addEventListener("click", () => {
     onay.hidden = false;
     document.getElementById("sil-hayir").focus();
   });
   document.getElementById("sil-hayir").addEventListener("click", () => {
     onay.hidden = true;
-    hepsini_sil.focus();
+    o.hepsini_sil.focus();
   });
   document.getElementById("sil-evet").addEventListener("click", () => {
     defter.hepsini_sil();
     onay.hidden = true;
     olaylar.duyur("calisma-silindi", null);
-    durum.textContent = "Bütün satırlardaki sayılarınız silindi.";
-    hepsini_sil.focus();
+    o.durum.textContent = "Bütün satırlardaki sayılarınız silindi.";
+    o.hepsini_sil.focus();
   });
+}
 
-  // The file: every box judged again where the table is known, as the step would judge it.
-  let tablo = null;
-  let tutulan = null;
-  function indir() {
-    const isler = defter.satirlar().map((i) => {
-      const kutular = defter.oku(i);
-      let yargilar = defter.yargilari(i);
-      if (tablo) {
-        const taze = denetim.adimi_denetle(tablo, i, kutular, tutulan, defter.yuvarlama());
-        yargilar = Object.fromEntries(Object.entries(taze).filter(([, d]) => d).map(([a, d]) =>
-          [a, { tur: d.tur, sinif: d.sinif, yanlislar: d.yanlislar.map((y) => y.ad), kutu: d.kutu }]));
-      }
-      return { i, kutular, yargilar };
-    });
-    const secili = document.querySelector('input[name="ayirici"]:checked');
-    const virgul = secili !== null && secili.value === "virgul";
-    const ad_ = dosya.dosya_adi(numara.value);
-    const yazi = dosya.csv(dosya.satirlari(isler, { ad: ad.value, numara: numara.value }), virgul);
-    indirme.indir(yazi, ad_);
-    durum.textContent = ad_ + " hazır: " + isler.length + " satır, her kutu bir satırda; " +
-      indirme.ayiricilari(virgul);
-  }
-  document.getElementById("calismami-indir").addEventListener("click", indir);
+// The file: every box judged again where the table is known, as the step would judge it.
+function indir() {
+  const isler = defter.satirlar().map((i) => {
+    const kutular = defter.oku(i);
+    let yargilar = defter.yargilari(i);
+    if (tablo) {
+      const taze = denetim.adimi_denetle(tablo, i, kutular, tutulan, defter.yuvarlama());
+      yargilar = Object.fromEntries(Object.entries(taze).filter(([, d]) => d).map(([a, d]) =>
+        [a, { tur: d.tur, sinif: d.sinif, yanlislar: d.yanlislar.map((y) => y.ad), kutu: d.kutu }]));
+    }
+    return { i, kutular, yargilar };
+  });
+  const secili = document.querySelector('input[name="ayirici"]:checked');
+  const virgul = secili !== null && secili.value === "virgul";
+  const ad = dosya.dosya_adi(o.numara.value);
+  const yazi = dosya.csv(dosya.satirlari(isler, { ad: o.ad.value, numara: o.numara.value }), virgul);
+  indirme.indir(yazi, ad);
+  o.durum.textContent = ad + " hazır: " + isler.length + " satır, her kutu bir satırda; " +
+    indirme.ayiricilari(virgul);
+}
 
+export function kur() {
+  const $ = (kimlik) => document.getElementById(kimlik);
+  o = { bolum: $("calismam"), liste: $("calismam-listesi"), bos: $("calismam-bos"),
+        durum: $("calismam-durumu"), ad: $("ogrenci-ad"), numara: $("ogrenci-numara"),
+        hepsini_sil: $("hepsini-sil") };
+  kunyeyi_kur();
+  silmeyi_kur();
+  $("calismami-indir").addEventListener("click", indir);
   defter.dinle(ciz);
   olaylar.dinle("tablo", (satirlar) => {
     tablo = satirlar;
-    bolum.hidden = false;
+    o.bolum.hidden = false;
     tutulanlar.al().then((t) => { tutulan = t; }, () => { tutulan = null; });
   });
   ciz();

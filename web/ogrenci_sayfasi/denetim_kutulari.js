@@ -57,98 +57,102 @@ export function kutu(ad, etiket) {
   return { denetim, kutu: girdi, yargi };
 }
 
-// The checking of an open step: `kutular` the boxes in their order, [{ad, kutu, yargi,
-// tablodaki}], yᵢ's first; `sor()` gives {satirlar, i, tutulan} of the open step. Returns
-// a function that takes the boxes of a newly opened step.
-export function denetci(sor) {
-  let acik = [];
-  let zamanlayici = null;
-  const adlar = () => acik.map((b) => b.ad);
-  const bul = (ad) => acik.find((b) => b.ad === ad);
+// The checking of the open step: sor() gives {satirlar, i, tutulan} of the open step; acik
+// the boxes in their order, [{ad, kutu, yargi, tablodaki}], yᵢ's first; the timer of a pause
+// in typing; the open step's yᵢ as carried from the row before, if it was; and the boxes
+// listened to already.
+const d = { sor: null, acik: [], zamanlayici: null, tasinan_yi: null, dinlenen: new Set() };
+const adlar = () => d.acik.map((b) => b.ad);
+const bul = (ad) => d.acik.find((b) => b.ad === ad);
 
-  // What the student's boxes hold: {yi, k0, .., y}.
-  const degerler = () => Object.fromEntries(acik.filter((b) => b.kutu.value.trim() !== "")
-    .map((b) => [b.ad, b.kutu.value]));
+// What the student's boxes hold: {yi, k0, .., y}.
+const degerler = () => Object.fromEntries(d.acik.filter((b) => b.kutu.value.trim() !== "")
+  .map((b) => [b.ad, b.kutu.value]));
 
-  // Every box of `yargilanacak` judged again: each follows the student's own numbers above
-  // it, so a change in one may change what is said of those below.
-  function yargila(yargilanacak = adlar()) {
-    clearTimeout(zamanlayici);
-    const { satirlar, i, tutulan } = sor();
-    if (i === null) return;  // the step was closed meanwhile
-    const yargilar = denetim.adimi_denetle(satirlar, i, degerler(), tutulan, defter.yuvarlama());
-    tasimayi_yaz(i);
-    for (const ad of yargilanacak) yaz(bul(ad).yargi, yargilar[ad] || null);
-    const kayitli = defter.yargilari(i);
-    for (const ad of yargilanacak) kayitli[ad] = yargilar[ad] ? ozet(yargilar[ad]) : undefined;
-    // A yᵢ only carried in, with nothing typed beside it, is no work of the row's yet.
-    const yazilan = degerler();
-    const yalniz_tasinan = Object.keys(yazilan).length === 1 && yazilan.yi === tasinan_yi;
-    defter.yaz(i, yalniz_tasinan ? {} : yazilan, kayitli);
-    olaylar.duyur("yargilandi", { i, adlar: yargilanacak.filter((ad) => yargilar[ad]) });
-  }
-
-  // Where the student's own yᵢ is the yᵢ₊₁ they wrote in the row before, in exam style, the
-  // step says that this row follows from their own numbers.
+// Where the student's own yᵢ is the yᵢ₊₁ they wrote in the row before, in exam style, the
+// step says that this row follows from their own numbers.
+function tasimayi_yaz(i) {
   const tasima = document.getElementById("denetim-yi-tasindi");
-  function tasimayi_yaz(i) {
-    const yi = bul("yi");
-    const onceki = i > 0 ? defter.oku(i - 1).y : undefined;
-    const tasindi = yi !== undefined && defter.yuvarlama() !== null && onceki !== undefined &&
-      yi.kutu.value.trim() === onceki.trim();
-    tasima.hidden = !tasindi;
-    tasima.textContent = tasindi ? "Bu yᵢ, " + i + ". satıra yazdığınız yᵢ₊₁ değeriniz: bu " +
-      "satırın sonuçları kendi sayılarınızdan izleniyor." : "";
-  }
+  const yi = bul("yi");
+  const onceki = i > 0 ? defter.oku(i - 1).y : undefined;
+  const tasindi = yi !== undefined && defter.yuvarlama() !== null && onceki !== undefined &&
+    yi.kutu.value.trim() === onceki.trim();
+  tasima.hidden = !tasindi;
+  tasima.textContent = tasindi ? "Bu yᵢ, " + i + ". satıra yazdığınız yᵢ₊₁ değeriniz: bu " +
+    "satırın sonuçları kendi sayılarınızdan izleniyor." : "";
+}
 
-  function dinle(b) {
-    b.kutu.addEventListener("input", () => {
-      b.denetim.classList.toggle("bos", b.kutu.value === "");
-      const degisen = sira.degisince(adlar(), b.ad);
-      for (const ad of degisen) yaz(bul(ad).yargi, null);
-      if (sor().i !== null) {
-        const kayitli = defter.yargilari(sor().i);
-        for (const ad of degisen) delete kayitli[ad];
-        defter.yaz(sor().i, degerler(), kayitli);
-      }
-      clearTimeout(zamanlayici);
-      zamanlayici = setTimeout(() => yargila(sira.duraklayinca(adlar(), b.ad,
-        denetim.bitmis_mi(b.kutu.value, b.tablodaki))), sira.BEKLEME);
-    });
-    b.kutu.addEventListener("change", () => yargila());
-    b.kutu.addEventListener("keydown", (olay) => {
-      if (olay.key === "Enter") {
-        olay.preventDefault();
-        yargila();
-      }
-    });
-  }
+// Every box of `yargilanacak` judged again: each follows the student's own numbers above
+// it, so a change in one may change what is said of those below.
+function yargila(yargilanacak = adlar()) {
+  clearTimeout(d.zamanlayici);
+  const { satirlar, i, tutulan } = d.sor();
+  if (i === null) return;  // the step was closed meanwhile
+  const yargilar = denetim.adimi_denetle(satirlar, i, degerler(), tutulan, defter.yuvarlama());
+  tasimayi_yaz(i);
+  for (const ad of yargilanacak) yaz(bul(ad).yargi, yargilar[ad] || null);
+  const kayitli = defter.yargilari(i);
+  for (const ad of yargilanacak) kayitli[ad] = yargilar[ad] ? ozet(yargilar[ad]) : undefined;
+  // A yᵢ only carried in, with nothing typed beside it, is no work of the row's yet.
+  const yazilan = degerler();
+  const yalniz_tasinan = Object.keys(yazilan).length === 1 && yazilan.yi === d.tasinan_yi;
+  defter.yaz(i, yalniz_tasinan ? {} : yazilan, kayitli);
+  olaylar.duyur("yargilandi", { i, adlar: yargilanacak.filter((ad) => yargilar[ad]) });
+}
 
-  const dinlenen = new Set();
-  let tasinan_yi = null;  // the open step's yᵢ as carried from the row before, if it was
-  // The rounding said or changed: the open step judged again in it.
-  olaylar.dinle("yuvarlama", () => { if (acik.length > 0 && sor().i !== null) ac(acik); });
-  // `tasi`: whether an empty own yᵢ is filled as the step opens (not where the student has
-  // just cleared the row).
-  function ac(kutular, tasi = true) {
-    clearTimeout(zamanlayici);
-    acik = kutular;
-    const i = sor().i;
-    const kayitli = defter.oku(i);
-    // In exam style, an empty own yᵢ takes the yᵢ₊₁ the student wrote in the row before.
-    tasinan_yi = tasi ? sinav.tasinan(i, kayitli, i > 0 ? defter.oku(i - 1) : {}, defter.yuvarlama())
-      : null;
-    if (tasinan_yi !== null) kayitli.yi = tasinan_yi;
-    for (const b of acik) {
-      if (!dinlenen.has(b.kutu)) {
-        dinle(b);
-        dinlenen.add(b.kutu);
-      }
-      b.kutu.value = kayitli[b.ad] || "";
-      b.denetim.classList.toggle("bos", b.kutu.value === "");
+// A box typed in: what was said of it and of every box below it goes at once; after a pause,
+// what denetim_sirasi.js says is judged. Enter, or leaving the box, judges every box.
+function dinle(b) {
+  b.kutu.addEventListener("input", () => {
+    b.denetim.classList.toggle("bos", b.kutu.value === "");
+    const degisen = sira.degisince(adlar(), b.ad);
+    for (const ad of degisen) yaz(bul(ad).yargi, null);
+    if (d.sor().i !== null) {
+      const kayitli = defter.yargilari(d.sor().i);
+      for (const ad of degisen) delete kayitli[ad];
+      defter.yaz(d.sor().i, degerler(), kayitli);
     }
-    // The numbers kept from before, judged as they stand.
-    yargila();
+    clearTimeout(d.zamanlayici);
+    d.zamanlayici = setTimeout(() => yargila(sira.duraklayinca(adlar(), b.ad,
+      denetim.bitmis_mi(b.kutu.value, b.tablodaki))), sira.BEKLEME);
+  });
+  b.kutu.addEventListener("change", () => yargila());
+  b.kutu.addEventListener("keydown", (olay) => {
+    if (olay.key === "Enter") {
+      olay.preventDefault();
+      yargila();
+    }
+  });
+}
+
+// The boxes of a newly opened step, filled with what was kept of the row; `tasi`: whether an
+// empty own yᵢ is filled as the step opens (not where the student has just cleared the row).
+function ac(kutular, tasi = true) {
+  clearTimeout(d.zamanlayici);
+  d.acik = kutular;
+  const i = d.sor().i;
+  const kayitli = defter.oku(i);
+  // In exam style, an empty own yᵢ takes the yᵢ₊₁ the student wrote in the row before.
+  d.tasinan_yi = tasi ? sinav.tasinan(i, kayitli, i > 0 ? defter.oku(i - 1) : {}, defter.yuvarlama())
+    : null;
+  if (d.tasinan_yi !== null) kayitli.yi = d.tasinan_yi;
+  for (const b of d.acik) {
+    if (!d.dinlenen.has(b.kutu)) {
+      dinle(b);
+      d.dinlenen.add(b.kutu);
+    }
+    b.kutu.value = kayitli[b.ad] || "";
+    b.denetim.classList.toggle("bos", b.kutu.value === "");
   }
+  // The numbers kept from before, judged as they stand.
+  yargila();
+}
+
+// The checking of an open step, `sor()` giving {satirlar, i, tutulan} of the open step.
+// Returns the function that takes the boxes of a newly opened step.
+export function denetci(sor) {
+  d.sor = sor;
+  // The rounding said or changed: the open step judged again in it.
+  olaylar.dinle("yuvarlama", () => { if (d.acik.length > 0 && d.sor().i !== null) ac(d.acik); });
   return ac;
 }

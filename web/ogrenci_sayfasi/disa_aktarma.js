@@ -10,109 +10,115 @@ import * as tablo from "./tablo.js";
 import * as gizlilik from "./gizlilik.js";
 import * as indirme from "../sayfa_araclari/indirme.js";
 
-export function kur() {
-  const durum = document.getElementById("disa-aktarma-durumu");
-  const kopyala_dugmesi = document.getElementById("kopyala");
-  const secim = document.getElementById("ayirici-secimi");
-  let satirlar = [];
+const ACIKLAMA = {
+  nokta: "nokta: Python, R ve İngilizce ayarlı hesap tabloları için; CSV’de alanlar " +
+         "virgülle ayrılır.",
+  virgul: "virgül: Türkçe ayarlı Excel ve LibreOffice için; CSV’de alanlar noktalı " +
+          "virgülle ayrılır ve dosya çift tıklayınca doğru açılır.",
+};
 
-  const ACIKLAMA = {
-    nokta: "nokta: Python, R ve İngilizce ayarlı hesap tabloları için; CSV’de alanlar " +
-           "virgülle ayrılır.",
-    virgul: "virgül: Türkçe ayarlı Excel ve LibreOffice için; CSV’de alanlar noktalı " +
-            "virgülle ayrılır ve dosya çift tıklayınca doğru açılır.",
-  };
+let satirlar = [];  // the rows printed last
+let o = null;       // the part's elements, once set up
 
-  // A browser set to Turkish gets the decimal comma first.
+const secili = () => document.querySelector('input[name="ayirici"]:checked').value;
+
+// The chosen form said beside the choice.
+function secimi_soyle() {
+  o.secim.textContent = "Seçili biçim, " + ACIKLAMA[secili()];
+}
+
+// The choice of form: a browser set to Turkish gets the decimal comma first; Space or a click
+// on the option already chosen says the choice again.
+function secimi_kur() {
   const turkce = (navigator.languages || [navigator.language || ""])
     .some((dil) => /^tr\b/i.test(dil));
   document.querySelector('input[name="ayirici"][value="' + (turkce ? "virgul" : "nokta") + '"]')
     .checked = true;
-
-  const secili = () => document.querySelector('input[name="ayirici"]:checked').value;
-
-  function secimi_soyle() {
-    secim.textContent = "Seçili biçim, " + ACIKLAMA[secili()];
-  }
   secimi_soyle();
   for (const r of document.querySelectorAll('input[name="ayirici"]')) {
     r.addEventListener("change", secimi_soyle);
-    // Space or a click on the option already chosen says the choice again.
     r.addEventListener("click", secimi_soyle);
     r.addEventListener("keyup", (olay) => { if (olay.key === " ") secimi_soyle(); });
   }
+}
 
-  // The header and one line per row: in CSV with a decimal comma, each field that holds one
-  // is quoted, so that a reader whose separators include the comma keeps it in the number.
-  function metin(ayirici, virgul, satir_sonu, tirnakla) {
-    const alan = (h) => {
-      if (!virgul || !h.includes(".")) return h;
-      const s = h.replace(".", ",");
-      return tirnakla ? '"' + s + '"' : s;
-    };
-    return [tablo.basliklar(satirlar).join(ayirici)]
-      .concat(satirlar.map((s) => tablo.hucreler(satirlar, s).map(alan).join(ayirici)))
-      .join(satir_sonu) + satir_sonu;
+// The header and one line per row: in CSV with a decimal comma, each field that holds one
+// is quoted, so that a reader whose separators include the comma keeps it in the number.
+function metin(ayirici, virgul, satir_sonu, tirnakla) {
+  const alan = (h) => {
+    if (!virgul || !h.includes(".")) return h;
+    const s = h.replace(".", ",");
+    return tirnakla ? '"' + s + '"' : s;
+  };
+  return [tablo.basliklar(satirlar).join(ayirici)]
+    .concat(satirlar.map((s) => tablo.hucreler(satirlar, s).map(alan).join(ayirici)))
+    .join(satir_sonu) + satir_sonu;
+}
+
+function eski_yolla_kopyala(yazi) {
+  const alan = oge("textarea", { readonly: "", class: "gecici-alan" });
+  alan.value = yazi;
+  document.body.append(alan);
+  alan.select();
+  let oldu = false;
+  try {
+    oldu = document.execCommand("copy");
+  } catch (e) {
+    oldu = false;
   }
+  alan.remove();
+  o.kopyala.focus();
+  return oldu;
+}
 
-  function eski_yolla_kopyala(yazi) {
-    const alan = oge("textarea", { readonly: "", class: "gecici-alan" });
-    alan.value = yazi;
-    document.body.append(alan);
-    alan.select();
-    let oldu = false;
-    try {
-      oldu = document.execCommand("copy");
-    } catch (e) {
-      oldu = false;
-    }
-    alan.remove();
-    kopyala_dugmesi.focus();
-    return oldu;
+async function kopyala() {
+  const yazi = metin("\t", secili() === "virgul", "\n", false);
+  let oldu = true;
+  try {
+    await navigator.clipboard.writeText(yazi);
+  } catch (e) {
+    oldu = eski_yolla_kopyala(yazi);
   }
+  o.durum.textContent = oldu
+    ? "Tablo panoya kopyalandı: bir başlık satırı ve " + satirlar.length +
+      " satır, sütunlar sekmeyle ayrılmış, ondalık ayırıcı " + (secili() === "virgul" ? "virgül." : "nokta.")
+    : "Kopyalanamadı: tarayıcı panoya yazmaya izin vermedi.";
+}
 
-  async function kopyala() {
-    const yazi = metin("\t", secili() === "virgul", "\n", false);
-    let oldu = true;
-    try {
-      await navigator.clipboard.writeText(yazi);
-    } catch (e) {
-      oldu = eski_yolla_kopyala(yazi);
-    }
-    durum.textContent = oldu
-      ? "Tablo panoya kopyalandı: bir başlık satırı ve " + satirlar.length +
-        " satır, sütunlar sekmeyle ayrılmış, ondalık ayırıcı " + (secili() === "virgul" ? "virgül." : "nokta.")
-      : "Kopyalanamadı: tarayıcı panoya yazmaya izin vermedi.";
-  }
+function csv_indir() {
+  const virgul = secili() === "virgul";
+  const ad = "rk4-tablo-" + (virgul ? "virgul" : "nokta") + ".csv";
+  const yazi = metin(virgul ? ";" : ",", virgul, "\r\n", true);
+  indirme.indir(yazi, ad);
+  o.durum.textContent = ad + " hazır: " + indirme.ayiricilari(virgul);
+}
 
-  function csv_indir() {
-    const virgul = secili() === "virgul";
-    const ad = "rk4-tablo-" + (virgul ? "virgul" : "nokta") + ".csv";
-    const yazi = metin(virgul ? ";" : ",", virgul, "\r\n", true);
-    indirme.indir(yazi, ad);
-    durum.textContent = ad + " hazır: " + indirme.ayiricilari(virgul);
-  }
+// While answer-first keeps the table's values off the page, the table is not taken away.
+function gizlilige_uy() {
+  let gizliydi = false;
+  gizlilik.dinle((acik) => {
+    if (acik === gizliydi) return;
+    gizliydi = acik;
+    o.kopyala.disabled = acik;
+    o.csv.disabled = acik;
+    o.durum.textContent = acik ? "“Önce kendim” açıkken tablo kopyalanmaz ve indirilmez." : "";
+  });
+}
 
+export function kur() {
+  o = { durum: document.getElementById("disa-aktarma-durumu"),
+        kopyala: document.getElementById("kopyala"),
+        csv: document.getElementById("csv-indir"),
+        secim: document.getElementById("ayirici-secimi") };
+  secimi_kur();
   // On paper the table stands alone, and the console's transcript, which holds the same
   // numbers, only when the student asks for it.
   const dokumu_yazdir = document.getElementById("dokumu-yazdir");
   dokumu_yazdir.addEventListener("change", () => {
     document.body.classList.toggle("dokumlu", dokumu_yazdir.checked);
   });
-
-  // While answer-first keeps the table's values off the page, the table is not taken away.
-  const csv_dugmesi = document.getElementById("csv-indir");
-  let gizliydi = false;
-  gizlilik.dinle((acik) => {
-    if (acik === gizliydi) return;
-    gizliydi = acik;
-    kopyala_dugmesi.disabled = acik;
-    csv_dugmesi.disabled = acik;
-    durum.textContent = acik ? "“Önce kendim” açıkken tablo kopyalanmaz ve indirilmez." : "";
-  });
-
-  kopyala_dugmesi.addEventListener("click", kopyala);
-  document.getElementById("csv-indir").addEventListener("click", csv_indir);
-  olaylar.dinle("tablo", (yeni) => { satirlar = yeni; durum.textContent = ""; });
-
+  gizlilige_uy();
+  o.kopyala.addEventListener("click", kopyala);
+  o.csv.addEventListener("click", csv_indir);
+  olaylar.dinle("tablo", (yeni) => { satirlar = yeni; o.durum.textContent = ""; });
 }

@@ -142,15 +142,10 @@ function yerlestir(e, onceki, durum, olay) {
   }
 }
 
-// The keyboard, the mouse and a finger, as events for the state machine. Every key goes to
-// the hidden text box, which holds the line being typed (of a long line, its end: `konsol.on_ek`
-// is the rest); the transcript shows it as the console's echo.
-function dinle(e, konsol, isle) {
-  const { klavye, ekran } = e;
-  klavye.addEventListener("input", () => isle({ tur: "yazildi", metin: konsol.on_ek + klavye.value }));
-  // Text put in at once, a paste above all, is handed over by the page itself: the browser's
-  // own editing of a text box takes the better part of a second for a megabyte, or for a
-  // thousand lines. A short insertion, a phone keyboard's word, is the box's own.
+// Text put in at once, a paste above all, is handed over by the page itself: the browser's
+// own editing of a text box takes the better part of a second for a megabyte, or for a
+// thousand lines. A short insertion, a phone keyboard's word, is the box's own.
+function yapistirmayi_dinle(klavye, konsol, isle) {
   const metni_koy = (olay, metin) => {
     if (!olay.cancelable || typeof metin !== "string" ||
         (metin.length < 256 && !metin.includes("\n"))) return;
@@ -168,8 +163,14 @@ function dinle(e, konsol, isle) {
         : olay.dataTransfer && olay.dataTransfer.getData("text/plain"));
     }
   });
-  // At the final wait every key but a modifier held alone is the state machine's: it is the
-  // key PAUSE waits for, or one that only scrolls.
+}
+
+// The keys: at the final wait every key but a modifier held alone is the state machine's (it
+// is the key PAUSE waits for, or one that only scrolls); Enter while the program waits or
+// runs, and Ctrl-D while it waits. The console's box itself can have the focus, for a
+// keyboard to scroll it: there the final wait's keys work as in the text box, and typing
+// goes on in the hidden text box.
+function tuslari_dinle(klavye, ekran, konsol, isle) {
   const tusa_bak = (olay) => {
     if (k.DEGISTIRICILER.includes(olay.key)) return;
     olay.preventDefault();
@@ -188,8 +189,6 @@ function dinle(e, konsol, isle) {
       isle({ tur: "ctrl_d" });
     }
   });
-  // The console's box itself can have the focus, for a keyboard to scroll it. There the final
-  // wait's keys work as above, and typing goes on in the hidden text box.
   ekran.addEventListener("keydown", (olay) => {
     if (asama() === "duraklatildi") {
       tusa_bak(olay);
@@ -198,6 +197,16 @@ function dinle(e, konsol, isle) {
       klavye.focus({ preventScroll: true });
     }
   });
+}
+
+// The keyboard, the mouse and a finger, as events for the state machine. Every key goes to
+// the hidden text box, which holds the line being typed (of a long line, its end: `konsol.on_ek`
+// is the rest); the transcript shows it as the console's echo.
+function dinle(e, konsol, isle) {
+  const { klavye, ekran } = e;
+  klavye.addEventListener("input", () => isle({ tur: "yazildi", metin: konsol.on_ek + klavye.value }));
+  yapistirmayi_dinle(klavye, konsol, isle);
+  tuslari_dinle(klavye, ekran, konsol, isle);
   // A click or tap on the console, but not one that selects text to copy.
   ekran.addEventListener("click", () => {
     if (String(window.getSelection()) === "") isle({ tur: "dokunma" });

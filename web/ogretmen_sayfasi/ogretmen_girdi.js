@@ -10,93 +10,107 @@ const ONIZLENEN = 5;  // lines shown as read
 const ACIK_SORUN = 10;  // what cannot be marked, shown open up to so many
 const AYIRICI_ADLARI = { "\t": "sekme", ";": "noktalı virgül", ",": "virgül" };
 
+let o = null;         // the part's elements, once set up
+let degisti = null;   // told of each new reading
+let girdi = null;     // {metin, kaynak, ad}
+let esleme = null;    // as the teacher chose, or null: from the headers
+
+// The preview's header: a choice of field over each of its columns, under its heading.
+function baslik_satiri(okunan, sutun_sayisi) {
+  const basliklar = oge("tr");
+  basliklar.append(oge("th", { scope: "col" }, "Dosya satırı"));
+  for (let j = 0; j < sutun_sayisi; j++) {
+    const secim = oge("select", { "aria-label": (j + 1) + ". sütun" +
+      (okunan.baslik && okunan.baslik[j] ? " (" + okunan.baslik[j] + ")" : "") });
+    secim.append(oge("option", { value: "" }, "kullanılmaz"));
+    for (const a of ALANLAR) {
+      const secenek = oge("option", { value: a }, ALAN_ADLARI[a]);
+      if (okunan.esleme[a] === j) secenek.selected = true;
+      secim.append(secenek);
+    }
+    secim.addEventListener("change", () => {
+      esleme = Object.fromEntries([...basliklar.querySelectorAll("select")]
+        .map((s, k) => [s.value, k]).filter(([a]) => a !== "").reverse());
+      goster();
+    });
+    const th = oge("th", { scope: "col" });
+    if (okunan.baslik) th.append(oge("span", { class: "baslik-metni" }, okunan.baslik[j] || ""), oge("br"));
+    th.append(secim);
+    basliklar.append(th);
+  }
+  return basliklar;
+}
+
+// The first lines as read, each column under the field it is taken for.
+function onizle(okunan) {
+  const sutun_sayisi = Math.max(okunan.baslik ? okunan.baslik.length : 0,
+    ...okunan.satirlar.slice(0, ONIZLENEN).map((s) => s.hucreler.length));
+  const govde = okunan.satirlar.slice(0, ONIZLENEN).map((s) => {
+    const tr = oge("tr");
+    tr.append(oge("th", { scope: "row" }, String(s.satir_no)));
+    for (let j = 0; j < sutun_sayisi; j++) tr.append(oge("td", {}, s.hucreler[j] ?? ""));
+    return tr;
+  });
+  o.tablo.replaceChildren(oge("thead"), oge("tbody"));
+  o.tablo.tHead.append(baslik_satiri(okunan, sutun_sayisi));
+  o.tablo.tBodies[0].append(...govde);
+}
+
+// Every line that will not be marked and every box that is no number: open where they are
+// few; a long list folds under how many there are.
+function sorunlari_yaz(notlanmayan, hatalar) {
+  o.sorunlar.replaceChildren(...notlanmayan.map((s) => oge("li", {}, s.neden)),
+    ...hatalar.map((h) => oge("li", {}, h)));
+  const sorun_sayisi = notlanmayan.length + hatalar.length;
+  o.kutu.hidden = sorun_sayisi === 0;
+  o.kutu.open = sorun_sayisi <= ACIK_SORUN;
+  o.ozeti.textContent = notlanmayan.length + " satır notlandırılamayacak; " + hatalar.length +
+    " kutu bir sayı değil.";
+}
+
+// What came in, read as the marking will read it, and shown.
+function goster() {
+  if (girdi === null || girdi.metin.trim() === "") {
+    o.onizleme.hidden = true;
+    o.durum.textContent = "";
+    degisti(null);
+    return;
+  }
+  const okunan = tabloyu_oku(girdi.metin, esleme);
+  const satirlar = satirlari_ayikla(okunan);
+  const notlanmayan = satirlar.filter((s) => s.neden);
+  o.durum.textContent = girdi.kaynak + "; ayırıcı " + AYIRICI_ADLARI[okunan.ayirici] + ", " +
+    (okunan.baslik ? "başlık satırıyla" : "başlık satırı yok") + ". " + satirlar.length +
+    " satır okundu" + (notlanmayan.length ? ", " + notlanmayan.length + " satır notlandırılamayacak." : ".");
+  onizle(okunan);
+  sorunlari_yaz(notlanmayan, satirlar.flatMap((s) => s.hatalar));
+  o.onizleme.hidden = false;
+  degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad });
+}
+
 // Sets up the input part; `degisti(girdi)` is told of each new reading: null where there is
 // nothing to mark, else {metin, esleme, ad} to hand to the marking.
-export function kur(degisti) {
-  const dosya = document.getElementById("dosya");
-  const yapistir = document.getElementById("yapistir");
-  const durum = document.getElementById("okuma-durumu");
-  const onizleme = document.getElementById("onizleme");
-  const tablo = document.getElementById("onizleme-tablosu");
-  const sorunlar = document.getElementById("okuma-sorunlari");
-  const kutu = document.getElementById("sorunlar-kutusu");
-  const ozeti = document.getElementById("sorunlar-ozeti");
-  let girdi = null;  // {metin, kaynak, ad}
-  let esleme = null;  // as the teacher chose, or null: from the headers
-
-  function goster() {
-    if (girdi === null || girdi.metin.trim() === "") {
-      onizleme.hidden = true;
-      durum.textContent = "";
-      degisti(null);
-      return;
-    }
-    const okunan = tabloyu_oku(girdi.metin, esleme);
-    const satirlar = satirlari_ayikla(okunan);
-    const notlanmayan = satirlar.filter((s) => s.neden);
-    durum.textContent = girdi.kaynak + "; ayırıcı " + AYIRICI_ADLARI[okunan.ayirici] + ", " +
-      (okunan.baslik ? "başlık satırıyla" : "başlık satırı yok") + ". " + satirlar.length +
-      " satır okundu" + (notlanmayan.length ? ", " + notlanmayan.length + " satır notlandırılamayacak." : ".");
-    const sutun_sayisi = Math.max(okunan.baslik ? okunan.baslik.length : 0,
-      ...okunan.satirlar.slice(0, ONIZLENEN).map((s) => s.hucreler.length));
-    const basliklar = oge("tr");
-    basliklar.append(oge("th", { scope: "col" }, "Dosya satırı"));
-    for (let j = 0; j < sutun_sayisi; j++) {
-      const secim = oge("select", { "aria-label": (j + 1) + ". sütun" +
-        (okunan.baslik && okunan.baslik[j] ? " (" + okunan.baslik[j] + ")" : "") });
-      secim.append(oge("option", { value: "" }, "kullanılmaz"));
-      for (const a of ALANLAR) {
-        const o = oge("option", { value: a }, ALAN_ADLARI[a]);
-        if (okunan.esleme[a] === j) o.selected = true;
-        secim.append(o);
-      }
-      secim.addEventListener("change", () => {
-        esleme = Object.fromEntries([...basliklar.querySelectorAll("select")]
-          .map((s, k) => [s.value, k]).filter(([a]) => a !== "").reverse());
-        goster();
-      });
-      const th = oge("th", { scope: "col" });
-      if (okunan.baslik) th.append(oge("span", { class: "baslik-metni" }, okunan.baslik[j] || ""), oge("br"));
-      th.append(secim);
-      basliklar.append(th);
-    }
-    const govde = okunan.satirlar.slice(0, ONIZLENEN).map((s) => {
-      const tr = oge("tr");
-      tr.append(oge("th", { scope: "row" }, String(s.satir_no)));
-      for (let j = 0; j < sutun_sayisi; j++) tr.append(oge("td", {}, s.hucreler[j] ?? ""));
-      return tr;
-    });
-    tablo.replaceChildren(oge("thead"), oge("tbody"));
-    tablo.tHead.append(basliklar);
-    tablo.tBodies[0].append(...govde);
-    const hatalar = satirlar.flatMap((s) => s.hatalar);
-    sorunlar.replaceChildren(...notlanmayan.map((s) => oge("li", {}, s.neden)),
-      ...hatalar.map((h) => oge("li", {}, h)));
-    // Open where they are few; a long list folds under how many there are.
-    const sorun_sayisi = notlanmayan.length + hatalar.length;
-    kutu.hidden = sorun_sayisi === 0;
-    kutu.open = sorun_sayisi <= ACIK_SORUN;
-    ozeti.textContent = notlanmayan.length + " satır notlandırılamayacak; " + hatalar.length +
-      " kutu bir sayı değil.";
-    onizleme.hidden = false;
-    degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad });
-  }
-
-  dosya.addEventListener("change", () => {
-    const f = dosya.files && dosya.files[0];
+export function kur(dinleyen) {
+  const $ = (kimlik) => document.getElementById(kimlik);
+  o = { dosya: $("dosya"), yapistir: $("yapistir"), durum: $("okuma-durumu"),
+        onizleme: $("onizleme"), tablo: $("onizleme-tablosu"), sorunlar: $("okuma-sorunlari"),
+        kutu: $("sorunlar-kutusu"), ozeti: $("sorunlar-ozeti") };
+  degisti = dinleyen;
+  o.dosya.addEventListener("change", () => {
+    const f = o.dosya.files && o.dosya.files[0];
     if (!f) return;
     f.arrayBuffer().then((b) => {
       const { metin, kodlama } = metni_coz(new Uint8Array(b));
       girdi = { metin, kaynak: "“" + f.name + "” " + kodlama + " olarak okundu", ad: f.name.replace(/\.[^.]*$/, "") };
       esleme = null;
-      yapistir.value = "";
+      o.yapistir.value = "";
       goster();
-    }, () => { durum.textContent = "“" + f.name + "” okunamadı."; });
+    }, () => { o.durum.textContent = "“" + f.name + "” okunamadı."; });
   });
-  yapistir.addEventListener("input", () => {
-    girdi = { metin: yapistir.value, kaynak: "Yapıştırılan hücreler", ad: "sinif" };
+  o.yapistir.addEventListener("input", () => {
+    girdi = { metin: o.yapistir.value, kaynak: "Yapıştırılan hücreler", ad: "sinif" };
     esleme = null;
-    dosya.value = "";
+    o.dosya.value = "";
     goster();
   });
 }
