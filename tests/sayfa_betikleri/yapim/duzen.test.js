@@ -1,7 +1,8 @@
 // The layout of web/ as its notes say it is: every folder of modules opens with a README that
 // says what it may import, and every import keeps to it; no module imports one that imports
-// it back; and the drawing of the folders in docs/layout.md has exactly the arrows the code
-// has. The imports are read by Debian's acorn, a JavaScript parser, not by a pattern.
+// it back; the drawing of the folders in docs/layout.md has exactly the arrows the code has;
+// and no function is longer than a reader takes in at once. The code is read by Debian's
+// acorn, a JavaScript parser, not by a pattern.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -44,10 +45,31 @@ function izinler(klasor) {
   };
 }
 
+// The longest a function may be, in lines, its first and last among them.
+const EN_UZUN_ISLEV = 60;
+
+// A module's syntax tree, with each node's lines.
+const agaci = (yol) => acorn.parse(fs.readFileSync(path.join(WEB, yol), "utf-8"),
+                                   { ecmaVersion: "latest", sourceType: "module", locations: true });
+
+// Every node of a syntax tree, each once.
+function dugumler(agac) {
+  const sonuc = [];
+  (function gez(d) {
+    if (!d || typeof d.type !== "string") return;
+    sonuc.push(d);
+    for (const [a, c] of Object.entries(d)) {
+      if (a === "loc") continue;
+      if (Array.isArray(c)) c.forEach(gez);
+      else if (c && typeof c === "object") gez(c);
+    }
+  })(agac);
+  return sonuc;
+}
+
 // Every import of a module, static or dynamic: its specifier.
 function ithalatlar(yol) {
-  const agac = acorn.parse(fs.readFileSync(path.join(WEB, yol), "utf-8"),
-                           { ecmaVersion: "latest", sourceType: "module" });
+  const agac = agaci(yol);
   const sonuc = [];
   (function gez(d) {
     if (!d || typeof d.type !== "string") return;
@@ -113,6 +135,20 @@ test("no module imports one that imports it back", { skip: yok }, () => {
   };
   for (const m of g.keys()) if (!durum.has(m)) gez(m);
   assert.deepEqual(daireler, []);
+});
+
+test("no function is longer than " + EN_UZUN_ISLEV + " lines", { skip: yok }, () => {
+  const uzunlar = [];
+  for (const moduller of klasorler().values()) {
+    for (const m of moduller) {
+      for (const d of dugumler(agaci(m))) {
+        if (!/Function/.test(d.type)) continue;
+        const uzunluk = d.loc.end.line - d.loc.start.line + 1;
+        if (uzunluk > EN_UZUN_ISLEV) uzunlar.push(m + ":" + d.loc.start.line + " " + uzunluk + " lines");
+      }
+    }
+  }
+  assert.deepEqual(uzunlar, []);
 });
 
 test("the layout's drawing has the folders' arrows, and only those", { skip: yok }, () => {
