@@ -8,10 +8,11 @@ THE RULES
 Reading. A box's text is one number: a decimal point or comma, "-" or "−", spaces around it
 and after its sign, an exponent written with e. Direction marks and the byte-order mark are
 not seen. Every digit typed after the leading zeros is significant, trailing zeros too: n
-is their count, n0 the count without the trailing zeros. Text that is no number is named:
-bos, harf, cok_sayi, bosluk (digits with spaces between them), us_bicimi (10^-2 written as
-on paper), rakam_bicimi (digits of another script), cok_uzun, cok_buyuk, cift_isaret,
-sonda_ayirici.
+is their count, n0 the count without the trailing zeros; up to 30 of them are read. Text
+that is no number is named, and told so in one sentence (GIRDI_CUMLELERI): bos, harf,
+cok_sayi, bosluk (digits with spaces between them), us_bicimi (10^-2 written as on paper),
+rakam_bicimi (digits of another script), cok_uzun (more than 30 significant digits),
+cok_buyuk (an exponent beyond 30 either way), cift_isaret, sonda_ayirici.
 
 What a result reads. k0 reads yᵢ; k1 yᵢ and k0; k2 yᵢ and k1; k3 yᵢ and k2; the next y yᵢ
 and k0..k3. The student works a step from one yᵢ, and may have held each value as:
@@ -143,6 +144,22 @@ class Sayi:
         self.n = max(len(rakamlar), 1)
         self.n0 = max(len(rakamlar.rstrip("0")), 1)
         self.son = son
+
+
+# What a student is told of text that is no number, by its name.
+GIRDI_CUMLELERI = {
+    "bos": "Bir sayı yazın.",
+    "harf": "Bu bir sayı değil: yalnızca rakam, bir ondalık ayırıcı (nokta ya da virgül) ve "
+            "bir eksi işareti yazın.",
+    "cok_sayi": "Bir kutuya tek bir sayı yazın.",
+    "bosluk": "Rakamların arasına boşluk koymayın.",
+    "us_bicimi": "Üslü sayıyı -6.7032e-2 biçiminde yazın.",
+    "rakam_bicimi": "Bu rakamlar başka bir yazının rakamları: sayıyı 0–9 rakamlarıyla yazın.",
+    "cok_uzun": "Bu kadar rakam gerekmez: en çok 30 rakam yazın.",
+    "cok_buyuk": "Bu sayı çok büyük ya da çok küçük: tablodaki sayılar 0.001 ile 1 arasındadır.",
+    "cift_isaret": "Sayının önünde iki işaret var: yalnızca bir eksi işareti yazın.",
+    "sonda_ayirici": "Sayı bir ondalık ayırıcıyla bitiyor: sondaki nokta ya da virgülü silin.",
+}
 
 
 def oku(metin):
@@ -497,7 +514,7 @@ class Adim:
         g = oku(self.kutular.get(kutu, ""))
         if not isinstance(g, Sayi):
             return {"tur": "gecersiz", "sinif": "gecersiz", "hata": g, "yanlislar": [],
-                    "kutu": None, "ileti": None}
+                    "kutu": None, "ileti": GIRDI_CUMLELERI[g]}
         if kutu == "yi":
             return Yargic(self, "yi", g, (self.yi_referanslari(), [])).sec(yalniz_dogru=True)
         return Yargic(self, kutu, g, self.referanslar(kutu)).sec()
@@ -1081,6 +1098,11 @@ def _sonrasi(durumlar, i, kutular, j, printed, kaymis, yanlis):
         if v["tur"] == "kendi" and v["kutu"] not in SONUCLAR[j:SONUCLAR.index(ad)]:
             raise AssertionError("row %d %s after the slip %s in %s rests on %s"
                                  % (i + 1, ad, yanlis, SONUCLAR[j], v["kutu"]))
+        if ad == SONUCLAR[j + 1] and v["tur"] == "kendi" and metin(a.formul(ad, d), 8) != yazilan + "0":
+            # The same with a 0 after its seven digits, which is not its eighth: right for
+            # their own numbers to seven digits, where no early rounding or cut gives it.
+            durumlar.ekle(i, kutular, ad, yazilan + "0", {"kendi", "erken", "kesik"},
+                          "after the slip %s, a 0 after seven digits" % yanlis)
         kutular = dict(kutular, **{ad: yazilan})
         if ad != "y":
             d[ad] = ks(yazilan)

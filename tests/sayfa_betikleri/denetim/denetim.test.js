@@ -9,16 +9,21 @@ import test from "node:test";
 import assert from "node:assert/strict";
 import * as denetim from "../../../web/denetim/denetim.js";
 import { YANLISLAR } from "../../../web/denetim/yanlislar.js";
-import { KURALLAR } from "../../../web/denetim/kurallar.js";
+import { KURALLAR, YI_KURALLARI } from "../../../web/denetim/kurallar.js";
+import { CUMLELER, GIRDI_HATALARI, YANLIS_CUMLELERI } from "../../../web/denetim/cumleler.js";
 import { model } from "../yukle.js";
 
 const m = model("adim_modeli.py");
 const denetle = (i, ad, metin, kutular = {}) =>
   denetim.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar);
 
+// The notes of the verdicts given in the model's cases, whose sentences are checked word for
+// word, and the slips they name: by the end, every sentence of the checker's catalogue.
+const notlar = new Set();
+const yanlislar = new Set();
+
 test("every case of the model's table, in every row, sentence and all", () => {
   const turler = new Set();
-  const yanlislar = new Set();
   const satirlar = new Set();
   for (const [i, kutular, ad, metin, tur, sinif, adlar, kutu, ileti] of m.ogrenci) {
     const d = denetle(i, ad, metin, kutular);
@@ -26,14 +31,15 @@ test("every case of the model's table, in every row, sentence and all", () => {
                 JSON.stringify(kutular);
     assert.equal(d.tur, tur, yer + ": " + d.ileti);
     assert.equal(d.sinif, sinif, yer);
+    assert.equal(d.ileti, ileti, yer);
     if (tur === "gecersiz") {
       assert.equal(d.hata, adlar[0], yer);
     } else {
-      assert.equal(d.ileti, ileti, yer);
       assert.deepEqual(d.yanlislar.map((y) => y.ad).sort(), adlar, yer + ": " + d.ileti);
       assert.equal(d.kutu, kutu, yer + ": " + d.ileti);
     }
     turler.add(tur);
+    notlar.add(d.not);
     for (const a of adlar) yanlislar.add(a);
     satirlar.add(i);
   }
@@ -57,6 +63,7 @@ test("exam style: the model's cases, the student's rounding said, in every way o
       assert.equal(d.kutu, kutu, yer);
     }
     yollar.add(R.join(" ") + ":" + tur);
+    notlar.add(d.not);
   }
   // Each way of rounding has right work in it, said in the student's rounding.
   for (const R of ["ondalik 4", "anlamli 4", "ondalik 6", "anlamli 3"]) assert.ok(yollar.has(R + ":sinav"), R);
@@ -68,6 +75,7 @@ test("exam style: the model's cases, the student's rounding said, in every way o
 test("the page's slips are the model's, both ways", () => {
   assert.deepEqual(YANLISLAR.map((y) => y.ad).sort(), m.yanlis_adlari);
 });
+
 
 test("one sentence says one thing: no two kinds of verdict share a sentence", () => {
   const turu = new Map();
@@ -183,6 +191,7 @@ test("the cases a student met, word for word", () => {
     const yer = "row " + (i + 1) + " " + ad + " " + metin;
     assert.equal(d.tur, tur, yer + ": " + d.ileti);
     assert.equal(d.ileti, ileti, yer);
+    notlar.add(d.not);
   }
 });
 
@@ -239,4 +248,18 @@ test("what cannot be a number gets one short sentence, never an exception", () =
     assert.ok(typeof d.ileti === "string" && d.ileti.length > 0, String(metin));
   }
   assert.equal(denetle(0, "k0", "\ufeff-0.1\u200f").tur, "tablo");
+});
+
+test("the catalogue: every sentence in it met word for word in the model's cases, and no other", () => {
+  // Each rule's note has its sentence, and the sentences are those of the rules' notes.
+  const kurallarin = new Set(KURALLAR.concat(YI_KURALLARI).map((k) => k.not));
+  assert.deepEqual(Object.keys(CUMLELER).sort(), [...kurallarin].sort());
+  // The verdicts' sentences, and those for text that is no number (the model's cases and
+  // the cases a student met, above in this file's run), each given in some case and said
+  // there word for word.
+  const beklenen = Object.keys(CUMLELER).concat(Object.keys(GIRDI_HATALARI)).sort();
+  assert.deepEqual([...notlar].sort(), beklenen);
+  // Each slip's sentence, another row's value among them.
+  assert.deepEqual(Object.keys(YANLIS_CUMLELERI).sort(), m.yanlis_adlari.concat("baska_satir").sort());
+  for (const a of Object.keys(YANLIS_CUMLELERI)) assert.ok(yanlislar.has(a), a);
 });
