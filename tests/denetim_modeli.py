@@ -1076,6 +1076,7 @@ def ogrenci_durumlari(tum, satirlar=None):
                 e = dict(printed, **{k: yuvarla(printed[k], 3) for k in KLER[:j]})
                 durumlar.ekle(i, {}, ad, metin(a.formul(ad, e), 7), {"erken"} | SAG,
                               "early rounding")
+    _on_iki_basamak(durumlar)
     for metin_ in ("0", "-0.000"):
         durumlar.ekle(1, {}, "k1", metin_, {"sifir"}, "nought")
     for metin_, hata in GECERSIZLER:
@@ -1083,6 +1084,20 @@ def ogrenci_durumlari(tum, satirlar=None):
         if durumlar.liste[-1][6] != [hata]:
             raise AssertionError("%r: %s, not %s" % (metin_, durumlar.liste[-1][6], hata))
     return durumlar.liste
+
+
+def _on_iki_basamak(durumlar):
+    """A calculator's display of twelve digits: the student's own yᵢ, the row before's value
+    from its printed numbers to twenty digits where it has more than twelve, and k0 worked
+    from it as the display shows it, rounded to twelve, typed to fifteen: an early rounding."""
+    for i in range(1, len(durumlar.tum)):
+        v = a.formul("y", yazilanlar(durumlar.tum[i - 1][0]))
+        if yuvarla(v, 12) == v:
+            continue
+        yi = metin(v, 20)
+        durumlar.ekle(i, {}, "yi", yi, {"dogru"}, "the own y to twenty digits")
+        durumlar.ekle(i, {"yi": yi}, "k0", metin(a.formul("k0", {"y": yuvarla(v, 12)}), 15),
+                      {"erken"}, "k0 from the own y as a display of twelve digits shows it")
 
 
 def _sonrasi(durumlar, i, kutular, j, printed, kaymis, yanlis):
