@@ -968,10 +968,11 @@ def sinav_durumlari(tum):
     class, slips, box, sentence)]. In rows from the first to the last, for each way of
     rounding: the student's chain carried from row 1, every box written as they round (right
     in their rounding); the same chain with one result written to more digits, and one to
-    fewer, than they round to (told so); and one with a slip in k1, followed through."""
+    fewer, than they round to (told so); and one with a slip in k1 on their numbers, written
+    to seven digits (wrong, and told so too)."""
     durumlar = []
     for R in (("ondalik", 4), ("anlamli", 4), ("ondalik", 6), ("anlamli", 3)):
-        for i in (0, 4, 10, 23, 29):
+        for i in (0, 1, 4, 10, 23, 29):
             kutular = sinav_kutulari(tum, i, R)
             # Right in their rounding; or, where the carried y has drifted from the table's
             # with the roundings of earlier rows, their own yᵢ (right to fewer digits, or
@@ -986,6 +987,8 @@ def sinav_durumlari(tum):
             kisa = dict(kutular, k1=ondalikli(tam, kisa_n) if R[0] == "ondalik" else metin(tam, kisa_n))
             secenekler.append((uzun, {"k1": {"dogru", "az", "tablo", "kendi"}}, "k1 to nine digits"))
             secenekler.append((kisa, {"k1": {"az", "dogru", "erken", "kesik", "tablo", "kendi"}}, "k1 to fewer"))
+            kaymis = dict(kutular, k1=metin(YANLISLAR["k_yarim_degil"][1](d, 1, None), 7))
+            secenekler.append((kaymis, {"k1": {"yanlis"}}, "a slip in k1, to seven digits"))
             for kutu_takimi, planlar, neden in secenekler:
                 for ad, yazilan in kutu_takimi.items():
                     if ad not in planlar:
