@@ -1012,7 +1012,9 @@ GECERSIZLER = (
     ("0.9o4", "harf"), ("--0.0859596", "cift_isaret"), ("-0.0859596.", "sonda_ayirici"),
     ("0,904837,", "sonda_ayirici"), ("-0.085 9596", "bosluk"), ("-8.59596·10^-2", "us_bicimi"),
     ("-8.59596×10⁻²", "us_bicimi"), ("-0.０８５９５９６", "rakam_bicimi"),
-    ("-٠٫٠٨٥٩٥٩٦", "rakam_bicimi"))
+    ("-٠٫٠٨٥٩٥٩٦", "rakam_bicimi"),
+    # One significant digit more than is read.
+    ("-0.0" + "8" * 31, "cok_uzun"))
 
 
 def ogrenci_durumlari(tum, satirlar=None):
@@ -1082,6 +1084,9 @@ def ogrenci_durumlari(tum, satirlar=None):
     _on_iki_basamak(durumlar)
     for metin_ in ("0", "-0.000"):
         durumlar.ekle(1, {}, "k1", metin_, {"sifir"}, "nought")
+    # As many significant digits as are read: a number, judged.
+    durumlar.ekle(1, {}, "k1", metin(a.formul("k1", yazilanlar(tum[1][0])), 30), SAG,
+                  "thirty digits")
     for metin_, hata in GECERSIZLER:
         durumlar.ekle(1, {}, "k1", metin_, {"gecersiz"}, "no number")
         if durumlar.liste[-1][6] != [hata]:
