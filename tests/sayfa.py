@@ -52,6 +52,10 @@ with open(os.path.join(BURADA, "wasm_izi.js"), encoding="utf-8") as f:
     WASM_IZI = f.read()
 
 SORU = m.BASLIK[:-1]      # the banner and the question, up to the answer
+# How long a student may pause in typing before a finished number is judged, as the page's
+# guide for its users says (docs/using.md): "a pause of about 1.5 s".
+with open(os.path.join(BURADA, "..", "docs", "using.md"), encoding="utf-8") as f:
+    DURAKLAMA = float(re.search(r"a pause of about ([\d.]+) s", f.read()).group(1))
 DURUM = "Program sona erdi. Çıkış durumu 1: bu, programın olağan sonudur."
 
 
@@ -812,12 +816,39 @@ class Denetim(SayfaTesti):
         kutu.send_keys(metin)
         return kutu
 
+    def sureyi_olc(self, ad):
+        """From now on, the page's own clock notes when the box `ad` was last typed in and
+        when its verdict was written after that (sureyi_oku)."""
+        self.js("""const ad = arguments[0];
+            window.rk4_sure = {ad, girdi: null, yargi: null};
+            const kutu = document.getElementById('denetim-' + ad);
+            const yargi = document.getElementById('denetim-' + ad + '-yargi');
+            if (kutu.dataset.olculuyor) return;
+            kutu.dataset.olculuyor = '1';
+            kutu.addEventListener('input', () => {
+                if (window.rk4_sure.ad !== ad) return;
+                window.rk4_sure.girdi = performance.now();
+                window.rk4_sure.yargi = null;
+            });
+            new MutationObserver(() => {
+                const s = window.rk4_sure;
+                if (s.ad === ad && s.girdi !== null && s.yargi === null && yargi.dataset.tur)
+                    s.yargi = performance.now();
+            }).observe(yargi, {attributes: true, childList: true, subtree: true});""", ad)
+
+    def sureyi_oku(self):
+        """Seconds from the last key in the box measured to its verdict."""
+        s = self.js("return window.rk4_sure")
+        return (s["yargi"] - s["girdi"]) / 1000
+
     def zinciri_yaz(self, i, adimlar):
         """Types the student's numbers of row i + 1's step box by box, `adimlar` [(box,
         text)], without Enter: first only its beginning, on which nothing is said however
         long the student pauses, then the whole number, whose verdict, once it comes after
         the pause (for a number of fewer than three digits, once the student leaves the box),
-        is the model's for it with the boxes above it."""
+        is the model's for it with the boxes above it. A timer never fires early, so the
+        verdict after a pause comes no sooner than the pause the guide gives after the last
+        key, however busy the machine."""
         tum = adim_modeli.satirlar()
         kutular = {}
         for ad, metin in adimlar:
@@ -828,14 +859,18 @@ class Denetim(SayfaTesti):
                 kutu.send_keys(harf)
             time.sleep(2.2)
             self.assertEqual(self.sorgu("yargi", ad)["tur"], "", "%s %r judged half typed" % (ad, yarim))
+            self.sureyi_olc(ad)
             kutu.send_keys(metin[len(yarim):])
-            if denetim_modeli.oku(metin).n < 3:
+            kisa = denetim_modeli.oku(metin).n < 3
+            if kisa:
                 # A number this short is judged once the student leaves its box.
                 kutu.send_keys(Keys.TAB)
             kutular[ad] = metin
             beklenen = denetim_modeli.denetle(i, tum, kutular, ad, metin)
             yargi = self.bekle_deger(lambda: self.sorgu("yargi", ad), lambda y: y["tur"] != "",
                                      "the verdict on %s, without Enter" % ad)
+            if not kisa:
+                self.assertGreaterEqual(self.sureyi_oku(), DURAKLAMA - 0.02, "%s %r" % (ad, metin))
             self.assertEqual((yargi["tur"], sorted(yargi["yanlislar"].split()), yargi["kutu"] or None),
                              (beklenen["tur"], beklenen["yanlislar"], beklenen["kutu"]),
                              "%s %r: %s" % (ad, metin, yargi["metin"]))
