@@ -56,7 +56,9 @@ export PYTHONDONTWRITEBYTECODE=1
 ozet=$(mktemp)
 trap 'rm -f "$ozet"' EXIT
 
-# Builds and tests one preset. Its counts go to the summary as "PRESET PASSED FAILED SKIPPED",
+# Builds and tests one preset, its tests as many at a time as the machine has cores: each
+# test keeps its files, browsers, displays and spreadsheet profiles apart from the others'.
+# Its counts go to the summary as "PRESET PASSED FAILED SKIPPED",
 # and each skipped test as "PRESET skipped NAME REASON", from the JUnit report ctest writes
 # (tests/ctest_raporu.py); a preset that did not build, or whose ctest wrote no report, is
 # one failure.
@@ -65,7 +67,7 @@ calistir() {
   local rapor="$PWD/build-$1/Testing/ctest-junit.xml" durum satir
   rm -f "$rapor"
   cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc)" &&
-    ctest --preset "$1" --no-tests=error --output-junit "$rapor"
+    ctest --preset "$1" --no-tests=error -j "$(nproc)" --output-junit "$rapor"
   durum=$?
   if [ -s "$rapor" ]; then
     {
