@@ -58,9 +58,13 @@ class Belgeler(unittest.TestCase):
 
     def test_sayfanin_sureleri_ve_sinirlari(self):
         # The deadline and the limits the page's documents give are the page's own.
-        from arizalar import ISTEK_SURESI
+        from arizalar import ISTEK_SURESI, NOTLAMA_SURESI
         platformlar = oku("docs/platforms.md")
         self.assertIn("a deadline of %d s" % ISTEK_SURESI, platformlar)
+        aralik = re.search(r"^export const ILERLEME_ARALIGI = (\d+);",
+                           oku("web/ogretmen_sayfasi/sinif_notlama.js"), re.M).group(1)
+        self.assertIn("marking a class has %d s from each word of its progress, which comes "
+                      "every %s lines" % (NOTLAMA_SURESI, aralik), " ".join(platformlar.split()))
         durum = oku("web/ogrenci_sayfasi/konsol_durumu.js")
         sinirlar = {int(n) for n in re.findall(r"^export const (?:YANKI|KUTU)_SINIRI = (\d+);",
                                                  durum, re.M)}
