@@ -54,7 +54,8 @@ fi
 export PYTHONDONTWRITEBYTECODE=1
 
 ozet=$(mktemp)
-trap 'rm -f "$ozet"' EXIT
+sureler=$(mktemp)
+trap 'rm -f "$ozet" "$sureler"' EXIT
 
 # Builds and tests one preset, its tests as many at a time as the machine has cores: each
 # test keeps its files, browsers, displays and spreadsheet profiles apart from the others'.
@@ -64,11 +65,12 @@ trap 'rm -f "$ozet"' EXIT
 # one failure.
 calistir() {
   echo "=== $1"
-  local rapor="$PWD/build-$1/Testing/ctest-junit.xml" durum satir
+  local rapor="$PWD/build-$1/Testing/ctest-junit.xml" durum satir basla=$SECONDS
   rm -f "$rapor"
   cmake --preset "$1" && cmake --build --preset "$1" -j "$(nproc)" &&
     ctest --preset "$1" --no-tests=error -j "$(nproc)" --output-junit "$rapor"
   durum=$?
+  echo "$1 $((SECONDS - basla))" >> "$sureler"
   if [ -s "$rapor" ]; then
     {
       read -r satir
@@ -170,6 +172,8 @@ done
 for preset in ${basarisiz[@]+"${basarisiz[@]}"}; do
   echo "FAILED  $preset"
 done
+# Where the time went: each preset's build and tests, in seconds.
+[ -s "$sureler" ] && echo "Time: $(awk '{ printf "%s%s %d s", (NR > 1 ? ", " : ""), $1, $2 }' "$sureler")"
 read -r gecen kalan atlanan_test < <(awk '$2 ~ /^[0-9]+$/ { g += $2; k += $3; a += $4 }
                                           END { print g + 0, k + 0, a + 0 }' "$ozet")
 echo "Total: $gecen passed, $kalan failed, $atlanan_test skipped"
