@@ -68,22 +68,10 @@ function dugumler(agac) {
 }
 
 // Every import of a module, static or dynamic: its specifier.
-function ithalatlar(yol) {
-  const agac = agaci(yol);
-  const sonuc = [];
-  (function gez(d) {
-    if (!d || typeof d.type !== "string") return;
-    if ((d.type === "ImportDeclaration" || d.type === "ExportNamedDeclaration" ||
-         d.type === "ExportAllDeclaration") && d.source) sonuc.push(d.source.value);
-    if (d.type === "ImportExpression" && d.source.type === "Literal") sonuc.push(d.source.value);
-    for (const [a, c] of Object.entries(d)) {
-      if (a === "loc") continue;
-      if (Array.isArray(c)) c.forEach(gez);
-      else if (c && typeof c === "object") gez(c);
-    }
-  })(agac);
-  return sonuc;
-}
+const ITHALAT = ["ImportDeclaration", "ExportNamedDeclaration", "ExportAllDeclaration", "ImportExpression"];
+const ithalatlar = (yol) => dugumler(agaci(yol))
+  .filter((d) => ITHALAT.includes(d.type) && d.source && d.source.type === "Literal")
+  .map((d) => d.source.value);
 
 // The modules' imports: module → [module (path below web/) or "package:NAME"].
 function cizge() {
