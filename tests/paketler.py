@@ -8,7 +8,12 @@ every package unpacked into a temporary folder with its program run through the 
 cases (the Windows ones under wine, the page in headless Chromium). The packages are kept in
 OUTPUT_DIR/dist for the test of the installed package (kurulu_paket.py).
 
-Usage: paketler.py OUTPUT_DIR"""
+The packages are made once, by the class Yapim, into OUTPUT_DIR; the checks are classes of
+their own, which read them there and can run side by side: Debian (the source package, the
+.deb, reprotest, lintian), Arsivler (the checksums, the .tar.gz and the ZIPs for Windows)
+and Sayfa (the web ZIP's pages). CTest runs each as a test, the others needing Yapim's.
+
+Usage: paketler.py OUTPUT_DIR [CLASS ...]"""
 import filecmp
 import hashlib
 import os
@@ -54,7 +59,14 @@ def paketleri_yap(dizin, saat_dilimi, umask):
     return os.path.join(dizin, "dist")
 
 
-class Paketler(unittest.TestCase):
+# Where the two sets of packages are made, in the output folder: the first is the one checked.
+BIR = ("bir", "rk4")
+IKINCI = ("ikinci-yer", "derin", "rk4-kopya")
+
+
+class Yapim(unittest.TestCase):
+    """The packages made twice, in two fresh clones, and compared."""
+
     @classmethod
     def setUpClass(cls):
         degisen = subprocess.run(["git", "status", "--porcelain", "--untracked-files=no"],
@@ -62,14 +74,30 @@ class Paketler(unittest.TestCase):
         if degisen:
             print("paketler.py: the packages are made from the last commit; not from:\n"
                   + degisen, file=sys.stderr)
+        for yer in (BIR[0], IKINCI[0], "dist"):
+            shutil.rmtree(os.path.join(CIKTI, yer), ignore_errors=True)
+        cls.dist = paketleri_yap(os.path.join(CIKTI, *BIR), "UTC", 0o022)
+        cls.ikinci = paketleri_yap(os.path.join(CIKTI, *IKINCI), "Pacific/Kiritimati", 0o077)
+        shutil.copytree(cls.dist, os.path.join(CIKTI, "dist"))
+
+    def test_iki_yapim_ayni_baytlar(self):
+        self.assertEqual(sorted(os.listdir(self.dist)), sorted(os.listdir(self.ikinci)))
+        for ad in sorted(os.listdir(self.dist)):
+            with self.subTest(paket=ad):
+                self.assertTrue(filecmp.cmp(os.path.join(self.dist, ad),
+                                            os.path.join(self.ikinci, ad), shallow=False))
+
+
+class Paketler(unittest.TestCase):
+    """What the checks of the packages share: the packages Yapim made, and a folder of the
+    check's own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dist = os.path.join(CIKTI, *BIR, "dist")
+        if not os.path.isdir(cls.dist):
+            raise AssertionError("no packages in %s: the class Yapim makes them" % cls.dist)
         cls.gecici = tempfile.TemporaryDirectory(prefix="rk4-paketler-")
-        g = cls.gecici.name
-        cls.dist = paketleri_yap(os.path.join(g, "bir", "rk4"), "UTC", 0o022)
-        cls.ikinci = paketleri_yap(os.path.join(g, "ikinci-yer", "derin", "rk4-kopya"),
-                                   "Pacific/Kiritimati", 0o077)
-        kalan = os.path.join(CIKTI, "dist")
-        shutil.rmtree(kalan, ignore_errors=True)
-        shutil.copytree(cls.dist, kalan)
 
     @classmethod
     def tearDownClass(cls):
@@ -93,12 +121,9 @@ class Paketler(unittest.TestCase):
             subprocess.run(["dpkg-deb", "-x", yol, dizin], check=True)
         return dizin
 
-    def test_iki_yapim_ayni_baytlar(self):
-        self.assertEqual(sorted(os.listdir(self.dist)), sorted(os.listdir(self.ikinci)))
-        for ad in sorted(os.listdir(self.dist)):
-            with self.subTest(paket=ad):
-                self.assertTrue(filecmp.cmp(os.path.join(self.dist, ad),
-                                            os.path.join(self.ikinci, ad), shallow=False))
+
+class Arsivler(Paketler):
+    """The checksums, and each archive unpacked and its program run."""
 
     def test_sha256sums(self):
         with open(self.paket("SHA256SUMS")) as f:
@@ -113,6 +138,53 @@ class Paketler(unittest.TestCase):
                 beklenen[ad] = hashlib.sha256(f.read()).hexdigest()
         self.assertEqual(len(satirlar), len(paketler))
         self.assertEqual({ad: ozet for ozet, ad in (s.split("  ") for s in satirlar)}, beklenen)
+
+    def test_tar_gz(self):
+        ad = "rk4-%s-Linux" % SURUM
+        kok = os.path.join(self.ac(ad + ".tar.gz"), ad)
+        self.assertEqual(dosyalar(kok), sorted([
+            "bin/rk4", "share/man/man1/rk4.1", "share/man/tr/man1/rk4.1",
+            *("share/doc/rk4/" + b for b in BELGELER)]))
+        self.assertEqual(farkli_belgeler(kok, "share/doc/rk4/"), [])
+        # For any Linux: linked statically.
+        self.assertFalse(yorumlayicili(os.path.join(kok, "bin/rk4")))
+        durum, cikti = uctan_uca(os.path.join(kok, "bin/rk4"))
+        self.assertEqual(durum, 0, cikti)
+
+        # The command the README and the guide give, typed where the archive was saved.
+        komut = "tar xzf %s.tar.gz && %s/bin/rk4" % (ad, ad)
+        for belge in ("README.md", "OKUBENI.md"):
+            with open(os.path.join(KOK, belge), encoding="utf-8") as f:
+                self.assertIn("\n      " + komut + "\n", f.read(), belge)
+        indirilen = tempfile.mkdtemp(dir=self.gecici.name, prefix="indirilen-")
+        shutil.copy(self.paket(ad + ".tar.gz"), indirilen)
+        sonuc = subprocess.run(["sh", "-c", komut], cwd=indirilen, input=b"1\n",
+                               capture_output=True)
+        self.assertEqual((sonuc.returncode, sonuc.stdout.decode()), (1, m.cikti(True)))
+
+    def windows_zip(self, sistem, emulator):
+        ad = "rk4-%s-%s" % (SURUM, sistem)
+        kok = os.path.join(self.ac(ad + ".zip"), ad)
+        self.assertEqual(dosyalar(kok), sorted(["rk4.exe", *BELGELER]))
+        self.assertEqual(farkli_belgeler(kok), [])
+        # A new wine prefix announces itself on standard error: made before the runs.
+        subprocess.run([*emulator, "wineboot", "-i"], capture_output=True, check=True,
+                       timeout=600)
+        durum, cikti = uctan_uca(os.path.join(kok, "rk4.exe"), emulator)
+        self.assertEqual(durum, 0, cikti)
+
+    def test_win64_zip(self):
+        onek = os.path.join(self.gecici.name, "wine64")
+        self.windows_zip("win64", ["env", "WINEDEBUG=-all", "WINEPREFIX=" + onek,
+                                   "/usr/lib/wine/wine64"])
+
+    def test_win32_zip(self):
+        self.windows_zip("win32", ["sh", os.path.join(KOK, "cmake", "wine32-under-qemu.sh"),
+                                   os.path.join(self.gecici.name, "wine32")])
+
+
+class Debian(Paketler):
+    """The Debian source package and the .deb, as a packager checks them."""
 
     def kaynaktan_derle(self, dizin, komut, ortam=None):
         """Unpacks the source package into `dizin` and runs `komut` in it, in another time
@@ -254,48 +326,9 @@ class Paketler(unittest.TestCase):
         ad = "rk4-%s-Linux.tar.gz" % SURUM
         self.assertTrue(filecmp.cmp(os.path.join(dist, ad), self.paket(ad), shallow=False))
 
-    def test_tar_gz(self):
-        ad = "rk4-%s-Linux" % SURUM
-        kok = os.path.join(self.ac(ad + ".tar.gz"), ad)
-        self.assertEqual(dosyalar(kok), sorted([
-            "bin/rk4", "share/man/man1/rk4.1", "share/man/tr/man1/rk4.1",
-            *("share/doc/rk4/" + b for b in BELGELER)]))
-        self.assertEqual(farkli_belgeler(kok, "share/doc/rk4/"), [])
-        # For any Linux: linked statically.
-        self.assertFalse(yorumlayicili(os.path.join(kok, "bin/rk4")))
-        durum, cikti = uctan_uca(os.path.join(kok, "bin/rk4"))
-        self.assertEqual(durum, 0, cikti)
 
-        # The command the README and the guide give, typed where the archive was saved.
-        komut = "tar xzf %s.tar.gz && %s/bin/rk4" % (ad, ad)
-        for belge in ("README.md", "OKUBENI.md"):
-            with open(os.path.join(KOK, belge), encoding="utf-8") as f:
-                self.assertIn("\n      " + komut + "\n", f.read(), belge)
-        indirilen = tempfile.mkdtemp(dir=self.gecici.name, prefix="indirilen-")
-        shutil.copy(self.paket(ad + ".tar.gz"), indirilen)
-        sonuc = subprocess.run(["sh", "-c", komut], cwd=indirilen, input=b"1\n",
-                               capture_output=True)
-        self.assertEqual((sonuc.returncode, sonuc.stdout.decode()), (1, m.cikti(True)))
-
-    def windows_zip(self, sistem, emulator):
-        ad = "rk4-%s-%s" % (SURUM, sistem)
-        kok = os.path.join(self.ac(ad + ".zip"), ad)
-        self.assertEqual(dosyalar(kok), sorted(["rk4.exe", *BELGELER]))
-        self.assertEqual(farkli_belgeler(kok), [])
-        # A new wine prefix announces itself on standard error: made before the runs.
-        subprocess.run([*emulator, "wineboot", "-i"], capture_output=True, check=True,
-                       timeout=600)
-        durum, cikti = uctan_uca(os.path.join(kok, "rk4.exe"), emulator)
-        self.assertEqual(durum, 0, cikti)
-
-    def test_win64_zip(self):
-        onek = os.path.join(self.gecici.name, "wine64")
-        self.windows_zip("win64", ["env", "WINEDEBUG=-all", "WINEPREFIX=" + onek,
-                                   "/usr/lib/wine/wine64"])
-
-    def test_win32_zip(self):
-        self.windows_zip("win32", ["sh", os.path.join(KOK, "cmake", "wine32-under-qemu.sh"),
-                                   os.path.join(self.gecici.name, "wine32")])
+class Sayfa(Paketler):
+    """The web ZIP's pages, opened in Chromium."""
 
     def test_web_zip(self):
         ad = "rk4-%s-web" % SURUM
@@ -317,4 +350,5 @@ class Paketler(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    calistir()
+    # The packages made first, then every check, unless some are named.
+    calistir(sys.argv[2:] or ["Yapim", "Arsivler", "Debian", "Sayfa"])
