@@ -1096,14 +1096,15 @@ def ogrenci_durumlari(tum, satirlar=None):
 
 def _on_iki_basamak(durumlar):
     """A calculator's display of twelve digits: the student's own yᵢ, the row before's value
-    from its printed numbers to twenty digits where it has more than twelve, and k0 worked
-    from it as the display shows it, rounded to twelve, typed to fifteen: an early rounding."""
+    from its printed numbers to fifteen digits (as many as a spreadsheet keeps) where it has
+    more than twelve that are not zeros, and k0 worked from it as the display shows it,
+    rounded to twelve, typed to fifteen: an early rounding."""
     for i in range(1, len(durumlar.tum)):
         v = a.formul("y", yazilanlar(durumlar.tum[i - 1][0]))
-        if yuvarla(v, 12) == v:
+        yi = metin(v, 15)
+        if yuvarla(ks(yi), 12) == ks(yi):
             continue
-        yi = metin(v, 20)
-        durumlar.ekle(i, {}, "yi", yi, {"dogru"}, "the own y to twenty digits")
+        durumlar.ekle(i, {}, "yi", yi, {"dogru"}, "the own y to fifteen digits")
         durumlar.ekle(i, {"yi": yi}, "k0", metin(a.formul("k0", {"y": yuvarla(v, 12)}), 15),
                       {"erken"}, "k0 from the own y as a display of twelve digits shows it")
 
