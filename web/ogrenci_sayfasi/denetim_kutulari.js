@@ -4,7 +4,7 @@
 // the word of its kind. The numbers, and what was said of them, are kept row by row
 // (defter.js); each judging is announced ("yargilandi": the row and the boxes judged).
 
-import { oge } from "../sayfa_araclari/oge.js";
+import { oge, tiresi_kirilmaz } from "../sayfa_araclari/oge.js";
 import * as denetim from "../denetim/denetim.js";
 import * as defter from "./defter.js";
 import * as sira from "../denetim/denetim_sirasi.js";
@@ -30,9 +30,10 @@ export function yaz(yargi, d) {
   yargi.dataset.kutu = d.kutu || "";
   const sozcuk = SINIFLAR[d.sinif];
   if (sozcuk && d.ileti.startsWith(sozcuk)) {
-    yargi.append(oge("strong", { class: "tur-sozcugu" }, sozcuk), d.ileti.slice(sozcuk.length));
+    yargi.append(oge("strong", { class: "tur-sozcugu" }, sozcuk),
+                 ...tiresi_kirilmaz(d.ileti.slice(sozcuk.length)));
   } else {
-    yargi.append(d.ileti);
+    yargi.append(...tiresi_kirilmaz(d.ileti));
   }
   if (d.isaret && d.isaret.rakam !== "") {
     const sayi = oge("span", { class: "isaretli" });

@@ -3,7 +3,7 @@
 // distribution of totals, the lines not marked), the three files to download, and one
 // feedback sheet per student; the summary and the sheets each print on their own.
 
-import { oge } from "../sayfa_araclari/oge.js";
+import { oge, tiresi_kirilmaz } from "../sayfa_araclari/oge.js";
 import { indir } from "../sayfa_araclari/indirme.js";
 import { puan_metni } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
@@ -21,7 +21,11 @@ function tablo(basliklar, satirlar, baslik) {
   t.tHead.append(ust);
   for (const s of satirlar) {
     const tr = oge("tr");
-    s.forEach((h, j) => tr.append(oge(j === 0 ? "th" : "td", j === 0 ? { scope: "row" } : {}, String(h))));
+    s.forEach((h, j) => {
+      const hucre = oge(j === 0 ? "th" : "td", j === 0 ? { scope: "row" } : {});
+      hucre.append(...(Array.isArray(h) ? h : [String(h)]));
+      tr.append(hucre);
+    });
     t.tBodies[0].append(tr);
   }
   return t;
@@ -112,8 +116,8 @@ function sayfa_ogesi(o) {
       continue;
     }
     sayfa.append(kutuda(tablo(["Kutu", "Yazdığınız", "Tür", "Puan", "Denetimin söylediği"],
-      s.kutular.map((k) => [k.ad, k.metin, k.tur, puan_metni(k.puan, true), k.ileti +
-        (k.adlar.length ? " (" + k.adlar.join("; ") + ")" : "")]),
+      s.kutular.map((k) => [k.ad, k.metin, k.tur, puan_metni(k.puan, true), tiresi_kirilmaz(k.ileti +
+        (k.adlar.length ? " (" + k.adlar.join("; ") + ")" : ""))]),
       s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + puan_metni(s.toplam, true) + " puan")));
   }
   sayfa.append(oge("p", { class: "geri-bildirim-metni" }, o.geri_bildirim));
