@@ -14,7 +14,8 @@ import * as denetim from "./denetim_kutulari.js";
 import * as gizlilik from "./gizlilik.js";
 import * as defter from "./defter.js";
 
-let o = null;         // the part's elements, once set up
+// The part's elements, once set up.
+let bolum, baslik, liste, carpan, goster, onceki, sonraki, kendi_y;
 let satirlar = [];
 let tutulan = null;   // the program's held values, once known
 let acik = null;      // the open step's row
@@ -26,12 +27,12 @@ let denetimi_ac = null;
 // off the page named on "Göster".
 function gizliligi_ciz() {
   if (acik === null) return;
-  o.baslik.textContent = gorunum.baslik(satirlar[acik], acik);
+  baslik.textContent = gorunum.baslik(satirlar[acik], acik);
   for (const s of sonuclar) s.guncelle();
-  o.carpan.replaceChildren(...gorunum.carpan(satirlar[acik]));
+  carpan.replaceChildren(...gorunum.carpan(satirlar[acik]));
   const gizli = gizlilik.gizliler(acik);
-  o.goster.hidden = gizli.length === 0;
-  o.goster.textContent = "Göster: " + (gizli[0] === "y" ? "yᵢ₊₁" : gizli[0] || "");
+  goster.hidden = gizli.length === 0;
+  goster.textContent = "Göster: " + (gizli[0] === "y" ? "yᵢ₊₁" : gizli[0] || "");
 }
 
 function ac(i) {
@@ -41,16 +42,16 @@ function ac(i) {
     denetim.kutu(x.ad, "Sizin " + gorunum.sonuc_adi(x, i) + " değeriniz")));
   sonuclar = r.map((x) => gorunum.sonuc(x, i, s));
   sonuclar.forEach((x, j) => x.li.append(kutular[j].denetim));
-  o.liste.replaceChildren(...sonuclar.map((x) => x.li));
+  liste.replaceChildren(...sonuclar.map((x) => x.li));
   acik = i;
-  o.onceki.disabled = i === 0;
-  o.sonraki.disabled = i === satirlar.length - 1;
+  onceki.disabled = i === 0;
+  sonraki.disabled = i === satirlar.length - 1;
   gizliligi_ciz();
-  acik_kutular = [Object.assign({ tablodaki: s.y }, o.kendi_y)].concat(kutular);
+  acik_kutular = [Object.assign({ tablodaki: s.y }, kendi_y)].concat(kutular);
   denetimi_ac(acik_kutular);
-  o.bolum.hidden = false;
-  o.baslik.focus({ preventScroll: true });
-  o.bolum.scrollIntoView({ block: "start" });
+  bolum.hidden = false;
+  baslik.focus({ preventScroll: true });
+  bolum.scrollIntoView({ block: "start" });
   olaylar.duyur("adim-acildi", i);
 }
 
@@ -64,15 +65,15 @@ function ileri() {
 // "Göster", the buttons to the row before and after, and Page Up and Page Down inside the
 // step, but not in a box being typed in, where they keep their own meaning.
 function gecisleri_kur() {
-  o.goster.addEventListener("click", () => {
+  goster.addEventListener("click", () => {
     const gizli = gizlilik.gizliler(acik);
     if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
   });
-  o.onceki.addEventListener("click", () => { if (acik > 0) olaylar.duyur("satir-ac", acik - 1); });
-  o.sonraki.addEventListener("click", () => {
+  onceki.addEventListener("click", () => { if (acik > 0) olaylar.duyur("satir-ac", acik - 1); });
+  sonraki.addEventListener("click", () => {
     if (acik < satirlar.length - 1) olaylar.duyur("satir-ac", acik + 1);
   });
-  o.bolum.addEventListener("keydown", (olay) => {
+  bolum.addEventListener("keydown", (olay) => {
     if (acik === null || olay.target.matches("input, textarea") || olay.altKey ||
         olay.ctrlKey || olay.metaKey) return;
     if (olay.key === "PageDown") {
@@ -90,11 +91,11 @@ function gecisleri_kur() {
 function dinle() {
   olaylar.dinle("tablo", (yeni) => {
     satirlar = yeni;
-    o.bolum.hidden = true;
+    bolum.hidden = true;
     acik = null;
     tutulanlar.al().then((t) => { tutulan = t; }, () => { tutulan = null; });
   });
-  olaylar.dinle("basladi", () => { o.bolum.hidden = true; acik = null; });
+  olaylar.dinle("basladi", () => { bolum.hidden = true; acik = null; });
   olaylar.dinle("calisma-silindi", (i) => {
     if (acik !== null && (i === null || i === acik)) denetimi_ac(acik_kutular, false);
   });
@@ -107,12 +108,12 @@ function dinle() {
 
 export function kur() {
   const $ = (kimlik) => document.getElementById(kimlik);
-  const bolum = $("adim");
-  o = { bolum, baslik: $("adim-basligi"), liste: bolum.querySelector("ol.hesap"),
-        carpan: $("adim-carpani"), goster: $("goster"), onceki: $("onceki-satir"),
-        sonraki: $("sonraki-satir"),
-        kendi_y: { ad: "yi", kutu: $("denetim-yi"), yargi: $("denetim-yi-yargi"),
-                   denetim: $("denetim-yi").closest(".denetim") } };
+  bolum = $("adim");
+  liste = bolum.querySelector("ol.hesap");
+  [baslik, carpan, goster, onceki, sonraki] = ["adim-basligi", "adim-carpani", "goster",
+    "onceki-satir", "sonraki-satir"].map($);
+  kendi_y = { ad: "yi", kutu: $("denetim-yi"), yargi: $("denetim-yi-yargi"),
+              denetim: $("denetim-yi").closest(".denetim") };
   denetimi_ac = denetim.denetci(() => ({ satirlar, i: acik, tutulan }));
   gecisleri_kur();
   // The explanation folded or not, as the student last left it.

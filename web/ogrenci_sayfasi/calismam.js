@@ -12,13 +12,14 @@ import * as indirme from "../sayfa_araclari/indirme.js";
 import * as denetim from "../denetim/denetim.js";
 import * as tutulanlar from "./tutulanlar.js";
 
-let o = null;          // the part's elements, once set up
+// The part's elements, once set up.
+let bolum, liste, bos, durum, ad_kutusu, numara_kutusu, hepsini_sil;
 let tablo = null;      // the rows printed last
 let tutulan = null;    // the values the program holds, once known
 
 function uyar() {
   const u = defter.uyarisi();
-  if (u) o.durum.textContent = u;
+  if (u) durum.textContent = u;
 }
 
 // A row of the list, with its buttons to open it and to clear it.
@@ -34,7 +35,7 @@ function satir_ogesi(i) {
   sil.addEventListener("click", () => {
     defter.sil(i);
     olaylar.duyur("calisma-silindi", i);
-    o.durum.textContent = (i + 1) + ". satırdaki sayılarınız silindi.";
+    durum.textContent = (i + 1) + ". satırdaki sayılarınız silindi.";
   });
   li.append(" ", ac, " ", sil);
   return li;
@@ -42,9 +43,9 @@ function satir_ogesi(i) {
 
 function ciz() {
   const satirlar = defter.satirlar();
-  o.bos.hidden = satirlar.length > 0;
-  o.hepsini_sil.disabled = satirlar.length === 0;
-  o.liste.replaceChildren(...satirlar.map(satir_ogesi));
+  bos.hidden = satirlar.length > 0;
+  hepsini_sil.disabled = satirlar.length === 0;
+  liste.replaceChildren(...satirlar.map(satir_ogesi));
   uyar();
 }
 
@@ -52,16 +53,16 @@ function ciz() {
 function kunyeyi_kur() {
   const kunye = document.querySelectorAll(".kunye span");
   const yaz = () => {
-    kunye[0].textContent = "Ad Soyad: " + o.ad.value;
-    kunye[1].textContent = "Numara: " + o.numara.value;
+    kunye[0].textContent = "Ad Soyad: " + ad_kutusu.value;
+    kunye[1].textContent = "Numara: " + numara_kutusu.value;
   };
   const kisi = defter.ogrenci();
-  o.ad.value = kisi.ad;
-  o.numara.value = kisi.numara;
+  ad_kutusu.value = kisi.ad;
+  numara_kutusu.value = kisi.numara;
   yaz();
-  for (const girdi of [o.ad, o.numara]) {
+  for (const girdi of [ad_kutusu, numara_kutusu]) {
     girdi.addEventListener("input", () => {
-      defter.ogrenciyi_yaz({ ad: o.ad.value, numara: o.numara.value });
+      defter.ogrenciyi_yaz({ ad: ad_kutusu.value, numara: numara_kutusu.value });
       yaz();
     });
   }
@@ -70,20 +71,20 @@ function kunyeyi_kur() {
 // The whole of the work goes only when the student says so a second time.
 function silmeyi_kur() {
   const onay = document.getElementById("silme-onayi");
-  o.hepsini_sil.addEventListener("click", () => {
+  hepsini_sil.addEventListener("click", () => {
     onay.hidden = false;
     document.getElementById("sil-hayir").focus();
   });
   document.getElementById("sil-hayir").addEventListener("click", () => {
     onay.hidden = true;
-    o.hepsini_sil.focus();
+    hepsini_sil.focus();
   });
   document.getElementById("sil-evet").addEventListener("click", () => {
     defter.hepsini_sil();
     onay.hidden = true;
     olaylar.duyur("calisma-silindi", null);
-    o.durum.textContent = "Bütün satırlardaki sayılarınız silindi.";
-    o.hepsini_sil.focus();
+    durum.textContent = "Bütün satırlardaki sayılarınız silindi.";
+    hepsini_sil.focus();
   });
 }
 
@@ -101,25 +102,25 @@ function indir() {
   });
   const secili = document.querySelector('input[name="ayirici"]:checked');
   const virgul = secili !== null && secili.value === "virgul";
-  const ad = dosya.dosya_adi(o.numara.value);
-  const yazi = dosya.csv(dosya.satirlari(isler, { ad: o.ad.value, numara: o.numara.value }), virgul);
+  const ad = dosya.dosya_adi(numara_kutusu.value);
+  const yazi = dosya.csv(dosya.satirlari(isler, { ad: ad_kutusu.value, numara: numara_kutusu.value }), virgul);
   indirme.indir(yazi, ad);
-  o.durum.textContent = ad + " hazır: " + isler.length + " satır, her kutu bir satırda; " +
+  durum.textContent = ad + " hazır: " + isler.length + " satır, her kutu bir satırda; " +
     indirme.ayiricilari(virgul);
 }
 
 export function kur() {
   const $ = (kimlik) => document.getElementById(kimlik);
-  o = { bolum: $("calismam"), liste: $("calismam-listesi"), bos: $("calismam-bos"),
-        durum: $("calismam-durumu"), ad: $("ogrenci-ad"), numara: $("ogrenci-numara"),
-        hepsini_sil: $("hepsini-sil") };
+  [bolum, liste, bos, durum, ad_kutusu, numara_kutusu, hepsini_sil] = ["calismam",
+    "calismam-listesi", "calismam-bos", "calismam-durumu", "ogrenci-ad", "ogrenci-numara",
+    "hepsini-sil"].map($);
   kunyeyi_kur();
   silmeyi_kur();
   $("calismami-indir").addEventListener("click", indir);
   defter.dinle(ciz);
   olaylar.dinle("tablo", (satirlar) => {
     tablo = satirlar;
-    o.bolum.hidden = false;
+    bolum.hidden = false;
     tutulanlar.al().then((t) => { tutulan = t; }, () => { tutulan = null; });
   });
   ciz();

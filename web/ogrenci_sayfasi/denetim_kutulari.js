@@ -62,12 +62,16 @@ export function kutu(ad, etiket) {
 // the boxes in their order, [{ad, kutu, yargi, tablodaki}], yᵢ's first; the timer of a pause
 // in typing; the open step's yᵢ as carried from the row before, if it was; and the boxes
 // listened to already.
-const d = { sor: null, acik: [], zamanlayici: null, tasinan_yi: null, dinlenen: new Set() };
-const adlar = () => d.acik.map((b) => b.ad);
-const bul = (ad) => d.acik.find((b) => b.ad === ad);
+let sor = null;
+let acik = [];
+let zamanlayici = null;
+let tasinan_yi = null;
+const dinlenen = new Set();
+const adlar = () => acik.map((b) => b.ad);
+const bul = (ad) => acik.find((b) => b.ad === ad);
 
 // What the student's boxes hold: {yi, k0, .., y}.
-const degerler = () => Object.fromEntries(d.acik.filter((b) => b.kutu.value.trim() !== "")
+const degerler = () => Object.fromEntries(acik.filter((b) => b.kutu.value.trim() !== "")
   .map((b) => [b.ad, b.kutu.value]));
 
 // Where the student's own yᵢ is the yᵢ₊₁ they wrote in the row before, in exam style, the
@@ -86,8 +90,8 @@ function tasimayi_yaz(i) {
 // Every box of `yargilanacak` judged again: each follows the student's own numbers above
 // it, so a change in one may change what is said of those below.
 function yargila(yargilanacak = adlar()) {
-  clearTimeout(d.zamanlayici);
-  const { satirlar, i, tutulan } = d.sor();
+  clearTimeout(zamanlayici);
+  const { satirlar, i, tutulan } = sor();
   if (i === null) return;  // the step was closed meanwhile
   const yargilar = denetim.adimi_denetle(satirlar, i, degerler(), tutulan, defter.yuvarlama());
   tasimayi_yaz(i);
@@ -96,7 +100,7 @@ function yargila(yargilanacak = adlar()) {
   for (const ad of yargilanacak) kayitli[ad] = yargilar[ad] ? ozet(yargilar[ad]) : undefined;
   // A yᵢ only carried in, with nothing typed beside it, is no work of the row's yet.
   const yazilan = degerler();
-  const yalniz_tasinan = Object.keys(yazilan).length === 1 && yazilan.yi === d.tasinan_yi;
+  const yalniz_tasinan = Object.keys(yazilan).length === 1 && yazilan.yi === tasinan_yi;
   defter.yaz(i, yalniz_tasinan ? {} : yazilan, kayitli);
   olaylar.duyur("yargilandi", { i, adlar: yargilanacak.filter((ad) => yargilar[ad]) });
 }
@@ -108,13 +112,13 @@ function dinle(b) {
     b.denetim.classList.toggle("bos", b.kutu.value === "");
     const degisen = sira.degisince(adlar(), b.ad);
     for (const ad of degisen) yaz(bul(ad).yargi, null);
-    if (d.sor().i !== null) {
-      const kayitli = defter.yargilari(d.sor().i);
+    if (sor().i !== null) {
+      const kayitli = defter.yargilari(sor().i);
       for (const ad of degisen) delete kayitli[ad];
-      defter.yaz(d.sor().i, degerler(), kayitli);
+      defter.yaz(sor().i, degerler(), kayitli);
     }
-    clearTimeout(d.zamanlayici);
-    d.zamanlayici = setTimeout(() => yargila(sira.duraklayinca(adlar(), b.ad,
+    clearTimeout(zamanlayici);
+    zamanlayici = setTimeout(() => yargila(sira.duraklayinca(adlar(), b.ad,
       denetim.bitmis_mi(b.kutu.value, b.tablodaki))), sira.BEKLEME);
   });
   b.kutu.addEventListener("change", () => yargila());
@@ -129,18 +133,18 @@ function dinle(b) {
 // The boxes of a newly opened step, filled with what was kept of the row; `tasi`: whether an
 // empty own yᵢ is filled as the step opens (not where the student has just cleared the row).
 function ac(kutular, tasi = true) {
-  clearTimeout(d.zamanlayici);
-  d.acik = kutular;
-  const i = d.sor().i;
+  clearTimeout(zamanlayici);
+  acik = kutular;
+  const i = sor().i;
   const kayitli = defter.oku(i);
   // In exam style, an empty own yᵢ takes the yᵢ₊₁ the student wrote in the row before.
-  d.tasinan_yi = tasi ? sinav.tasinan(i, kayitli, i > 0 ? defter.oku(i - 1) : {}, defter.yuvarlama())
+  tasinan_yi = tasi ? sinav.tasinan(i, kayitli, i > 0 ? defter.oku(i - 1) : {}, defter.yuvarlama())
     : null;
-  if (d.tasinan_yi !== null) kayitli.yi = d.tasinan_yi;
-  for (const b of d.acik) {
-    if (!d.dinlenen.has(b.kutu)) {
+  if (tasinan_yi !== null) kayitli.yi = tasinan_yi;
+  for (const b of acik) {
+    if (!dinlenen.has(b.kutu)) {
       dinle(b);
-      d.dinlenen.add(b.kutu);
+      dinlenen.add(b.kutu);
     }
     b.kutu.value = kayitli[b.ad] || "";
     b.denetim.classList.toggle("bos", b.kutu.value === "");
@@ -151,9 +155,9 @@ function ac(kutular, tasi = true) {
 
 // The checking of an open step, `sor()` giving {satirlar, i, tutulan} of the open step.
 // Returns the function that takes the boxes of a newly opened step.
-export function denetci(sor) {
-  d.sor = sor;
+export function denetci(acigi_sor) {
+  sor = acigi_sor;
   // The rounding said or changed: the open step judged again in it.
-  olaylar.dinle("yuvarlama", () => { if (d.acik.length > 0 && d.sor().i !== null) ac(d.acik); });
+  olaylar.dinle("yuvarlama", () => { if (acik.length > 0 && sor().i !== null) ac(acik); });
   return ac;
 }

@@ -18,13 +18,14 @@ const ACIKLAMA = {
 };
 
 let satirlar = [];  // the rows printed last
-let o = null;       // the part's elements, once set up
+// The part's elements, once set up.
+let durum, kopyala_dugmesi, csv_dugmesi, secim;
 
 const secili = () => document.querySelector('input[name="ayirici"]:checked').value;
 
 // The chosen form said beside the choice.
 function secimi_soyle() {
-  o.secim.textContent = "Seçili biçim, " + ACIKLAMA[secili()];
+  secim.textContent = "Seçili biçim, " + ACIKLAMA[secili()];
 }
 
 // The choice of form: a browser set to Turkish gets the decimal comma first; Space or a click
@@ -67,7 +68,7 @@ function eski_yolla_kopyala(yazi) {
     oldu = false;
   }
   alan.remove();
-  o.kopyala.focus();
+  kopyala_dugmesi.focus();
   return oldu;
 }
 
@@ -79,7 +80,7 @@ async function kopyala() {
   } catch (e) {
     oldu = eski_yolla_kopyala(yazi);
   }
-  o.durum.textContent = oldu
+  durum.textContent = oldu
     ? "Tablo panoya kopyalandı: bir başlık satırı ve " + satirlar.length +
       " satır, sütunlar sekmeyle ayrılmış, ondalık ayırıcı " + (secili() === "virgul" ? "virgül." : "nokta.")
     : "Kopyalanamadı: tarayıcı panoya yazmaya izin vermedi.";
@@ -90,7 +91,7 @@ function csv_indir() {
   const ad = "rk4-tablo-" + (virgul ? "virgul" : "nokta") + ".csv";
   const yazi = metin(virgul ? ";" : ",", virgul, "\r\n", true);
   indirme.indir(yazi, ad);
-  o.durum.textContent = ad + " hazır: " + indirme.ayiricilari(virgul);
+  durum.textContent = ad + " hazır: " + indirme.ayiricilari(virgul);
 }
 
 // While answer-first keeps the table's values off the page, the table is not taken away.
@@ -99,17 +100,17 @@ function gizlilige_uy() {
   gizlilik.dinle((acik) => {
     if (acik === gizliydi) return;
     gizliydi = acik;
-    o.kopyala.disabled = acik;
-    o.csv.disabled = acik;
-    o.durum.textContent = acik ? "“Önce kendim” açıkken tablo kopyalanmaz ve indirilmez." : "";
+    kopyala_dugmesi.disabled = acik;
+    csv_dugmesi.disabled = acik;
+    durum.textContent = acik ? "“Önce kendim” açıkken tablo kopyalanmaz ve indirilmez." : "";
   });
 }
 
 export function kur() {
-  o = { durum: document.getElementById("disa-aktarma-durumu"),
-        kopyala: document.getElementById("kopyala"),
-        csv: document.getElementById("csv-indir"),
-        secim: document.getElementById("ayirici-secimi") };
+  durum = document.getElementById("disa-aktarma-durumu");
+  kopyala_dugmesi = document.getElementById("kopyala");
+  csv_dugmesi = document.getElementById("csv-indir");
+  secim = document.getElementById("ayirici-secimi");
   secimi_kur();
   // On paper the table stands alone, and the console's transcript, which holds the same
   // numbers, only when the student asks for it.
@@ -118,7 +119,7 @@ export function kur() {
     document.body.classList.toggle("dokumlu", dokumu_yazdir.checked);
   });
   gizlilige_uy();
-  o.kopyala.addEventListener("click", kopyala);
-  o.csv.addEventListener("click", csv_indir);
-  olaylar.dinle("tablo", (yeni) => { satirlar = yeni; o.durum.textContent = ""; });
+  kopyala_dugmesi.addEventListener("click", kopyala);
+  csv_dugmesi.addEventListener("click", csv_indir);
+  olaylar.dinle("tablo", (yeni) => { satirlar = yeni; durum.textContent = ""; });
 }

@@ -18,25 +18,26 @@ const SUTUNLAR = [null, null, "y", "k0", "k1", "k2", "k3", "gercek"];
 // What a cell shows while answer-first keeps its value off the page.
 const GIZLI = "?";
 
-let o = null;  // the part's elements, once set up
+// The part's elements, once set up.
+let bolum, tablo, govde, kutu, ipucu;
 
 // Where the table is wider than its box (a phone), a line under it says it scrolls
 // sideways, and its cells come to rest with one's left edge at the right edge of the n
 // column, which stays in view: no number is half hidden under it. The last column gets as
 // much room after it as lets the table's end be such a place too.
 function genislige_gore() {
-  if (o.bolum.hidden || o.govde.rows.length === 0) return;
-  const [n, ...hucreleri] = o.govde.rows[0].cells;
+  if (bolum.hidden || govde.rows.length === 0) return;
+  const [n, ...hucreleri] = govde.rows[0].cells;
   const n_sutunu = n.getBoundingClientRect().width;
-  o.kutu.style.setProperty("--n-genisligi", n_sutunu + "px");
-  o.tablo.style.setProperty("--son-bosluk", "0px");
-  const en_cok = o.kutu.scrollWidth - o.kutu.clientWidth;
-  o.ipucu.hidden = en_cok <= 0;
+  kutu.style.setProperty("--n-genisligi", n_sutunu + "px");
+  tablo.style.setProperty("--son-bosluk", "0px");
+  const en_cok = kutu.scrollWidth - kutu.clientWidth;
+  ipucu.hidden = en_cok <= 0;
   if (en_cok <= 0) return;
-  const sol = o.tablo.getBoundingClientRect().left + n_sutunu;
+  const sol = tablo.getBoundingClientRect().left + n_sutunu;
   const yerler = hucreleri.map((h) => h.getBoundingClientRect().left - sol);
   const son = yerler.find((y) => y >= en_cok - 0.5);
-  if (son !== undefined) o.tablo.style.setProperty("--son-bosluk", (son - en_cok) + "px");
+  if (son !== undefined) tablo.style.setProperty("--son-bosluk", (son - en_cok) + "px");
 }
 
 // A row of the view, `secili` whether it is the chosen one, `odakli` whether Tab reaches it.
@@ -57,21 +58,21 @@ function satir_ogesi(satirlar, s, secili, odakli) {
 
 // The table printed; `koru`: the same table again, its chosen row kept.
 function goster(satirlar, koru = false) {
-  o.tablo.caption.textContent = "Programın yazdığı " + satirlar.length + " nokta ve her " +
+  tablo.caption.textContent = "Programın yazdığı " + satirlar.length + " nokta ve her " +
     "adımın artımları k0–k3" + (gercekli(satirlar) ? "; her satırda gerçek değer exp(−x)" : "");
   const baslik = oge("tr");
   for (const b of basliklar(satirlar)) baslik.append(oge("th", { scope: "col" }, b));
-  o.tablo.tHead.replaceChildren(baslik);
-  const secili = koru ? [...o.govde.rows].findIndex((tr) => tr.hasAttribute("aria-current")) : -1;
-  o.govde.replaceChildren(...satirlar.map((s, i) =>
+  tablo.tHead.replaceChildren(baslik);
+  const secili = koru ? [...govde.rows].findIndex((tr) => tr.hasAttribute("aria-current")) : -1;
+  govde.replaceChildren(...satirlar.map((s, i) =>
     satir_ogesi(satirlar, s, i === secili, i === (secili < 0 ? 0 : secili))));
-  o.bolum.hidden = false;
+  bolum.hidden = false;
   genislige_gore();
 }
 
 // One row at a time can be reached with Tab; the arrows move between rows.
 function odakla(i) {
-  const trler = o.govde.rows;
+  const trler = govde.rows;
   i = Math.max(0, Math.min(trler.length - 1, i));
   for (const tr of trler) tr.tabIndex = -1;
   trler[i].tabIndex = 0;
@@ -79,24 +80,24 @@ function odakla(i) {
 }
 
 function sec(i) {
-  for (const tr of o.govde.rows) tr.removeAttribute("aria-current");
-  o.govde.rows[i].setAttribute("aria-current", "true");
-  for (const tr of o.govde.rows) tr.tabIndex = -1;
-  o.govde.rows[i].tabIndex = 0;
+  for (const tr of govde.rows) tr.removeAttribute("aria-current");
+  govde.rows[i].setAttribute("aria-current", "true");
+  for (const tr of govde.rows) tr.tabIndex = -1;
+  govde.rows[i].tabIndex = 0;
   olaylar.duyur("satir-secildi", i);
 }
 
 // A row chosen by a click, or by Enter or Space on it; the arrows, Home and End move.
 function secimi_kur() {
-  o.govde.addEventListener("click", (olay) => {
+  govde.addEventListener("click", (olay) => {
     const tr = olay.target.closest("tr");
     if (tr) sec(tr.sectionRowIndex);
   });
-  o.govde.addEventListener("keydown", (olay) => {
+  govde.addEventListener("keydown", (olay) => {
     const tr = olay.target.closest("tr");
     if (!tr || olay.target !== tr) return;
     const i = tr.sectionRowIndex;
-    const yeni = { ArrowDown: i + 1, ArrowUp: i - 1, Home: 0, End: o.govde.rows.length - 1 }[olay.key];
+    const yeni = { ArrowDown: i + 1, ArrowUp: i - 1, Home: 0, End: govde.rows.length - 1 }[olay.key];
     if (olay.key === "Enter" || olay.key === " ") {
       olay.preventDefault();
       sec(i);
@@ -108,16 +109,18 @@ function secimi_kur() {
 }
 
 export function kur() {
-  const tablo = document.getElementById("tablo");
-  o = { bolum: document.getElementById("tablo-bolumu"), tablo, govde: tablo.tBodies[0],
-        kutu: tablo.closest(".tablo-kutusu"), ipucu: document.getElementById("tablo-kaydirma-ipucu") };
-  new ResizeObserver(genislige_gore).observe(o.kutu);
+  tablo = document.getElementById("tablo");
+  govde = tablo.tBodies[0];
+  kutu = tablo.closest(".tablo-kutusu");
+  bolum = document.getElementById("tablo-bolumu");
+  ipucu = document.getElementById("tablo-kaydirma-ipucu");
+  new ResizeObserver(genislige_gore).observe(kutu);
   secimi_kur();
   let son_tablo = null;
   olaylar.dinle("tablo", (satirlar) => { son_tablo = satirlar; goster(satirlar); });
   // Answer-first turned on or off, or a value brought in: the cells again, as they stand.
-  gizlilik.dinle(() => { if (son_tablo && !o.bolum.hidden) goster(son_tablo, true); });
+  gizlilik.dinle(() => { if (son_tablo && !bolum.hidden) goster(son_tablo, true); });
   // A row asked for from elsewhere on the page (the student's work, the step's own buttons).
-  olaylar.dinle("satir-ac", (i) => { if (i >= 0 && i < o.govde.rows.length) sec(i); });
-  olaylar.dinle("basladi", () => { o.bolum.hidden = true; });
+  olaylar.dinle("satir-ac", (i) => { if (i >= 0 && i < govde.rows.length) sec(i); });
+  olaylar.dinle("basladi", () => { bolum.hidden = true; });
 }
