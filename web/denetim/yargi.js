@@ -4,7 +4,7 @@
 // rests on, and what it rests on, written out so that what it says can be checked.
 //
 // A verdict: {tur, sinif, ileti, k (the digits that agree), isaret ({once, rakam, sonra}, or
-// null), yanlislar ([{ad, metin, kisim}]), kutu (the student's own box it rests on, or null),
+// null), yanlislar ([{ad, metin}]), kutu (the student's own box it rests on, or null),
 // kutular (all of them), dayanak (what it rests on: {aile, deger, atama: {y, k0, ..: {kaynak,
 // deger, ..}}, m, adlar, nasil}, or null), not (the rule's note)}.
 
@@ -112,7 +112,7 @@ function yargi(adim, sayi, f, refs, kural, d) {
   const a = ayrintilar(adim, sayi, f, refs, kural, d);
   const sonuc = { tur: kural.tur, sinif: kural.sinif, ileti: CUMLELER[kural.not](a), k: 0,
                   isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: kural.not };
-  const slipler = (liste) => liste.map(({ ad, metin, kisim }) => ({ ad, metin, kisim }));
+  const slipler = (liste) => liste.map(({ ad, metin }) => ({ ad, metin }));
   if (kural.isaretli) {
     const yalniz_isaret = Boolean(d.yanlislar) && d.yanlislar.every((y) => y.ad === "isaret");
     if (!yalniz_isaret && a.en_yakin.yer !== null) {
