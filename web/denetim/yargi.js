@@ -66,26 +66,26 @@ const cumleleriyle = (yanlislar, j) => yanlislar.map((y) => Object.assign({}, y,
   metin: YANLIS_CUMLELERI[y.ad].cumle(j, y.satir), adi: YANLIS_CUMLELERI[y.ad].adi(j, y.satir) }));
 
 // What the sentence of the rule `kural` reads, for what the verdict rests on `d`.
-function ayrintilar(adim, sayi, f, refs, kural, d) {
+function ayrintilar(adim, sayi, olgu, refs, kural, d) {
   const a = {
-    ad: f.ad, n: sayi.n, m: d.m === undefined ? null : d.m, tablo_metni: adim.tablo_metni,
+    ad: olgu.ad, n: sayi.n, m: d.m === undefined ? null : d.m, tablo_metni: adim.tablo_metni,
     yazilan_metin: Object.fromEntries(Object.entries(adim.kutular).map(([k, m]) => [k, String(m).trim()])),
-    tablo_var: f.tablo !== null, yazilan_altidan_farkli: f.yazilan_altidan_farkli,
-    sinav: adim.yuvarlama, baska_yollar: cumleleriyle(f.baska_yollar, f.j).map((y) => y.adi),
+    tablo_var: olgu.tablo !== null, yazilan_altidan_farkli: olgu.yazilan_altidan_farkli,
+    sinav: adim.yuvarlama, baska_yollar: cumleleriyle(olgu.baska_yollar, olgu.j).map((y) => y.adi),
     yuvarlamalar: {}, altiya: false, en_yakin: null,
   };
   if (d.r) {
     const v = degeri(adim, d.r);
     a.r = ileti_icin(d.r);
-    a.altiya = f.tablo !== null && o.esit(o.yuvarla(v, TABLO_BASAMAGI), f.tablo);
+    a.altiya = olgu.tablo !== null && o.esit(o.yuvarla(v, TABLO_BASAMAGI), olgu.tablo);
     for (const n of [sayi.n, a.m]) if (n !== null) a.yuvarlamalar[n] = yuvarlamasi(sayi, v, n);
   }
   if (d.erken) a.erken = { adlar: d.erken.adlar, nasil: d.erken.nasil, kutu: d.erken.farklar[0] };
   if (d.yanlislar) {
-    a.yanlislar = cumleleriyle(d.yanlislar, f.j);
+    a.yanlislar = cumleleriyle(d.yanlislar, olgu.j);
     a.kutu = (a.yanlislar.find((y) => y.kutu) || {}).kutu;
   }
-  if (kural.isaretli) a.en_yakin = en_yakin(adim, f.j, sayi, refs, f.tabanlar);
+  if (kural.isaretli) a.en_yakin = en_yakin(adim, olgu.j, sayi, refs, olgu.tabanlar);
   return a;
 }
 
@@ -96,7 +96,7 @@ const kanit = (olcek, atama) => Object.fromEntries(Object.entries(atama).map(([k
                 s.girdiler ? { girdiler: kanit(olcek, s.girdiler) } : {})]));
 
 // What a verdict that rests on a reference, or on an early rounding, rests on.
-function dayanagi(adim, f, d) {
+function dayanagi(adim, olgu, d) {
   if (d.erken) {
     const e = d.erken;
     return { aile: "erken", deger: anahtar(e.v), m: null, atama: Object.fromEntries(
@@ -104,12 +104,12 @@ function dayanagi(adim, f, d) {
     adlar: e.adlar, nasil: yuvarlamaya(e.nasil) };
   }
   return { aile: d.r.aile, deger: anahtar(degeri(adim, d.r)), m: d.m || null,
-           atama: d.r.atama === null ? null : kanit(adim.olcek, atamasi(adim, f.j, d.r)) };
+           atama: d.r.atama === null ? null : kanit(adim.olcek, atamasi(adim, olgu.j, d.r)) };
 }
 
-// The verdict from the rule `kural`, which holds on the facts `f` and rests on `d`.
-function yargi(adim, sayi, f, refs, kural, d) {
-  const a = ayrintilar(adim, sayi, f, refs, kural, d);
+// The verdict from the rule `kural`, which holds on the facts `olgu` and rests on `d`.
+function yargi(adim, sayi, olgu, refs, kural, d) {
+  const a = ayrintilar(adim, sayi, olgu, refs, kural, d);
   const sonuc = { tur: kural.tur, sinif: kural.sinif, ileti: CUMLELER[kural.not](a), k: 0,
                   isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: kural.not };
   const slipler = (liste) => liste.map(({ ad, metin }) => ({ ad, metin }));
@@ -128,22 +128,22 @@ function yargi(adim, sayi, f, refs, kural, d) {
   }
   if (!d.r && !d.erken) return sonuc;
   sonuc.k = d.m || sayi.n - (kural.eksik_basamak || 0);
-  if (kural.baska_yollar) sonuc.yanlislar = slipler(cumleleriyle(f.baska_yollar, f.j));
+  if (kural.baska_yollar) sonuc.yanlislar = slipler(cumleleriyle(olgu.baska_yollar, olgu.j));
   sonuc.kutular = d.erken ? d.erken.farklar : kutulari(d.r.farklar || 0);
   sonuc.kutu = sonuc.kutular[0] || null;
-  sonuc.dayanak = dayanagi(adim, f, d);
+  sonuc.dayanak = dayanagi(adim, olgu, d);
   return sonuc;
 }
 
-// The verdict of the first of `kurallar` that holds on the facts `f` about the number `sayi`
+// The verdict of the first of `kurallar` that holds on the facts `olgu` about the number `sayi`
 // (as its references `refs` are measured), with, where the student has said how they round
 // in an exam and the number is not written so, the note that says so.
-export function yargi_ver(adim, sayi, f, refs, kurallar) {
+export function yargi_ver(adim, sayi, olgu, refs, kurallar) {
   for (const kural of kurallar) {
-    const d = kural.kosul(f);
+    const d = kural.kosul(olgu);
     if (!d) continue;
-    const sonuc = yargi(adim, sayi, f, refs, kural, d);
-    if (adim.yuvarlama && kural.tur !== "sifir" && !f.sinavda) {
+    const sonuc = yargi(adim, sayi, olgu, refs, kural, d);
+    if (adim.yuvarlama && kural.tur !== "sifir" && !olgu.sinavda) {
       sonuc.ileti += sinav_notu(adim.yuvarlama, sayi);
     }
     return sonuc;
