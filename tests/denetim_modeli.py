@@ -52,7 +52,8 @@ display), each to fewer significant
 digits than n and not 0, at least one changed, whose formula value g is a rounding of. Its
 box is the first box the formula reads, in the own base, whose number is not right.
 
-Slips (formuller.js's table, Euler's step among them, then another row's value): each
+Slips (formuller.js's table, Euler's step among them, then another row's value: the k of
+another row, or the y printed in any row but the next, whose y is the right value): each
 slip's value on the three values an early rounding is looked for from (the printed numbers,
 the chain, the student's own as written; its box is the first box of the base's), and the
 sign: the negative of every reference (its box, the reference's first differing box);
@@ -554,8 +555,11 @@ class Yargic:
                     onceki = bulunan.get(y)
                     bulunan[y] = {"ad": y, "tam": (onceki or {}).get("tam") or g.deger == v,
                                   "kutu": (onceki or {"kutu": (list(farklar) or [None])[0]})["kutu"]}
+        # Another row's value: its k_j, or its printed y; not the row whose printed y is this
+        # box's own value (the next row's, for the next y).
+        kendisi = self.adim.i if j < 4 else self.adim.i + 1
         for m, (diger, _) in enumerate(self.adim.tum):
-            if m != self.adim.i:
+            if m != kendisi:
                 v = ks(diger["k"][j] if j < 4 else diger["y"])
                 if tutar(g, v):
                     bulunan.setdefault("baska_satir", {"ad": "baska_satir", "tam": False,

@@ -75,11 +75,13 @@ export function yanlislari_bul(adim, j, sayi, tabanlar, ters) {
 }
 
 // The first other row whose printed value of result j the number is, or rounds at its last
-// digit: {ad, kutu, tam, satir}, or null.
+// digit: {ad, kutu, tam, satir}, or null. For the next y, a row's printed y, but the next
+// row's, which is the right value itself.
 function baska_satir(adim, j, sayi) {
   let sonuc = null;
+  const kendisi = j < 4 ? adim.i : adim.i + 1;
   adim.satirlar.forEach((diger, m) => {
-    if (m === adim.i) return;
+    if (m === kendisi) return;
     const v = o.oku(j < 4 ? diger.k[j] : diger.y);
     const tam_mi = o.esit(sayi.deger, v);
     if (!tam_mi && !o.esit(sayi.deger, o.yerinde(v, sayi.son))) return;

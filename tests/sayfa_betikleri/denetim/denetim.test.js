@@ -179,6 +179,14 @@ const SABIT = [
    "Doğru: yazdığınız k2 değeriyle (-0.00954967) hesaplanan değer tam olarak bu. Tablodaki " +
    "değer (-0.00907094) son basamakta farklı: program hesabı tek duyarlıkla tuttuğu " +
    "değerlerle yapar. Nedeni yukarıda."],
+  // Row 8: the next row's printed y, a 0 after it, is this box's own right value, not
+  // another row's; this row's own printed y is.
+  [7, "y", "0.4493290", {}, "dogru",
+   "Doğru, altı anlamlı basamağa kadar: programın tuttuğu değer, altı anlamlı basamağa " +
+   "yuvarlanmış. Sondaki 0 da bir basamaktır: yedi basamakla bu değer 0.4493293 olur."],
+  [7, "y", "0.496586", {}, "yanlis",
+   "Yanlış: ikinci anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 9). Bu, 8. satırın " +
+   "y değeri."],
   // Row 29: a y off from the third digit, with no boxes of the student's own above it.
   [28, "y", "0.0551199", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). Formülü ve " +
