@@ -87,7 +87,7 @@ def hesap_makinesi(q, en_cok=12):
         rakamlar = tam.lstrip("-").replace(".", "").lstrip("0")
         if len(rakamlar) <= en_cok:
             return tam
-    return anlamli(q, en_cok, ROUND_DOWN) + "…"
+    return anlamli(q, en_cok, ROUND_DOWN, sifirlarla=True) + "…"
 
 
 def satirlar():
