@@ -13,8 +13,8 @@ For each row and each of its five results (k0..k3 and the next y):
 - the table's value, and whether the two agree;
 - where they do not, which held values decide the place: the first of the formula's values
   (y, then the k's, one at a time), then all of them together, that held as the program
-  holds it and the rest as printed gives the table's digit; and each held value to nine
-  significant digits.
+  holds it and the rest as printed gives the table's digit; each held value to nine
+  significant digits; and what the formula gives with them, as a calculator shows it.
 
 Run as a script, prints all of it as JSON, with the rows as printed, the held values, and a
 table of a student's numbers with what the page must say of them (denetim_modeli.py), for
@@ -134,18 +134,29 @@ def adim(i, tum):
              "tablodaki": tablodaki, "esit": None if tablodaki is None else
              Fraction(Decimal(anlamli(tam, 6))) == Fraction(Decimal(tablodaki)), "neden": None}
         if r["esit"] is False:
-            girdiler = GIRDILER[ad]
-            denenecek = [(g,) for g in girdiler] + ([girdiler] if len(girdiler) > 1 else [])
-            r["neden"] = {"tur": "adim", "tutulanlar": []}
-            for adlar in denenecek:
-                d = dict(p, **{g: t[g] for g in adlar})
-                if anlamli(formul(ad, d), 6) == tablodaki:
-                    r["neden"] = {"tur": adlar[0] if len(adlar) == 1 else "hepsi",
-                                  "tutulanlar": [[g, anlamli(t[g], 9, sifirlarla=True)]
-                                                 for g in adlar]}
-                    break
+            r["neden"] = {"tur": "adim", "tutulanlar": [], "tutulanla": None}
+            bulunan = bellekle(ad, p, t, tablodaki)
+            if bulunan:
+                adlar, v = bulunan
+                r["neden"] = {"tur": adlar[0] if len(adlar) == 1 else "hepsi",
+                              "tutulanlar": [[g, anlamli(t[g], 9, sifirlarla=True)]
+                                             for g in adlar],
+                              "tutulanla": hesap_makinesi(v)}
         sonuc.append(r)
     return sonuc
+
+
+def bellekle(ad, p, t, tablodaki):
+    """Where the printed numbers p give result `ad` another sixth digit than the table's:
+    the first of the formula's values (y, then the k's, one at a time), then all of them
+    together, that held as the program holds it (t) and the rest as printed gives the table's
+    digit, and what the formula gives so, exactly: (names, value); None where none does."""
+    girdiler = GIRDILER[ad]
+    for adlar in [(g,) for g in girdiler] + ([girdiler] if len(girdiler) > 1 else []):
+        v = formul(ad, dict(p, **{g: t[g] for g in adlar}))
+        if anlamli(v, 6) == tablodaki:
+            return adlar, v
+    return None
 
 
 def main():

@@ -29,9 +29,12 @@ differs where a value it reads does; a slip's value differs in its box.
 
 References of result j, in this order: P, its formula on the printed numbers; C, its
 formula on the full-precision chain from the printed yᵢ; H, the value the program held
-(not for the 30th row's next y); T, the table's value, good to six significant digits only
-(row 1's yᵢ, the start value, exactly); then the formula on each way of choosing the values
-it reads. Those that stand on no differing box are right ("karisik" without the student's
+(not for the 30th row's next y); M, where P to six digits is not the table's, the formula
+with the held values that the step shows give the table's digit (the first of yᵢ, then
+each k alone, then all of them, held, the rest printed); T, the table's value, good to six
+significant digits only (row 1's yᵢ, the start value, exactly); S, each of P and M as the
+step shows it where it does not end, cut to twelve significant digits, good to those only;
+then the formula on each way of choosing the values it reads. Those that stand on no differing box are right ("karisik" without the student's
 boxes, "kutular" with them: fewest boxes, then fewest taken unrounded, then the earliest
 boxes first), the others own ("kendi": fewest differing boxes, then fewest taken unrounded,
 then the earliest first); ways equal in all these keep the order they are come to in.
@@ -81,6 +84,7 @@ KOSULLAR = (
     # (kind, class, what it compares with, how it agrees, a condition on the digits)
     ("sifir", "yanlis", "sifir", None, None),
     ("tablo", "dogru", "T", "ayni", None),
+    ("dogru", "dogru", "S", "ayni", None),
     ("dogru", "dogru", "dogru", "ayni", None),
     ("sinav", "dogru", "dogru", "sinav", None),
     ("dogru", "dogru", "dogru", "yuvarlanmis", lambda n: n >= 6),
@@ -104,6 +108,7 @@ OKUR = a.GIRDILER  # the values each result's formula reads
 KUTU = {"y": "yi", "k0": "k0", "k1": "k1", "k2": "k2", "k3": "k3"}
 KUTU_SIRASI = ("yi", "k0", "k1", "k2", "k3")
 TABLO = 6
+GOSTERILEN = 12  # the digits the step shows of a value that does not end
 
 
 def ks(text):
@@ -389,6 +394,22 @@ class Adim:
         self.c = {"y": self.p["y"]}
         for k in KLER:
             self.c[k] = a.formul(k, self.c)
+        # Where the printed numbers give another sixth digit than the table's, the step shows
+        # what the program's held values give (bellekle); and it shows each such value, and
+        # the printed numbers' value, to twelve significant digits, cut (gosterilen).
+        self.bellekle, self.gosterilen = {}, {}
+        for ad in SONUCLAR:
+            tam = a.formul(ad, self.p)
+            degerler = [tam]
+            tablodaki = self.tablo_metni[ad]
+            if self.tutulan and tablodaki is not None and yuvarla(tam, 6) != ks(tablodaki):
+                t = {"y": self.tutulan["yi"], **{k: self.tutulan[k] for k in KLER}}
+                bulunan = a.bellekle(ad, self.p, t, tablodaki)
+                if bulunan:
+                    self.bellekle[ad] = bulunan[1]
+                    degerler.append(bulunan[1])
+            self.gosterilen[ad] = [ks(m[:-1]) for m in map(a.hesap_makinesi, degerler)
+                                   if m.endswith("…")]
         self.okunan = {}
         for ad, metin in self.kutular.items():
             g = oku(metin)
@@ -479,8 +500,11 @@ class Adim:
                  Referans(a.formul(ad, self.c), "zincir", C)]
         if self.tutulan and self.tutulan[ad] is not None:
             dogru.append(Referans(self.tutulan[ad], "tutulan"))
+        if ad in self.bellekle:
+            dogru.append(Referans(self.bellekle[ad], "tutulanla"))
         if self.tablo_metni[ad] is not None:
             dogru.append(Referans(ks(self.tablo_metni[ad]), "tablo", sinir=TABLO))
+        dogru += [Referans(v, "adimda", sinir=GOSTERILEN) for v in self.gosterilen[ad]]
         sonra, kendi = [], []
         kler = [x for x in OKUR[ad] if x != "y"]
         sira = 0
@@ -615,7 +639,7 @@ class Yargic:
     def sec(self, yalniz_dogru=False):
         g = self.g
         for tur, sinif, neyle, nasil, kosul in KOSULLAR:
-            if yalniz_dogru and neyle not in ("T", "dogru"):
+            if yalniz_dogru and neyle not in ("T", "S", "dogru"):
                 continue
             if neyle == "sifir":
                 if g.deger == 0:
@@ -631,7 +655,8 @@ class Yargic:
             elif neyle is None:
                 return self.ver(tur, sinif, None)
             else:
-                refs = {"T": [r for r in self.dogru if r.aile == "tablo"], "dogru": self.dogru,
+                refs = {"T": [r for r in self.dogru if r.aile == "tablo"],
+                        "S": [r for r in self.dogru if r.aile == "adimda"], "dogru": self.dogru,
                         "kendi": self.kendi, "dogru+kendi": self.dogru + self.kendi}[neyle]
                 if nasil == "sinav":
                     if not bicimde(g, self.adim.yuvarlama):
@@ -680,6 +705,8 @@ class Yargic:
             "yazilan": "tablodaki altı basamaklı sayılarla hesaplanan değer",
             "zincir": "önceki sonuçlar yuvarlanmadan kullanılınca çıkan değer",
             "tutulan": "programın tuttuğu değer",
+            "tutulanla": "aynı formülün bellekteki değerlerle verdiği değer",
+            "adimda": "adımda gösterilen değer",
             "karisik": "tablodaki sayılarla ve yuvarlanmamış ara sonuçlarla hesaplanan değer",
             "onceki_yazilan": "önceki satırın tablodaki sayılarıyla hesaplanan yᵢ",
             "onceki_zincir": "önceki satırın, ara sonuçlar yuvarlanmadan hesaplanan yᵢ’si",
@@ -693,8 +720,8 @@ class Yargic:
         return -yer if yerinde(r.v, yer) != yuvarla(r.v, m) else None
 
     def yuvarlanmis(self, r, m):
-        if r.aile == "tablo" and r.sinir is not None and m >= r.sinir:
-            return "tablodaki değerle aynı"
+        if r.sinir is not None and m >= r.sinir:
+            return {"tablo": "tablodaki değerle aynı", "adimda": "adımda gösterilen değerle aynı"}[r.aile]
         ondalik = self.ondalikla(r, m)
         return "%s, %s yuvarlanmış" % (self.ref_adi(r), "%s ondalığa" % sozle(ondalik) if ondalik
                                        else "%s anlamlı basamağa" % sozle(m))
@@ -738,7 +765,8 @@ class Yargic:
         n = self.g.n
         bas = " Sondaki 0 da bir basamaktır" if n - m == 1 else " Sondaki 0’lar da basamaktır"
         if r.sinir is not None and n > r.sinir:
-            return bas + ", ama tablodaki değer yalnızca altı anlamlı basamak gösterir."
+            return bas + ", ama %s yalnızca %s anlamlı basamak gösterir." % (self.ref_adi(r),
+                                                                         sozle(r.sinir))
         return bas + ": %s bu değer %s olur." % self.basamakla(r, n)
 
     def basamakla(self, r, n):
@@ -760,7 +788,8 @@ class Yargic:
         rakamlar = lambda q: str(int(abs(q) / Fraction(10) ** g.son)).zfill(adet)[-adet:]
         gr = rakamlar(g.deger)
         en = None
-        adaylar = [r.v for r in self.dogru if r.aile in ("yazilan", "zincir", "tutulan", "tablo")]
+        adaylar = [r.v for r in self.dogru
+                   if r.aile in ("yazilan", "zincir", "tutulan", "tutulanla", "tablo")]
         adaylar.append(a.formul(self.ad, self.tabanlar()[2][0]))
         for v in adaylar:
             if v == 0 or a.ondalik(abs(v)).adjusted() != e:
@@ -829,6 +858,8 @@ class Yargic:
             sonuc["yanlislar"] = sorted(sonuc["yanlislar"])
             if tur == "tablo":
                 ileti = "Doğru: tablodaki değerle aynı." + yollar
+            elif r.aile == "adimda":
+                ileti = "Doğru: adımda gösterilen değerle aynı." + yollar
             elif tur == "sinav":
                 ileti = "Doğru, sınavdaki yuvarlamanızla: %s, %s yuvarlanmış.%s" % (
                     self.ref_adi(r), yuvarlamaya(self.adim.yuvarlama), yollar)

@@ -279,6 +279,11 @@ class Kanit:
         elif day["aile"] == "tablo":
             tm = TUM[self.h.i][0]["k"][SONUCLAR.index(ad)] if ad != "y" else TUM[self.h.i + 1][0]["y"]
             assert v == d.ks(tm), (ad, day)
+        elif day["aile"] == "tutulanla":
+            # What the step shows the held values give.
+            assert v == self.model.bellekle[ad], (ad, day)
+        elif day["aile"] == "adimda":
+            assert v in self.model.gosterilen[ad], (ad, day)
         # How it agrees.
         m = day["m"]
         if y["tur"] == "tablo":
@@ -435,10 +440,12 @@ class DenetimOzellikleri(unittest.TestCase):
 
         @settings(**AYAR)
         @given(st.integers(0, 29), st.sampled_from(SONUCLAR),
-               st.sampled_from(["yazilan", "zincir", "tutulan"]), st.integers(3, 12))
+               st.sampled_from(["yazilan", "zincir", "tutulan", "bellekle"]), st.integers(3, 12))
         def test_dogru_deger_her_satirda_dogru(self, i, ad, kaynak, n):
             # Consistency: a right value rounded to n digits is right in every row: to six
-            # or more "Doğru", to fewer "Kısmen doğru" (or the table's value itself).
+            # or more "Doğru", to fewer "Kısmen doğru" (or the table's value itself). The
+            # program's digits among them: the value it held, and where the step shows
+            # what its held values give, that.
             if ad == "y" and i == 29 and kaynak == "tutulan":
                 return
             p = d.yazilanlar(TUM[i][0])
@@ -446,8 +453,12 @@ class DenetimOzellikleri(unittest.TestCase):
             for k in d.KLER:
                 zincir[k] = a.formul(k, zincir)
             j = SONUCLAR.index(ad)
+            bellekle = d.Adim(TUM, i, {}).bellekle
+            if kaynak == "bellekle" and ad not in bellekle:
+                return
             v = (a.formul(ad, p) if kaynak == "yazilan" else a.formul(ad, zincir)
-                 if kaynak == "zincir" else Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6]))
+                 if kaynak == "zincir" else bellekle[ad] if kaynak == "bellekle"
+                 else Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6]))
             metin = a.anlamli(v, n, sifirlarla=True)
             y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
             self.assertEqual(y["sinif"], "dogru" if n >= 6 or y["tur"] == "tablo" else "kismen",

@@ -15,8 +15,11 @@ const ALTI = o.kesir(6n);
 export const yazilanlar = (s) => ({ y: o.oku(s.y), k0: o.oku(s.k[0]), k1: o.oku(s.k[1]),
                                     k2: o.oku(s.k[2]), k3: o.oku(s.k[3]) });
 
+// The significant digits the step shows of a value that does not end, cut, followed by "…".
+export const GOSTERILEN_BASAMAK = 12;
+
 // A value to as many digits as a calculator shows, and where it does not end, "…".
-const hesap_makinesi = (a) => o.yaz(a, 12);
+export const hesap_makinesi = (a) => o.yaz(a, GOSTERILEN_BASAMAK);
 
 // The row's step: five results, {ad, formul, yerine, tam (exact), tam_metni, yuvarlanmis
 // (to six digits), tablodaki (or null, after the last row), esit, neden (or null)}. `s` and
@@ -43,32 +46,42 @@ export function adim(s, sonraki, tutulan) {
   });
 }
 
-// Which held values decide a place where the printed numbers give another last digit: the
-// first of the formula's values, one at a time (y first), then all of them together, that,
-// held as the program holds it and the rest as printed, gives the table's digit. When none
-// does, the roundings of the step itself decide it ("adim").
-function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
+// Which held values decide a place where the printed numbers `yazilan` give the formula F
+// another last digit than the table's `tablodaki`: the first of the formula's values, one at
+// a time (y first), then all of them together, that, held as the program holds it
+// (`saklanan`) and the rest as printed, gives the table's digit; with what the formula gives
+// so, exactly: {adlar, deger}, or null where none does.
+export function bellekle(F, yazilan, saklanan, tablodaki) {
   const denenecek = F.girdiler.map((g) => [g]).concat(F.girdiler.length > 1 ? [F.girdiler] : []);
   for (const adlar of denenecek) {
     const d = Object.assign({}, yazilan);
     for (const ad of adlar) d[ad] = saklanan[ad];
     const deger = F.deger(d);
-    if (o.esit(o.yuvarla(deger, 6), tablodaki)) {
-      const tutulanlar = adlar.map((ad) => ({ ad, yazilan: yazilan_metin[ad],
-                                              tutulan: o.basamakli(saklanan[ad], 9) }));
-      // "y = 0.904837", unbroken across lines.
-      const once = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.yazilan).join(", ");
-      const sonra = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.tutulan).join(", ");
-      return {
-        tur: adlar.length === 1 ? adlar[0] : "hepsi",
-        tutulanlar,
-        tutulanla: hesap_makinesi(deger),
-        cumle: "Tabloda " + once + " görünür, ama program hesabı bellekteki " + sonra +
-               " ile yapar: aynı formül bellekteki değer" + (adlar.length > 1 ? "lerle " : "le ") +
-               hesap_makinesi(deger) + " verir; altı anlamlı basamağa yuvarlanınca " +
-               o.basamakli(deger, 6) + ".",
-      };
-    }
+    if (o.esit(o.yuvarla(deger, 6), tablodaki)) return { adlar, deger };
+  }
+  return null;
+}
+
+// The held values that decide the place (bellekle), as the step says them. When none
+// do, the roundings of the step itself decide it ("adim").
+function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
+  const bulunan = bellekle(F, yazilan, saklanan, tablodaki);
+  if (bulunan) {
+    const { adlar, deger } = bulunan;
+    const tutulanlar = adlar.map((ad) => ({ ad, yazilan: yazilan_metin[ad],
+                                            tutulan: o.basamakli(saklanan[ad], 9) }));
+    // "y = 0.904837", unbroken across lines.
+    const once = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.yazilan).join(", ");
+    const sonra = tutulanlar.map((t) => t.ad + "\u00a0=\u00a0" + t.tutulan).join(", ");
+    return {
+      tur: adlar.length === 1 ? adlar[0] : "hepsi",
+      tutulanlar,
+      tutulanla: hesap_makinesi(deger),
+      cumle: "Tabloda " + once + " görünür, ama program hesabı bellekteki " + sonra +
+             " ile yapar: aynı formül bellekteki değer" + (adlar.length > 1 ? "lerle " : "le ") +
+             hesap_makinesi(deger) + " verir; altı anlamlı basamağa yuvarlanınca " +
+             o.basamakli(deger, 6) + ".",
+    };
   }
   return {
     tur: "adim",

@@ -1,13 +1,15 @@
 // The context of one step, which every verdict in it reads: what the student's boxes hold,
 // read as numbers; the row's printed numbers, the values the program held and the
-// full-precision chain, exactly and as whole numbers of the step's unit (birim.js); the
-// values of the row before that the student's own yᵢ may be a rounding of; and, as the boxes
-// are judged in their order, each box's verdict and whether it is right.
+// full-precision chain, exactly and as whole numbers of the step's unit (birim.js); what the
+// step shows of each result (the printed numbers' value and, where its sixth digit is not the
+// table's, the held values' value, and each as shown where it is cut); the values of the row
+// before that the student's own yᵢ may be a rounding of; and, as the boxes are judged in
+// their order, each box's verdict and whether it is right.
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER, zincir } from "../cekirdek/formuller.js";
 import { oku } from "../cekirdek/sayi_okuma.js";
-import { yazilanlar } from "../cekirdek/adim_hesabi.js";
+import { bellekle, hesap_makinesi, yazilanlar } from "../cekirdek/adim_hesabi.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { olcek_kur, tam } from "./birim.js";
 import { sayi } from "./uyum.js";
@@ -41,6 +43,7 @@ export function baglam(satirlar, i, kutular = {}, tutulanlar = null, yuvarlama =
     k_secenekleri: {},
   };
   adim.zincir = zincir(adim.yazilan.y);
+  adimda_gosterilen(adim);
   adim.onceki = yi_kaynaklari(adim);
   for (const ad of KUTULAR) {
     const metin = kutular[ad];
@@ -50,7 +53,8 @@ export function baglam(satirlar, i, kutular = {}, tutulanlar = null, yuvarlama =
   const okunanlar = Object.values(adim.okunanlar).filter(Boolean);
   const kesirler = Object.values(adim.yazilan).concat(
     Object.values(adim.tutulan || {}).filter(Boolean), adim.onceki.map((r) => r.v),
-    okunanlar.map((g) => g.deger),
+    okunanlar.map((g) => g.deger), Object.values(adim.bellekle),
+    Object.values(adim.gosterilen).flat(),
     Object.values(adim.tablo_metni).filter((m) => m !== null).map(o.oku));
   // The unit is fine enough, too, for a value of the step rounded early to the most
   // significant digits looked for: a k of the last rows, 0.00497824, to twelve is 10^-14.
@@ -62,6 +66,31 @@ export function baglam(satirlar, i, kutular = {}, tutulanlar = null, yuvarlama =
   adim.yazilan_tam = tamlari(adim.yazilan);
   adim.zincir_tam = tamlari(adim.zincir);
   return adim;
+}
+
+// What the step shows of each result, exactly: where the printed numbers give it another
+// sixth digit than the table's, what the held values that decide the place give
+// (adim.bellekle, by result); and the value of the printed numbers and that one as the step
+// writes them where they do not end, cut to its digits (adim.gosterilen, by result).
+function adimda_gosterilen(adim) {
+  adim.bellekle = {};
+  adim.gosterilen = {};
+  const t = adim.tutulan;
+  const saklanan = t && { y: t.yi, k0: t.k0, k1: t.k1, k2: t.k2, k3: t.k3 };
+  for (const F of FORMULLER) {
+    const tam = F.deger(adim.yazilan);
+    const degerler = [tam];
+    const tablodaki = adim.tablo_metni[F.ad];
+    if (saklanan && tablodaki !== null && !o.esit(o.yuvarla(tam, TABLO_BASAMAGI), o.oku(tablodaki))) {
+      const bulunan = bellekle(F, adim.yazilan, saklanan, o.oku(tablodaki));
+      if (bulunan) {
+        adim.bellekle[F.ad] = bulunan.deger;
+        degerler.push(bulunan.deger);
+      }
+    }
+    adim.gosterilen[F.ad] = degerler.map(hesap_makinesi).filter((m) => m.endsWith("…"))
+      .map((m) => o.oku(m.slice(0, -1)));
+  }
 }
 
 // The values of the row before that the student's own yᵢ may be a rounding of: what its

@@ -143,6 +143,8 @@ const REFERANS_ADLARI = {
   yazilan: () => "tablodaki altı basamaklı sayılarla hesaplanan değer",
   zincir: () => "önceki sonuçlar yuvarlanmadan kullanılınca çıkan değer",
   tutulan: () => "programın tuttuğu değer",
+  tutulanla: () => "aynı formülün bellekteki değerlerle verdiği değer",
+  adimda: () => "adımda gösterilen değer",
   karisik: () => "tablodaki sayılarla ve yuvarlanmamış ara sonuçlarla hesaplanan değer",
   kutular: (a, r) => "yazdığınız " + liste(r.kutular.map((k) => KUTU_ADI[k])) +
     (r.kutular.length > 1 ? " değerleriyle (" : " değeriyle (") +
@@ -155,12 +157,16 @@ const REFERANS_ADLARI = {
 };
 const referans_adi = (a) => REFERANS_ADLARI[a.r.aile](a, a.r);
 
+// A value good only to its digits (the table's, the step's as shown), as the number is
+// itself to those digits.
+const AYNI = { tablo: "tablodaki değerle aynı", adimda: "adımda gösterilen değerle aynı" };
+
 // The reference rounded to m digits: "tablodaki altı basamaklı sayılarla hesaplanan değer,
 // yedi anlamlı basamağa yuvarlanmış"; the table's own value to its six digits is itself.
 // Where the number is the reference rounded at its place but not to m significant digits
 // (0.010 for 0.00955), it is said to decimals: "üç ondalığa".
-const yuvarlanmis = (a, m) => (a.r.aile === "tablo" && a.r.sinir !== undefined && m >= a.r.sinir
-  ? "tablodaki değerle aynı"
+const yuvarlanmis = (a, m) => (a.r.sinir !== undefined && m >= a.r.sinir
+  ? AYNI[a.r.aile]
   : referans_adi(a) + ", " + (a.yuvarlamalar[m].ondalikla
     ? sayi_adi(a.yuvarlamalar[m].ondalik) + " ondalığa" : basamaga(m)) + " yuvarlanmış");
 
@@ -196,7 +202,7 @@ function sifirlar_cumlesi(a) {
   const fazla = a.n - a.m;
   return (fazla === 1 ? " Sondaki 0 da bir basamaktır" : " Sondaki 0’lar da basamaktır") +
     (a.r.sinir !== undefined && a.n > a.r.sinir
-      ? ", ama tablodaki değer yalnızca altı anlamlı basamak gösterir."
+      ? ", ama " + referans_adi(a) + " yalnızca " + sayi_adi(a.r.sinir) + " anlamlı basamak gösterir."
       : ": " + basamakla(a, a.n) + " bu değer " + a.yuvarlamalar[a.n].metin + " olur.");
 }
 
@@ -223,6 +229,7 @@ export const yuvarlamaya = (y) => sayi_adi(y.n) + (y.tur === "ondalik" ? " ondal
 export const CUMLELER = {
   sifir: () => "Yanlış: bu adımda hiçbir sonuç 0 değildir.",
   tablo: (a) => "Doğru: tablodaki değerle aynı." + baska_yollar(a),
+  adimda: (a) => "Doğru: adımda gösterilen değerle aynı." + baska_yollar(a),
   dogru_tam: (a) => "Doğru: " + referans_adi(a) + " tam olarak bu." + tablo_notu(a) + baska_yollar(a),
   sinav: (a) => "Doğru, sınavdaki yuvarlamanızla: " + referans_adi(a) + ", " +
     yuvarlamaya(a.sinav) + " yuvarlanmış." + baska_yollar(a),

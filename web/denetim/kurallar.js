@@ -11,6 +11,9 @@
 // - the formula on the row's printed numbers, exactly ("yazilan");
 // - the formula on the full-precision chain from the printed yᵢ ("zincir");
 // - the value the program held, as the step prints it ("tutulan");
+// - where the printed numbers' sixth digit is not the table's, the formula with the held
+//   values that the step shows give it ("tutulanla");
+// - the step's values as it shows them where it cuts them to twelve digits ("adimda");
 // - the formula on printed numbers and unrounded intermediate results together ("karisik");
 // - the formula on numbers the student wrote that are right themselves ("kutular");
 // - the formula on the student's own numbers where one differs from the table ("kendi"):
@@ -42,6 +45,9 @@ export const SIFIR = { not: "sifir", tur: "sifir", sinif: "yanlis",
                        kosul: (f) => (f.sifir ? {} : null) };
 export const TABLO = { not: "tablo", tur: "tablo", sinif: "dogru", baska_yollar: true,
                        kosul: (f) => referansla(f.uyan.tablo.ayni) };
+// The step's own digits, as it shows them.
+export const ADIMDA = { not: "adimda", tur: "dogru", sinif: "dogru", baska_yollar: true,
+                        kosul: (f) => referansla(f.uyan.adimda.ayni) };
 export const DOGRU_TAM = { not: "dogru_tam", tur: "dogru", sinif: "dogru", baska_yollar: true,
                            kosul: (f) => referansla(f.uyan.dogru.ayni) };
 // Written as the student rounds in an exam (exactly so many decimals, or significant
@@ -73,7 +79,7 @@ export const YANLIS_NEDENSIZ = { not: "yanlis_nedensiz", tur: "yanlis", sinif: "
 export const KENDI_YI = { not: "kendi_yi", tur: "kendi_yi", sinif: "bilgi", kosul: () => ({}) };
 
 // A result's rules (k0..k3 and the next y).
-export const KURALLAR = [SIFIR, TABLO, DOGRU_TAM, SINAV, DOGRU_YUVARLANMIS, AZ_YUVARLANMIS,
+export const KURALLAR = [SIFIR, TABLO, ADIMDA, DOGRU_TAM, SINAV, DOGRU_YUVARLANMIS, AZ_YUVARLANMIS,
   KENDI_YUVARLANMIS, ERKEN, KESIK, YANLIS_NEDENLI, DOGRU_SIFIRLAR, AZ_SIFIRLAR, KENDI_SIFIRLAR,
   YANLIS_NEDENSIZ];
 

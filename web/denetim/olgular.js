@@ -28,6 +28,7 @@ export function bicimde(sayi, yuvarlama) {
 function uyanlar(sayi, refs) {
   const aileler = {
     tablo: refs.dogrular.filter((r) => r.aile === "tablo"),
+    adimda: refs.dogrular.filter((r) => r.aile === "adimda"),
     dogru: refs.dogrular,
     kendi: refs.kendiler,
     dogru_ve_kendi: refs.dogrular.concat(refs.kendiler),

@@ -1,6 +1,8 @@
 // The values a result is compared with, its references, in the rules' order: the formula on
 // the printed numbers ("yazilan"), on the full-precision chain ("zincir"), the value the
-// program held ("tutulan"), the table's value ("tablo", good to its six digits); then the
+// program held ("tutulan"), what the held values the step shows give ("tutulanla"), the
+// table's value ("tablo", good to its six digits), the step's values as it shows them where
+// they are cut ("adimda", good to those digits); then the
 // formula on every way of holding the values it reads (secenekler.js), right ones
 // ("karisik", "kutular") and the student's own ("kendi") each in their order. A reference:
 // {N (in 1/(60·S)), aile, atama (the options of the values it reads, or null), kutular,
@@ -13,6 +15,7 @@ import { FORMUL_KATSAYILARI, FORMUL_PAYDASI, ON_KATLARI, altmisliklar, tam } fro
 import { araliklar, keser, yuvarlar } from "./uyum.js";
 import { LISTE_SIRASI, SAYI, kutulari } from "./kutu_kumeleri.js";
 import { k_secenekleri, tablodaki, y_secenekleri } from "./secenekler.js";
+import { GOSTERILEN_BASAMAK } from "../cekirdek/adim_hesabi.js";
 
 const SONUCLAR = FORMULLER.map((F) => F.ad);
 const HIC_KUTU = { kutular: 0, farklar: 0, yuvarlanmamis: 0 };
@@ -29,8 +32,8 @@ const sira_anahtari = (kutular, farklar, yuvarlanmamis) => {
 // The formula's coefficient on the value x (0 where it does not read x).
 const katsayisi = (k, x) => (k.find(([z]) => z === x) || [x, 0n])[1];
 
-// The four values that need no way of holding: the printed numbers', the chain's, the held
-// value, the table's.
+// The values that need no way of holding: the printed numbers', the chain's, the held value,
+// the held values' the step shows, the table's, and the step's as it shows them.
 function sabit_referanslar(adim, j) {
   const ad = SONUCLAR[j];
   const k = FORMUL_KATSAYILARI[j];
@@ -43,14 +46,12 @@ function sabit_referanslar(adim, j) {
     Object.assign({ N: altmisliklar(k, adim.zincir_tam), aile: "zincir",
                     atama: sabit(adim.zincir_tam, "zincir") }, HIC_KUTU),
   ];
-  if (adim.tutulan && adim.tutulan[ad]) {
-    sonuc.push(Object.assign({ N: FORMUL_PAYDASI * tam(adim.olcek, adim.tutulan[ad]),
-                               aile: "tutulan", atama: null }, HIC_KUTU));
-  }
-  if (adim.tablo_metni[ad] !== null) {
-    sonuc.push(Object.assign({ N: FORMUL_PAYDASI * tam(adim.olcek, o.oku(adim.tablo_metni[ad])),
-                               aile: "tablo", atama: null, sinir: TABLO_BASAMAGI }, HIC_KUTU));
-  }
+  const ref = (v, aile, sinir) => Object.assign({ N: FORMUL_PAYDASI * tam(adim.olcek, v), aile,
+    atama: null }, sinir === undefined ? {} : { sinir }, HIC_KUTU);
+  if (adim.tutulan && adim.tutulan[ad]) sonuc.push(ref(adim.tutulan[ad], "tutulan"));
+  if (adim.bellekle[ad]) sonuc.push(ref(adim.bellekle[ad], "tutulanla"));
+  if (adim.tablo_metni[ad] !== null) sonuc.push(ref(o.oku(adim.tablo_metni[ad]), "tablo", TABLO_BASAMAGI));
+  for (const v of adim.gosterilen[ad]) sonuc.push(ref(v, "adimda", GOSTERILEN_BASAMAK));
   return sonuc;
 }
 

@@ -27,13 +27,14 @@ export const gecersiz = (okunan) => ({
   tur: "gecersiz", sinif: "gecersiz", ileti: GIRDI_HATALARI[okunan.hata], hata: okunan.hata, k: 0,
   isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: okunan.hata });
 
-// The value a wrong number is nearest to, of the printed numbers', the chain's, the held and
-// the table's values of result j, and the value the student's numbers as written give: the
+// The value a wrong number is nearest to, of the printed numbers', the chain's, the held, the
+// held values' and the table's values of result j, and the value the student's numbers as
+// written give: the
 // most leading digits in common, the first such. {k, yer, rakam, N, ters}.
 function en_yakin(adim, j, sayi, refs, tabanlar) {
   let en = null;
   const yazilandan = tabanlar[2].d;
-  const adaylar = refs.dogrular.filter((r) => r.atama !== undefined).map((r) => r.N)
+  const adaylar = refs.dogrular.filter((r) => r.atama !== undefined && r.aile !== "adimda").map((r) => r.N)
     .concat([FORMUL_PAYDASI * tam(adim.olcek, FORMULLER[j].deger(yazilandan))]);
   for (const N of adaylar) {
     const u = uyan_basamaklar(sayi, N);

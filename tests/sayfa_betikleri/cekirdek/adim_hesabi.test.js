@@ -1,7 +1,7 @@
 // The worked step of every row against the independent model (tests/adim_modeli.py): each
 // result's formula and the row's numbers in place, its exact value as a calculator shows it,
 // its six digits, the table's value, whether they agree, and where they do not, the kind of
-// reason and the held values named.
+// reason, the held values named and what they give.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -19,7 +19,8 @@ test("the five results of each of the 30 rows, as the model has them", () => {
       tablodaki: r.tablodaki,
       esit: r.esit,
       neden: r.neden && { tur: r.neden.tur,
-                          tutulanlar: r.neden.tutulanlar.map((t) => [t.ad, t.tutulan]) },
+                          tutulanlar: r.neden.tutulanlar.map((t) => [t.ad, t.tutulan]),
+                          tutulanla: r.neden.tutulanla },
     }));
     assert.deepEqual(bulunan, m.adimlar[i], "row " + (i + 1));
   });

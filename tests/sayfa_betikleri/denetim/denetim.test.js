@@ -11,7 +11,7 @@ import * as denetim from "../../../web/denetim/denetim.js";
 import { YANLISLAR } from "../../../web/denetim/yanlislar.js";
 import { KURALLAR, YI_KURALLARI } from "../../../web/denetim/kurallar.js";
 import { CUMLELER, GIRDI_HATALARI, YANLIS_CUMLELERI } from "../../../web/denetim/cumleler.js";
-import { model } from "../yukle.js";
+import { model, python } from "../yukle.js";
 
 const m = model("adim_modeli.py");
 const denetle = (i, ad, metin, kutular = {}) =>
@@ -187,6 +187,19 @@ const SABIT = [
   [7, "y", "0.496586", {}, "yanlis",
    "Yanlış: ikinci anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 9). Bu, 8. satırın " +
    "y değeri."],
+  // Rows 8 and 20: what the step shows the program's held values give, typed as it shows it
+  // (twelve digits, cut), or rounded to fewer.
+  [7, "k1", "-0.0471756367133", {}, "dogru", "Doğru: adımda gösterilen değerle aynı."],
+  [7, "y", "0.449329333799", {}, "dogru", "Doğru: adımda gösterilen değerle aynı."],
+  [19, "k1", "-0.0142090450465", {}, "dogru", "Doğru: adımda gösterilen değerle aynı."],
+  [7, "y", "0.449329334", {}, "dogru",
+   "Doğru: aynı formülün bellekteki değerlerle verdiği değer, dokuz anlamlı basamağa " +
+   "yuvarlanmış. Tablodaki değer bunun altı anlamlı basamağa yuvarlanmış hâli."],
+  // Row 8: the printed numbers' value as the step shows it, and with a 0 after it.
+  [7, "y", "0.449329666666", {}, "dogru", "Doğru: adımda gösterilen değerle aynı."],
+  [7, "y", "0.4493296666660", {}, "dogru",
+   "Doğru, on iki anlamlı basamağa kadar: adımda gösterilen değerle aynı. Sondaki 0 da bir " +
+   "basamaktır, ama adımda gösterilen değer yalnızca on iki anlamlı basamak gösterir."],
   // Row 29: a y off from the third digit, with no boxes of the student's own above it.
   [28, "y", "0.0551199", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). Formülü ve " +
@@ -200,6 +213,33 @@ test("the cases a student met, word for word", () => {
     assert.equal(d.tur, tur, yer + ": " + d.ileti);
     assert.equal(d.ileti, ileti, yer);
     notlar.add(d.not);
+  }
+});
+
+test("the program's digits: what the step shows its held values give is right, as shown or rounded", () => {
+  // Each place where the step shows it: [row index, result, the value as shown, then
+  // rounded to 3, 4, .. significant digits, as the model writes them].
+  const yerler = python(`
+import json, adim_modeli as a
+from fractions import Fraction
+tum = a.satirlar()
+yerler = []
+for i in range(len(tum)):
+    for r in a.adim(i, tum):
+        if r["neden"] and r["neden"]["tutulanla"]:
+            g = r["neden"]["tutulanla"].rstrip("…")
+            n = len(g.lstrip("-0.").replace(".", ""))
+            yerler.append([i, r["ad"], [a.anlamli(Fraction(g), k, sifirlarla=True) for k in range(3, n)] + [g]])
+print(json.dumps(yerler))`);
+  assert.equal(yerler.length, 29);
+  for (const [i, ad, metinler] of yerler) {
+    for (const metin of metinler) {
+      const d = denetle(i, ad, metin);
+      const n = metin.replace(/^-?[0.]*/, "").replace(".", "").length;
+      const yer = "row " + (i + 1) + " " + ad + " " + metin + ": " + d.ileti;
+      assert.equal(d.sinif, n >= 6 || d.tur === "tablo" ? "dogru" : "kismen", yer);
+      assert.ok(["tablo", "dogru", "az"].includes(d.tur), yer);
+    }
   }
 });
 
