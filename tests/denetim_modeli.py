@@ -51,9 +51,11 @@ An early rounding (only for n >= 3): from the printed numbers, from the chain, o
 student's own as written (their yᵢ if written, each k as written or, if empty, the
 formula's value on the ones before it), the k's the formula reads (then those with yᵢ) all
 rounded to 2..8 decimals, then to 2..n-1 significant digits (at most 12, a calculator's
-display), each to fewer significant
-digits than n and not 0, at least one changed, whose formula value g is a rounding of. Its
-box is the first box the formula reads, in the own base, whose number is not right.
+display), then as the student rounds in an exam where that is none of these; each to fewer
+significant digits than n and not 0, at least one changed, each keeping three significant
+places or more (-0.0497, four decimals of -0.0496586, keeps three; -0.050 keeps two), but
+in the student's exam rounding; whose formula value g is a rounding of. Its box is the
+first box the formula reads, in the own base, whose number is not right.
 
 Slips (formuller.js's table, Euler's step among them, then another row's value: the k of
 another row, or the y printed in any row but the next, whose y is the right value): each
@@ -131,6 +133,12 @@ def kes(q, n):
 def ondaliga(q, r):
     """q rounded half up to r decimals."""
     return Fraction(a.ondalik(q).quantize(Decimal(1).scaleb(-r), rounding=ROUND_HALF_UP))
+
+
+def yerleri(q, tur, r):
+    """The significant places that q, not 0, keeps rounded so (tur "ondalik": to r decimals;
+    "anlamli": to r significant digits): -0.0497 to four decimals keeps three."""
+    return r if tur == "anlamli" else r + a.ondalik(abs(q)).adjusted() + 1
 
 
 def rakam_sayisi(q):
@@ -621,16 +629,23 @@ class Yargic:
         tabanlar = self.tabanlar()
         ks_ = tuple(x for x in OKUR[ad] if x != "y")
         kumeler = ([ks_] if ks_ else []) + [OKUR[ad]]
-        yuvarlamalar = [(lambda q, r=r: ondaliga(q, r), sozle(r) + " ondalığa") for r in range(2, 9)] + \
-                       [(lambda q, r=r: yuvarla(q, r), sozle(r) + " anlamlı basamağa")
-                        for r in range(2, min(g.n, 13))]
+        R = adim.yuvarlama and tuple(adim.yuvarlama)
+        yollar = [("ondalik", r) for r in range(2, 9)] + [("anlamli", r) for r in range(2, min(g.n, 13))]
+        if R is not None and R not in yollar:
+            yollar.append(R)
         for d, farklar in tabanlar:
             for kume in kumeler:
-                for f, nasil in yuvarlamalar:
+                for tur, r in yollar:
+                    f = (lambda q: ondaliga(q, r)) if tur == "ondalik" else (lambda q: yuvarla(q, r))
                     e = dict(d, **{x: f(d[x]) for x in kume})
                     if any(e[x] == 0 or rakam_sayisi(e[x]) >= g.n for x in kume) or \
                        all(e[x] == d[x] for x in kume):
                         continue
+                    # A rounding that keeps fewer than three significant places of a value is no
+                    # plausible account of a number, but as the student rounds in an exam.
+                    if (tur, r) != R and any(yerleri(e[x], tur, r) < 3 for x in kume):
+                        continue
+                    nasil = yuvarlamaya((tur, r))
                     v = a.formul(ad, e)
                     if tutar(g, v):
                         return {"adlar": kume, "nasil": nasil, "farklar": farklar, "v": v}

@@ -466,26 +466,33 @@ class DenetimOzellikleri(unittest.TestCase):
             self.assertIn(y["tur"], ("tablo", "dogru") if n >= 6 else ("tablo", "dogru", "az"))
 
         @settings(**AYAR)
-        @given(st.integers(0, 29), st.sampled_from(SONUCLAR[1:]), st.integers(2, 5),
+        @given(st.integers(0, 29), st.sampled_from(SONUCLAR[1:]), st.integers(2, 6),
                st.booleans(), st.integers(6, 10))
         def test_erken_yuvarlama_her_satirda_ayni(self, i, ad, r, ondalik, n):
-            # Consistency: the k's before a result rounded early, the result typed to n
-            # digits: an early rounding wherever no right value gives it, in every row.
+            # Consistency: the k's before a result rounded early, each keeping three
+            # significant places or more, the result typed to n digits: an early rounding
+            # wherever no right value gives it, in every row. Rounded to keep fewer places,
+            # never an early rounding: no account that would explain almost any number.
             p = d.yazilanlar(TUM[i][0])
             e = dict(p)
-            for x in OKUR[ad]:
-                if x != "y":
-                    e[x] = d.ondaliga(p[x], r + 2) if ondalik else d.yuvarla(p[x], r)
-            if all(e[x] == p[x] for x in OKUR[ad]) or any(d.rakam_sayisi(e[x]) >= n for x in OKUR[ad] if x != "y"):
+            kler = [x for x in OKUR[ad] if x != "y"]
+            for x in kler:
+                e[x] = d.ondaliga(p[x], r + 2) if ondalik else d.yuvarla(p[x], r)
+            if all(e[x] == p[x] for x in OKUR[ad]) or any(d.rakam_sayisi(e[x]) >= n for x in kler):
                 return
+            tur, basamak = ("ondalik", r + 2) if ondalik else ("anlamli", r)
+            makul = all(d.yerleri(e[x], tur, basamak) >= 3 for x in kler)
             metin = a.anlamli(a.formul(ad, e), n, sifirlarla=True)
             y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
             g = d.oku(metin)
             dogrular, _ = d.Adim(TUM, i, {ad: metin}).referanslar(ad)
             if any(d.uyum(g, r_.v, r_.sinir)["yuvarlanmis"] for r_ in dogrular):
                 self.assertEqual(y["sinif"], "dogru", y["ileti"])
-            else:
+            elif makul:
                 self.assertEqual(y["tur"], "erken", (i, ad, metin, y["ileti"]))
+            elif y["tur"] == "erken":
+                # Another rounding, one that keeps three places, may give the number too.
+                self.assertNotIn(d.yuvarlamaya((tur, basamak)), y["ileti"], (i, ad, metin))
 
         @settings(**AYAR)
         @given(st.integers(0, 29), st.sampled_from(SONUCLAR), st.data())

@@ -2,8 +2,11 @@
 // same way, to fewer significant digits than the number typed for it, before the formula was
 // worked. Looked for from the printed numbers, the full-precision chain and the student's own
 // numbers as written, to 2..8 decimals, then to 2..12 significant digits (a calculator's
-// display). The roundings are worked in the step's unit, which is fine enough for every one
-// looked for (baglam.js).
+// display), then as the student rounds in an exam. Only a rounding that keeps three
+// significant places of every value it rounds, or is the student's own in an exam, is a
+// plausible account of a number: with enough ways to round to one or two, almost any number
+// near the right one would have one. The roundings are worked in the step's unit, which is
+// fine enough for every one looked for (baglam.js).
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
@@ -35,15 +38,23 @@ export function erken_tabanlari(adim, j) {
   return tabanlar;
 }
 
-// The roundings looked for, for a number of n significant digits: [where it rounds N (the
-// place of its last digit), {tur ("ondalik" or "anlamli"), n}].
-function yuvarlamalar(olcek, n) {
-  const sonuc = ONDALIKLAR.map((r) => [() => -r, { tur: "ondalik", n: r }]);
-  for (let r = 2; r < Math.min(n, EN_COK_ANLAMLI + 1); r++) {
-    sonuc.push([(N) => ussu(olcek, N) - r + 1, { tur: "anlamli", n: r }]);
+// The roundings looked for, for a number of n significant digits, with `sinav` the student's
+// rounding in an exam ({tur, n}, or null): [where it rounds N (the place of its last digit),
+// {tur ("ondalik" or "anlamli"), n}].
+function yuvarlamalar(olcek, n, sinav) {
+  const ondalik = (r) => [() => -r, { tur: "ondalik", n: r }];
+  const anlamli = (r) => [(N) => ussu(olcek, N) - r + 1, { tur: "anlamli", n: r }];
+  const sonuc = ONDALIKLAR.map(ondalik);
+  for (let r = 2; r < Math.min(n, EN_COK_ANLAMLI + 1); r++) sonuc.push(anlamli(r));
+  if (sinav && !sonuc.some(([, y]) => y.tur === sinav.tur && y.n === sinav.n)) {
+    sonuc.push((sinav.tur === "ondalik" ? ondalik : anlamli)(sinav.n));
   }
   return sonuc;
 }
+
+// The significant places a rounding `nasil` keeps of a value, N once rounded (not 0):
+// -0.0497, four decimals of -0.0496586, keeps three.
+const yerleri = (olcek, N, nasil) => (nasil.tur === "anlamli" ? nasil.n : nasil.n + ussu(olcek, N) + 1);
 
 // An early rounding that gives the number `sayi` typed for result j (in 1/(60·S), as the
 // references), from the values `tabanlar` (erken_tabanlari): {v, adlar (the values rounded),
@@ -54,15 +65,19 @@ export function erken_yuvarlama(adim, j, sayi, tabanlar) {
   const F = FORMULLER[j];
   const k_ler = F.girdiler.filter((a) => a !== "y");
   const kumeler = (k_ler.length > 0 ? [k_ler] : []).concat([F.girdiler]);
-  const yollar = yuvarlamalar(adim.olcek, sayi.n);
+  const sinav = adim.yuvarlama;
+  const yollar = yuvarlamalar(adim.olcek, sayi.n, sinav);
   for (const taban of tabanlar) {
     const d0 = Object.fromEntries(F.girdiler.map((a) => [a, tam(adim.olcek, taban.d[a])]));
     // Each value's roundings, worked once: {N, olur (fewer significant digits than typed,
-    // not 0), degisti}, or null where the place is finer than the unit.
-    const yuvarlanmis = Object.fromEntries(F.girdiler.map((a) => [a, yollar.map(([yer]) => {
+    // not 0, and three places kept or the student's own), degisti}, or null where the place
+    // is finer than the unit.
+    const yuvarlanmis = Object.fromEntries(F.girdiler.map((a) => [a, yollar.map(([yer, nasil]) => {
       if (d0[a] === 0n) return null;
       const u = basamaga(adim.olcek, d0[a], yer(d0[a]));
-      return u && { N: u.N, olur: u.N !== 0n && u.rakam < sayi.n, degisti: u.N !== d0[a] };
+      const kendi = sinav !== null && nasil.tur === sinav.tur && nasil.n === sinav.n;
+      return u && { N: u.N, degisti: u.N !== d0[a],
+                    olur: u.N !== 0n && u.rakam < sayi.n && (kendi || yerleri(adim.olcek, u.N, nasil) >= 3) };
     })]));
     for (const adlar of kumeler) {
       const bulunan = kumede_ara(adim, j, sayi, d0, yuvarlanmis, adlar);

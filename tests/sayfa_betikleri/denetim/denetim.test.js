@@ -67,6 +67,12 @@ test("exam style: the model's cases, the student's rounding said, in every way o
   }
   // Each way of rounding has right work in it, said in the student's rounding.
   for (const R of ["ondalik 4", "anlamli 4", "ondalik 6", "anlamli 3"]) assert.ok(yollar.has(R + ":sinav"), R);
+  // Row 3's k2 in four decimals, -0.0781, which k1 to two decimals (-0.08) would give: no
+  // rounding of the student's own, nor one that keeps three places.
+  const d = denetim.denetle("-0.0781", "k2", m.satirlar, 2, {}, m.tutulanlar, { tur: "ondalik", n: 4 });
+  assert.equal(d.tur, "yanlis", d.ileti);
+  assert.equal(d.ileti, "Yanlış: ikinci anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 8). " +
+               "Formülü ve yerine konan sayıları yeniden gözden geçirin.");
   // Without the rounding said, the same chain is right to fewer digits, as before.
   const [i, kutular, ad, metin] = m.sinav.find((c) => c[5] === "sinav" && c[4][0] === "ondalik" && c[4][1] === 4);
   assert.equal(denetim.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar).sinif, "kismen");
@@ -200,6 +206,17 @@ const SABIT = [
   [7, "y", "0.4493296666660", {}, "dogru",
    "Doğru, on iki anlamlı basamağa kadar: adımda gösterilen değerle aynı. Sondaki 0 da bir " +
    "basamaktır, ama adımda gösterilen değer yalnızca on iki anlamlı basamak gösterir."],
+  // Row 8: numbers that only a rounding of the values before them to one or two significant
+  // places would give (yᵢ and k1 to two decimals, 0.50 and -0.047): no account of them.
+  [7, "k2", "-0.0475", {}, "yanlis",
+   "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 5). Formülü ve " +
+   "yerine konan sayıları yeniden gözden geçirin."],
+  [7, "k1", "-0.04716", {}, "yanlis",
+   "Yanlış: dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 6). Formülü ve " +
+   "yerine konan sayıları yeniden gözden geçirin."],
+  [7, "y", "0.4494", {}, "yanlis",
+   "Yanlış: dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 4). Formülü ve " +
+   "yerine konan sayıları yeniden gözden geçirin."],
   // Row 29: a y off from the third digit, with no boxes of the student's own above it.
   [28, "y", "0.0551199", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). Formülü ve " +
