@@ -74,7 +74,16 @@ count its digits against the table's six; any other number that is not so writte
 verdict but sifir, is told so after its verdict: "Sınavdaki yuvarlamanız dört ondalık; bu
 sayı altı ondalıkla yazılmış."
 
-Verdicts, the first that holds:"""
+Which way of holding the values an account rests on: the first in the order of what it
+takes that the student did not write (each box read that holds their number but is taken
+as another value, and each box taken unrounded, counted), then right before own, then as
+above. The right references a verdict reads are the fixed ones (P, C, H, M, T, S), then
+that first way where it is right; the own one is that first way where it is own.
+
+Verdicts, the first that holds; a number that is no right value's rounding is accounted for
+in the order of plausibility: the student's own numbers exactly as written (kanitli), a cut
+of a fixed right value, the student's own numbers otherwise held, a cut of a way's value, a
+named slip, then an early rounding:"""
 import itertools
 import re
 from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
@@ -91,16 +100,18 @@ KOSULLAR = (
     ("sinav", "dogru", "dogru", "sinav", None),
     ("dogru", "dogru", "dogru", "yuvarlanmis", lambda n: n >= 6),
     ("az", "kismen", "dogru", "yuvarlanmis", lambda n: n < 6),
+    ("kendi", "kendi", "kanitli", "yuvarlanmis", None),
+    ("kesik", "kismen", "sabit", "kesik", None),
     ("kendi", "kendi", "kendi", "yuvarlanmis", None),
-    ("erken", "kismen", "erken", None, None),
-    ("kesik", "kismen", "dogru+kendi", "kesik", None),
+    ("kesik", "kismen", "yol", "kesik", None),
     ("yanlis", "yanlis", "yanlislar", None, None),
+    ("erken", "kismen", "erken", None, None),
     ("dogru", "dogru", "dogru", "sifirlar", lambda m: m >= 6),
     ("az", "kismen", "dogru", "sifirlar", lambda m: 3 <= m < 6),
     ("kendi", "kendi", "kendi", "sifirlar", lambda m: m >= 3),
     ("yanlis", "yanlis", None, None, None),
 )
-__doc__ += "\n" + "\n".join("  %-7s %-7s %-12s %s" % (t, s, r or "-", u or "-")
+__doc__ += "\n" + "\n".join("  %-7s %-7s %-8s %s" % (t, s, r or "-", u or "-")
                             for t, s, r, u, _ in KOSULLAR)
 
 H = Fraction(1, 10)
@@ -377,6 +388,10 @@ def _birlesik(*gruplar):
     return tuple(sorted(set().union(*gruplar), key=KUTU_SIRASI.index))
 
 
+# The kinds of reference that are a way of holding the values a result reads.
+YOL_AILELERI = ("karisik", "kutular", "kendi")
+
+
 class Referans:
     def __init__(self, v, aile, secimler=None, kutular=(), farklar=(), yuvarlanmamis=(),
                  sinir=None):
@@ -524,17 +539,19 @@ class Adim:
                              _birlesik(*(t.kutular for t in okunan)),
                              _birlesik(*(t.farklar for t in okunan)),
                              _birlesik(*(t.yuvarlanmamis for t in okunan)))
-                sira_ = [KUTU_SIRASI.index(b) for b in (r.farklar or r.kutular)]
-                if r.farklar:
-                    r.aile = "kendi"
-                    kendi.append(((len(r.farklar), len(r.yuvarlanmamis), sira_, sira), r))
-                else:
-                    r.aile = "kutular" if r.kutular else "karisik"
-                    sonra.append(((r.aile == "kutular", len(r.kutular), len(r.yuvarlanmamis),
-                                   sira_, sira), r))
+                r.aile = "kendi" if r.farklar else "kutular" if r.kutular else "karisik"
+                # What the way takes that the student did not write: a box read that holds
+                # their number, taken as another value, and each box taken unrounded.
+                r.yazilmayan = sum(1 for x, t in secili.items() if KUTU[x] in self.okunan and
+                                   t.v != self.okunan[KUTU[x]].deger) + len(r.yuvarlanmamis)
+                anahtar = (r.yazilmayan, YOL_AILELERI.index(r.aile),
+                           len(r.farklar or r.kutular), len(r.yuvarlanmamis),
+                           [KUTU_SIRASI.index(b) for b in (r.farklar or r.kutular)], sira)
+                (kendi if r.farklar else sonra).append((anahtar, r))
                 sira += 1
-        dogru += [r for _, r in sorted(sonra, key=lambda e: e[0])]
-        return dogru, [r for _, r in sorted(kendi, key=lambda e: e[0])]
+        yollar = [r for _, r in sorted(sonra + kendi, key=lambda e: e[0])]
+        dogru += [r for r in yollar if not r.farklar]
+        return dogru, [r for r in yollar if r.farklar], yollar
 
     # --- verdicts
 
@@ -549,7 +566,7 @@ class Adim:
             return {"tur": "gecersiz", "sinif": "gecersiz", "hata": g, "yanlislar": [],
                     "kutu": None, "ileti": GIRDI_CUMLELERI[g]}
         if kutu == "yi":
-            return Yargic(self, "yi", g, (self.yi_referanslari(), [])).sec(yalniz_dogru=True)
+            return Yargic(self, "yi", g, (self.yi_referanslari(), [], [])).sec(yalniz_dogru=True)
         return Yargic(self, kutu, g, self.referanslar(kutu)).sec()
 
 
@@ -567,11 +584,32 @@ class Yargic:
 
     def __init__(self, adim, ad, g, refs):
         self.adim, self.ad, self.g = adim, ad, g
-        self.dogru, self.kendi = refs
+        self.dogru, self.kendi, self.yollar = refs
+        self.sabit = [r for r in self.dogru if r.aile not in YOL_AILELERI]
         self.tablo_metni = adim.tablo_metni[ad]
 
     def u(self, r):
         return uyum(self.g, r.v, r.sinir)
+
+    def adaylar(self, neyle):
+        """The references a rule reads: the fixed ones of a kind; or the fixed right ones,
+        then the first way of holding the values, by what it takes that the student did not
+        write, that the number is a rounding of, where it is a right one; that way where it is
+        the student's own (with nothing taken that they did not write, for "kanitli"); the
+        first way the number is a cut of."""
+        yol = next((r for r in self.yollar if self.u(r)["yuvarlanmis"]), None)
+        if neyle in ("T", "S"):
+            return [r for r in self.sabit if r.aile == {"T": "tablo", "S": "adimda"}[neyle]]
+        if neyle == "dogru":
+            return self.sabit + ([yol] if yol is not None and not yol.farklar else [])
+        if neyle == "sabit":
+            return self.sabit
+        if neyle in ("kendi", "kanitli"):
+            return [yol] if yol is not None and yol.farklar and (
+                neyle == "kendi" or yol.yazilmayan == 0) else []
+        if neyle == "yol":
+            return self.yollar
+        raise ValueError(neyle)
 
     def yanlislar(self):
         g, ad = self.g, self.ad
@@ -670,9 +708,10 @@ class Yargic:
             elif neyle is None:
                 return self.ver(tur, sinif, None)
             else:
-                refs = {"T": [r for r in self.dogru if r.aile == "tablo"],
-                        "S": [r for r in self.dogru if r.aile == "adimda"], "dogru": self.dogru,
-                        "kendi": self.kendi, "dogru+kendi": self.dogru + self.kendi}[neyle]
+                if nasil == "sifirlar":
+                    refs = {"dogru": self.dogru, "kendi": self.kendi}[neyle]
+                else:
+                    refs = self.adaylar(neyle)
                 if nasil == "sinav":
                     if not bicimde(g, self.adim.yuvarlama):
                         continue

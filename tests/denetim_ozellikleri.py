@@ -471,7 +471,7 @@ class DenetimOzellikleri(unittest.TestCase):
         def test_erken_yuvarlama_her_satirda_ayni(self, i, ad, r, ondalik, n):
             # Consistency: the k's before a result rounded early, each keeping three
             # significant places or more, the result typed to n digits: an early rounding
-            # wherever no right value gives it, in every row. Rounded to keep fewer places,
+            # wherever no right value gives it, rounded or cut, in every row. Rounded to keep fewer places,
             # never an early rounding: no account that would explain almost any number.
             p = d.yazilanlar(TUM[i][0])
             e = dict(p)
@@ -485,9 +485,12 @@ class DenetimOzellikleri(unittest.TestCase):
             metin = a.anlamli(a.formul(ad, e), n, sifirlarla=True)
             y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
             g = d.oku(metin)
-            dogrular, _ = d.Adim(TUM, i, {ad: metin}).referanslar(ad)
+            dogrular = d.Adim(TUM, i, {ad: metin}).referanslar(ad)[0]
             if any(d.uyum(g, r_.v, r_.sinir)["yuvarlanmis"] for r_ in dogrular):
                 self.assertEqual(y["sinif"], "dogru", y["ileti"])
+            elif any(d.uyum(g, r_.v, r_.sinir)["kesik"] for r_ in dogrular if r_.aile not in d.YOL_AILELERI):
+                # A right value cut: the more plausible account, said first.
+                self.assertEqual(y["tur"], "kesik", (i, ad, metin, y["ileti"]))
             elif makul:
                 self.assertEqual(y["tur"], "erken", (i, ad, metin, y["ileti"]))
             elif y["tur"] == "erken":

@@ -20,9 +20,15 @@
 //   exactly the boxes the formula reads, each as written or as the unrounded value the
 //   written number is a rounding of; an empty box is the table's value or the
 //   full-precision chain.
-// Then an early rounding ("erken": the values before it rounded to fewer digits than
-// typed), and the common slips (yanlislar.js), made on the printed numbers, the
-// full-precision chain or the student's numbers as written, or the sign of any value above.
+// Of the ways of holding the values, the one read is the most plausible that the number is the
+// rounding of: the least taken that the student did not write (a box that holds their number
+// taken as another value, a box taken unrounded), then right before own (referanslar.js).
+// A number that is no right value's rounding is accounted for in the order of plausibility:
+// a value of the student's own numbers exactly as written; a fixed right value cut at the
+// last digit; a value of the student's own numbers otherwise held; a way's value cut; the
+// common slips (yanlislar.js), made on the printed numbers, the full-precision chain or the
+// student's numbers as written, or the sign of any value above; then an early rounding
+// ("erken": the values before it rounded to fewer digits than typed).
 //
 // The four kinds a student sees apart, each starting with its own word: right ("Doğru"),
 // right for their own numbers ("Tutarlı"), right in part ("Kısmen doğru": fewer digits
@@ -60,10 +66,13 @@ export const AZ_YUVARLANMIS = { not: "az_yuvarlanmis", tur: "az", sinif: "kismen
   baska_yollar: true, kosul: (f) => referansla(f.n < TABLO_BASAMAGI && f.uyan.dogru.yuvarlanmis) };
 export const KENDI_YUVARLANMIS = { not: "kendi_yuvarlanmis", tur: "kendi", sinif: "kendi",
                                    kosul: (f) => referansla(f.uyan.kendi.yuvarlanmis) };
+export const KENDI_KANITLI = Object.assign({}, KENDI_YUVARLANMIS,
+                                           { kosul: (f) => referansla(f.uyan.kendi.kanitli) });
 export const ERKEN = { not: "erken", tur: "erken", sinif: "kismen",
                        kosul: (f) => (f.erken ? { erken: f.erken } : null) };
 export const KESIK = { not: "kesik", tur: "kesik", sinif: "kismen", eksik_basamak: 1,
-                       kosul: (f) => referansla(f.uyan.dogru_ve_kendi.kesik) };
+                       kosul: (f) => referansla(f.uyan.dogru.kesik) };
+export const YOL_KESIK = Object.assign({}, KESIK, { kosul: (f) => referansla(f.uyan.kesen) });
 export const YANLIS_NEDENLI = { not: "yanlis_nedenli", tur: "yanlis", sinif: "yanlis", isaretli: true,
   kosul: (f) => (f.yanlislar.length > 0 ? { yanlislar: f.yanlislar } : null) };
 export const DOGRU_SIFIRLAR = { not: "dogru_sifirlar", tur: "dogru", sinif: "dogru",
@@ -80,8 +89,8 @@ export const KENDI_YI = { not: "kendi_yi", tur: "kendi_yi", sinif: "bilgi", kosu
 
 // A result's rules (k0..k3 and the next y).
 export const KURALLAR = [SIFIR, TABLO, ADIMDA, DOGRU_TAM, SINAV, DOGRU_YUVARLANMIS, AZ_YUVARLANMIS,
-  KENDI_YUVARLANMIS, ERKEN, KESIK, YANLIS_NEDENLI, DOGRU_SIFIRLAR, AZ_SIFIRLAR, KENDI_SIFIRLAR,
-  YANLIS_NEDENSIZ];
+  KENDI_KANITLI, KESIK, KENDI_YUVARLANMIS, YOL_KESIK, YANLIS_NEDENLI, ERKEN, DOGRU_SIFIRLAR,
+  AZ_SIFIRLAR, KENDI_SIFIRLAR, YANLIS_NEDENSIZ];
 
 // The student's own yᵢ: right, as one of the values of the row before it may be a rounding
 // of, or only that the step is checked from it too.

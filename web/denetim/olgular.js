@@ -24,14 +24,19 @@ export function bicimde(sayi, yuvarlama) {
 
 // For each family of references, the first that agrees each way ({ayni, yuvarlanmis, kesik}:
 // a reference or null), and the one that agrees to the most digits with zeros after them
-// ({r, m}, or null): {uyan, sifirlarla}.
+// ({r, m}, or null): {uyan, sifirlarla}. Of the ways of holding the values, only the most
+// plausible that the number is the rounding of (refs.yol) is read: the right references are
+// the fixed ones, then that way where it is right; the own one is that way where it is own,
+// "kanitli" where it takes nothing that the student did not write. The first way the number
+// is the cut of is "kesen".
 function uyanlar(sayi, refs) {
+  const sabitler = refs.sabitler || refs.dogrular;
   const aileler = {
-    tablo: refs.dogrular.filter((r) => r.aile === "tablo"),
-    adimda: refs.dogrular.filter((r) => r.aile === "adimda"),
+    tablo: sabitler.filter((r) => r.aile === "tablo"),
+    adimda: sabitler.filter((r) => r.aile === "adimda"),
+    sabit: sabitler,
     dogru: refs.dogrular,
     kendi: refs.kendiler,
-    dogru_ve_kendi: refs.dogrular.concat(refs.kendiler),
   };
   const uyumlar = new Map();
   const u = (r) => {
@@ -46,6 +51,14 @@ function uyanlar(sayi, refs) {
     for (const r of liste) if (u(r).m !== null && (en === null || u(r).m > u(en).m)) en = r;
     sifirlarla[aile] = en && { r: en, m: u(en).m };
   }
+  const yol = refs.yol || null;
+  const dogru_yol = yol && !yol.farklar ? yol : null;
+  const kendi_yol = yol && yol.farklar ? yol : null;
+  uyan.dogru = { ayni: uyan.sabit.ayni || (dogru_yol && dogru_yol.N === sayi.N ? dogru_yol : null),
+                 yuvarlanmis: uyan.sabit.yuvarlanmis || dogru_yol, kesik: uyan.sabit.kesik };
+  uyan.kendi = { yuvarlanmis: kendi_yol,
+                 kanitli: kendi_yol && kendi_yol.yazilmayan === 0 ? kendi_yol : null };
+  uyan.kesen = refs.kesen || null;
   return { uyan, sifirlarla };
 }
 

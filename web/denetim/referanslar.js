@@ -2,11 +2,12 @@
 // the printed numbers ("yazilan"), on the full-precision chain ("zincir"), the value the
 // program held ("tutulan"), what the held values the step shows give ("tutulanla"), the
 // table's value ("tablo", good to its six digits), the step's values as it shows them where
-// they are cut ("adimda", good to those digits); then the
-// formula on every way of holding the values it reads (secenekler.js), right ones
-// ("karisik", "kutular") and the student's own ("kendi") each in their order. A reference:
-// {N (in 1/(60·S)), aile, atama (the options of the values it reads, or null), kutular,
-// farklar, yuvarlanmamis (sets of the student's boxes), sinir (digits it is good to)}.
+// they are cut ("adimda", good to those digits); then the formula on every way of holding
+// the values it reads (secenekler.js), right ones ("karisik", "kutular") and the student's
+// own ("kendi"), in the order of what each takes that the student did not write. A
+// reference: {N (in 1/(60·S)), aile, atama (the options of the values it reads, or null),
+// kutular, farklar, yuvarlanmamis (sets of the student's boxes), yazilmayan (what a way takes
+// that the student did not write), sinir (digits it is good to)}.
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
@@ -20,14 +21,19 @@ import { GOSTERILEN_BASAMAK } from "../cekirdek/adim_hesabi.js";
 const SONUCLAR = FORMULLER.map((F) => F.ad);
 const HIC_KUTU = { kutular: 0, farklar: 0, yuvarlanmamis: 0 };
 
-// The order of the ways of one kind as one number: a right one before an own one; a mixed
-// one before one from the student's boxes; then the fewest boxes (the differing ones, for an
-// own one), the fewest taken unrounded, the earliest boxes first.
-const sira_anahtari = (kutular, farklar, yuvarlanmamis) => {
+// The order of the ways as one number, the most plausible first: the least taken that the
+// student did not write (each box read that holds their number, taken as another value, and
+// each box taken unrounded); then a right one before an own one, a mixed one before one from
+// the student's boxes; then the fewest boxes (the differing ones, for an own one), the
+// fewest taken unrounded, the earliest boxes first.
+const sira_anahtari = (yazilmayan, kutular, farklar, yuvarlanmamis) => {
   const kume = farklar || kutular;
-  return ((((farklar ? 2 : kutular ? 1 : 0) * 8 + SAYI[kume]) * 8 + SAYI[yuvarlanmamis]) * 32) +
-         LISTE_SIRASI[kume];
+  return ((((yazilmayan * 3 + (farklar ? 2 : kutular ? 1 : 0)) * 8 + SAYI[kume]) * 8 +
+           SAYI[yuvarlanmamis]) * 32) + LISTE_SIRASI[kume];
 };
+
+// 1 where the student's box holds a number (`sayi`) and the option `t` takes another value.
+const yazilmadi = (t, sayi) => (sayi && t.N !== sayi.N ? 1 : 0);
 
 // The formula's coefficient on the value x (0 where it does not read x).
 const katsayisi = (k, x) => (k.find(([z]) => z === x) || [x, 0n])[1];
@@ -105,21 +111,23 @@ function yollari_gez(adim, j, sayi) {
   const k_ler = FORMULLER[j].girdiler.filter((x) => x !== "y");
   const gezi = { sayi, secilen: new Map(), ters_tam: false, sira: 0,
                  y: yakinlik(sayi, Number(FORMUL_PAYDASI * adim.olcek)) };
+  gezi.yazili = k_ler.map((x) => adim.okunanlar[x]);
   y_secenekleri(adim).forEach((y, s) => {
     const listeler = k_ler.map((x) => k_secenekleri(adim, s, Number(x.slice(1))));
     const katkilar = listeler.map((l, h) => l.map((t) => katsayisi(k, k_ler[h]) * t.N));
     Object.assign(gezi, { s, listeler, katkilar, secim: new Array(k_ler.length).fill(0),
                           yaklasik: katkilar.map((l) => l.map(gezi.y.ondalik)),
                           yN: katsayisi(k, "y") * y.N });
-    ilerle(gezi, 0, gezi.y.ondalik(gezi.yN), 0, y.kutular, y.farklar, y.yuvarlanmamis);
+    ilerle(gezi, 0, gezi.y.ondalik(gezi.yN), 0, y.kutular, y.farklar, y.yuvarlanmamis,
+           yazilmadi(y, adim.okunanlar.yi));
   });
   return gezi;
 }
 
 // The ways from the h-th value on, the sum so far `yaklasik` in floating point.
-function ilerle(gezi, h, yaklasik, kod, kutular, farklar, yuvarlanmamis) {
+function ilerle(gezi, h, yaklasik, kod, kutular, farklar, yuvarlanmamis, yazilmayan) {
   if (h === gezi.listeler.length) {
-    if (gezi.y.yakin(yaklasik)) tart(gezi, kod, kutular, farklar, yuvarlanmamis);
+    if (gezi.y.yakin(yaklasik)) tart(gezi, kod, kutular, farklar, yuvarlanmamis, yazilmayan);
     gezi.sira++;
     return;
   }
@@ -128,20 +136,23 @@ function ilerle(gezi, h, yaklasik, kod, kutular, farklar, yuvarlanmamis) {
     const t = l[q];
     gezi.secim[h] = q;
     ilerle(gezi, h + 1, yaklasik + gezi.yaklasik[h][q], kod * l.length + q, kutular | t.kutular,
-           farklar | t.farklar, yuvarlanmamis | t.yuvarlanmamis);
+           farklar | t.farklar, yuvarlanmamis | t.yuvarlanmamis,
+           yazilmayan + yazilmadi(t, gezi.yazili[h]));
   }
 }
 
 // The way now chosen, summed exactly, and kept where it comes first in a kind it agrees in.
-function tart(gezi, kod, kutular, farklar, yuvarlanmamis) {
+function tart(gezi, kod, kutular, farklar, yuvarlanmamis, yazilmayan) {
   let N = gezi.yN;
   for (let z = 0; z < gezi.listeler.length; z++) N += gezi.katkilar[z][gezi.secim[z]];
   const u = yolun_uyumu(gezi.sayi, N, gezi.y);
   gezi.ters_tam = gezi.ters_tam || -N === gezi.sayi.N;
   if (!u.yuv && !u.kes && u.m === null && !u.ters) return;
   // Its order, then the order it was come to in (fewer than 2^24 ways).
-  const r = { N, anahtar: sira_anahtari(kutular, farklar, yuvarlanmamis) * 2 ** 24 + gezi.sira,
-              s: gezi.s, kod, kutular, farklar, yuvarlanmamis,
+  yazilmayan += SAYI[yuvarlanmamis];
+  const r = { N, anahtar: sira_anahtari(yazilmayan, kutular, farklar, yuvarlanmamis) * 2 ** 24 +
+                          gezi.sira,
+              s: gezi.s, kod, kutular, farklar, yuvarlanmamis, yazilmayan,
               aile: farklar ? "kendi" : kutular ? "kutular" : "karisik" };
   const grup = farklar ? "k" : "d";
   const tut = (tur) => {
@@ -169,9 +180,11 @@ export function atamasi(adim, j, r) {
   return atama;
 }
 
-// The references of result j for the number `sayi` typed for it (in 1/(60·S)): {dogrular
-// (the right ones), kendiler (the own ones), ters (where a reference with the other sign
-// agrees, the first such: {kutu, tam}, or null)}.
+// The references of result j for the number `sayi` typed for it (in 1/(60·S)): {sabitler
+// (those that need no way of holding), dogrular (the right ones: those, then the right
+// ways), kendiler (the own ways), yol (the first way, of either, that the number is the
+// rounding of, or null), kesen (the first it is the cut of), ters (where a reference with
+// the other sign agrees, the first such: {kutu, tam}, or null)}.
 export function referanslar(adim, j, sayi) {
   const sabitler = sabit_referanslar(adim, j);
   const gezi = yollari_gez(adim, j, sayi);
@@ -179,9 +192,14 @@ export function referanslar(adim, j, sayi) {
   const G = sayi.N;
   const tersi = sabitler.find((r) => -r.N === G || (G !== 0n && yuvarlar(sayi, -r.N, sayi.son_birim))) ||
     gezi.secilen.get("dt") || gezi.secilen.get("kt") || null;
+  const ilki = (tur) => [gezi.secilen.get("d" + tur), gezi.secilen.get("k" + tur)].filter(Boolean)
+    .sort((x, y) => x.anahtar - y.anahtar)[0] || null;
   return {
+    sabitler,
     dogrular: sabitler.concat(yollar.filter((r) => !r.farklar)),
     kendiler: yollar.filter((r) => r.farklar),
+    yol: ilki("y"),
+    kesen: ilki("k"),
     ters: tersi && { kutu: kutulari(tersi.farklar)[0] || null,
                      tam: gezi.ters_tam || sabitler.some((r) => -r.N === G) },
   };

@@ -217,6 +217,31 @@ const SABIT = [
   [7, "y", "0.4494", {}, "yanlis",
    "Yanlış: dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 4). Formülü ve " +
    "yerine konan sayıları yeniden gözden geçirin."],
+  // Rows 3, 8 and 5: a right value cut at the last digit, which an early rounding of the
+  // values before it also gives: the cut is said.
+  [2, "k3", "-0.0740746", {}, "kesik",
+   "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: altı anlamlı " +
+   "basamağa yuvarlanınca -0.0740747."],
+  [7, "k2", "-0.047299", {}, "kesik",
+   "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: beş anlamlı " +
+   "basamağa yuvarlanınca -0.047300."],
+  [4, "k2", "-0.063847", {}, "kesik",
+   "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: beş anlamlı " +
+   "basamağa yuvarlanınca -0.063848."],
+  // Row 27: y cut from the full-precision chain, the k's written rounded; the student's k3 with
+  // the table's other k's would give it too, but those are not the k's they wrote.
+  [26, "y", "0.06720571", { k0: "-0.0074", k1: "-0.00706", k2: "-0.007075", k3: "-0.00672" }, "kesik",
+   "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: yedi anlamlı " +
+   "basamağa yuvarlanınca 0.06720572."],
+  // Row 19: worked from the student's own yᵢ 0.1653 as written; what its unrounded value
+  // would give too is not what they did.
+  [18, "k2", "-0.0157448", { yi: "0.1653", k0: "-0.01653", k1: "-0.0157035" }, "kendi",
+   "Tutarlı: yᵢ (0.1653) ve k1 (-0.0157035) değerleriniz tablodakilerden (0.165299; " +
+   "-0.0157034) farklı; bu sonuç onlardan doğru hesaplanmış."],
+  [18, "k3", "-0.0149555", { yi: "0.1653", k0: "-0.01653", k1: "-0.0157035", k2: "-0.0157448" },
+   "kendi",
+   "Tutarlı: yᵢ (0.1653) ve k2 (-0.0157448) değerleriniz tablodakilerden (0.165299; " +
+   "-0.0157447) farklı; bu sonuç onlardan doğru hesaplanmış."],
   // Row 29: a y off from the third digit, with no boxes of the student's own above it.
   [28, "y", "0.0551199", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). Formülü ve " +
