@@ -34,7 +34,10 @@ with the held values that the step shows give the table's digit (the first of yá
 each k alone, then all of them, held, the rest printed); T, the table's value, good to six
 significant digits only (row 1's yáµ¢, the start value, exactly); S, each of P and M as the
 step shows it where it does not end, cut to twelve significant digits, good to those only;
-then the formula on each way of choosing the values it reads. Those that stand on no differing box are right ("karisik" without the student's
+then the formula on each way of choosing the values it reads, each value worked out at
+most one way in a way (the next y reads k1 and k2: a k1 it takes unrounded is the k1 that
+k2 is worked from, where k2 is worked from k1 unrounded), though it may be taken as written
+in one place and unrounded in another, as a calculator keeps it. Those that stand on no differing box are right ("karisik" without the student's
 boxes, "kutular" with them: fewest boxes, then fewest taken unrounded, then the earliest
 boxes first), the others own ("kendi": fewest differing boxes, then fewest taken unrounded,
 then the earliest first); ways equal in all these keep the order they are come to in.
@@ -534,6 +537,8 @@ class Adim:
         for s, y in enumerate(self.y_secimleri()):
             for secim in itertools.product(*(self.k_secimleri(s, x) for x in kler)):
                 secili = dict(zip(kler, secim), y=y)
+                if not _tutarli(secili):
+                    continue
                 okunan = list(secili.values())
                 r = Referans(a.formul(ad, {x: t.v for x, t in secili.items()}), None, secili,
                              _birlesik(*(t.kutular for t in okunan)),
@@ -568,6 +573,23 @@ class Adim:
         if kutu == "yi":
             return Yargic(self, "yi", g, (self.yi_referanslari(), [], [])).sec(yalniz_dogru=True)
         return Yargic(self, kutu, g, self.referanslar(kutu)).sec()
+
+
+def _tutarli(secili):
+    """Whether a way works each value at most one way: every value it takes worked out (a k
+    from those before it, unrounded, with a slip or not), wherever in the way, the same. A
+    value may be taken as written in one place and as worked out in another, as a calculator
+    keeps it."""
+    hesaplanan = {}
+
+    def gez(x, t):
+        if t.girdiler is None:
+            return True
+        if hesaplanan.setdefault(x, t.v) != t.v:
+            return False
+        return all(gez(z, u) for z, u in t.girdiler.items())
+
+    return all(gez(x, t) for x, t in secili.items())
 
 
 def _ilk_secimler(secimler):

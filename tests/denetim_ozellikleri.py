@@ -8,7 +8,8 @@ minus sign and spaces around. For every verdict:
 - soundness: a verdict of the right kinds (right, right for one's own numbers, right in
   part) is reproduced from the values it says it rests on: each is the table's, the
   student's box as written, the unrounded value it is a rounding of, the formula's value
-  on the ones before it for an empty box, or the program's held value; and the number agrees
+  on the ones before it for an empty box, or the program's held value, each value worked
+  out at most one way; and the number agrees
   with the result as the verdict says. A right one rests on no box whose own verdict is not
   right; an own one on one that is, and names exactly those;
 - completeness: a number worked carefully (no slip in it, nor in any value it stands on that
@@ -272,6 +273,18 @@ class Kanit:
             if day["aile"] not in ("yazilan", "zincir"):
                 for x, s in atama.items():
                     self.deger_kaniti(x, s)
+                # Each value worked out at most one way in it, wherever it is taken.
+                hesaplanan = {}
+
+                def gez(x, s):
+                    if s.get("girdiler") is None:
+                        return
+                    assert hesaplanan.setdefault(x, s["deger"]) == s["deger"], (ad, day)
+                    for z, t in s["girdiler"].items():
+                        gez(z, t)
+
+                for x, s in atama.items():
+                    gez(x, s)
             assert v == a.formul(ad, {x: kesir(s["deger"]) for x, s in atama.items()}), (ad, day)
         elif day["aile"] == "tutulan":
             t = self.tutulan[2 + SONUCLAR.index(ad)] if ad != "y" else self.tutulan[6]

@@ -111,6 +111,7 @@ function yollari_gez(adim, j, sayi) {
   const k_ler = FORMULLER[j].girdiler.filter((x) => x !== "y");
   const gezi = { sayi, secilen: new Map(), ters_tam: false, sira: 0,
                  y: yakinlik(sayi, Number(FORMUL_PAYDASI * adim.olcek)) };
+  gezi.hesap = {};
   gezi.yazili = k_ler.map((x) => adim.okunanlar[x]);
   y_secenekleri(adim).forEach((y, s) => {
     const listeler = k_ler.map((x) => k_secenekleri(adim, s, Number(x.slice(1))));
@@ -134,10 +135,18 @@ function ilerle(gezi, h, yaklasik, kod, kutular, farklar, yuvarlanmamis, yazilma
   const l = gezi.listeler[h];
   for (let q = 0; q < l.length; q++) {
     const t = l[q];
+    // A way works each value out at most one way: a k it takes worked out, and the same k
+    // that another value it takes was worked from, are one (the next y reads k1 and k2). A
+    // value taken as written in one place may be taken unrounded in another.
+    const yeni = t.hesap ? Object.keys(t.hesap).filter((x) => gezi.hesap[x] === undefined) : [];
+    if (t.hesap && Object.keys(t.hesap).some((x) => gezi.hesap[x] !== undefined &&
+                                                    gezi.hesap[x] !== t.hesap[x])) continue;
+    for (const x of yeni) gezi.hesap[x] = t.hesap[x];
     gezi.secim[h] = q;
     ilerle(gezi, h + 1, yaklasik + gezi.yaklasik[h][q], kod * l.length + q, kutular | t.kutular,
            farklar | t.farklar, yuvarlanmamis | t.yuvarlanmamis,
            yazilmayan + yazilmadi(t, gezi.yazili[h]));
+    for (const x of yeni) delete gezi.hesap[x];
   }
 }
 

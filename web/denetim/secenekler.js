@@ -9,7 +9,8 @@
 // "yuvarlanmamis"), kutular (the student's boxes it stands on, a set of kutu_kumeleri.js),
 // farklar (those among them whose numbers are not right), yuvarlanmamis (the boxes taken
 // unrounded), girdiler (for a formula's value, the options it was worked from), yanlis (for
-// a slip's value, the slip)}.
+// a slip's value, the slip), hesap (for a value worked out, the values worked out that it
+// stands on, itself among them: {k0: N, ..})}.
 
 import { FORMUL_KATSAYILARI, tam, uygula } from "./birim.js";
 import { yuvarlanmisi } from "./uyum.js";
@@ -49,11 +50,15 @@ export function y_secenekleri(adim) {
   return adim.y_secenekleri;
 }
 
-// A value worked from the options `girdiler`: it stands on what they stand on, and on its
-// own box `kendisi` (a set), taken unrounded.
-function formulden(girdiler, N, kaynak, kendisi) {
+// The values worked out that a value `ad` worked from `girdiler` stands on, itself too.
+const hesabi = (ad, N, girdiler) => Object.assign({}, ...Object.values(girdiler).map((t) => t.hesap),
+                                                  { [ad]: N });
+
+// The value `ad` worked from the options `girdiler`: it stands on what they stand on, and on
+// its own box `kendisi` (a set), taken unrounded.
+function formulden(ad, girdiler, N, kaynak, kendisi) {
   const ust = Object.values(girdiler);
-  return { N, kaynak, girdiler,
+  return { N, kaynak, girdiler, hesap: hesabi(ad, N, girdiler),
            kutular: ust.reduce((a, t) => a | t.kutular, kendisi),
            farklar: ust.reduce((a, t) => a | t.farklar, 0),
            yuvarlanmamis: ust.reduce((a, t) => a | t.yuvarlanmamis, kendisi) };
@@ -77,7 +82,7 @@ export function k_secenekleri(adim, s, m) {
   if (!sayi) {
     for (const u of oncekiler) {
       const gi = girdiler(u);
-      sonuc.push(formulden(gi, uygula(FORMUL_KATSAYILARI[m], degerler(gi)), "zincir", 0));
+      sonuc.push(formulden(ad, gi, uygula(FORMUL_KATSAYILARI[m], degerler(gi)), "zincir", 0));
     }
   } else {
     const sag = adim.sag[ad];
@@ -85,7 +90,7 @@ export function k_secenekleri(adim, s, m) {
     for (const u of oncekiler) {
       const gi = girdiler(u);
       const N = uygula(FORMUL_KATSAYILARI[m], degerler(gi));
-      if (yuvarlanmisi(sayi, N)) sonuc.push(formulden(gi, N, "yuvarlanmamis", bit(ad)));
+      if (yuvarlanmisi(sayi, N)) sonuc.push(formulden(ad, gi, N, "yuvarlanmamis", bit(ad)));
     }
     if (!sag) sonuc.push(...yanlis_secenekleri(sayi, m, oncekiler.map(girdiler)));
   }
@@ -104,7 +109,7 @@ function yanlis_secenekleri(sayi, m, girdiler_listesi) {
       const d = degerler(girdiler);
       const N = y.ters ? -uygula(FORMUL_KATSAYILARI[m], d) : uygula(YANLIS_KATSAYILARI[s][m], d);
       if (yuvarlanmisi(sayi, N)) {
-        sonuc.push({ N, kaynak: "yuvarlanmamis", yanlis: y.ad, girdiler,
+        sonuc.push({ N, kaynak: "yuvarlanmamis", yanlis: y.ad, girdiler, hesap: hesabi(ad, N, girdiler),
                      kutular: bit(ad), farklar: bit(ad), yuvarlanmamis: bit(ad) });
       }
     }

@@ -73,6 +73,24 @@ test("exam style: the model's cases, the student's rounding said, in every way o
   assert.equal(d.tur, "yanlis", d.ileti);
   assert.equal(d.ileti, "Yanlış: ikinci anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 8). " +
                "Formülü ve yerine konan sayıları yeniden gözden geçirin.");
+  // Row 4's y in the exam chain to four decimals: right in the student's rounding, and the
+  // account never one that works a value out two ways (k1 unrounded from k0 unrounded for
+  // y, and again from k0 as written for k2).
+  const zincir4 = python("import json, adim_modeli as a, denetim_modeli as d; " +
+    "print(json.dumps(d.sinav_kutulari(a.satirlar(), 3, ('ondalik', 4))))");
+  assert.equal(zincir4.y, "0.6703");
+  const y4 = denetim.denetle("0.6703", "y", m.satirlar, 3, zincir4, m.tutulanlar, { tur: "ondalik", n: 4 });
+  assert.equal(y4.ileti, "Doğru, sınavdaki yuvarlamanızla: tablodaki altı basamaklı sayılarla " +
+    "hesaplanan değer, dört ondalığa yuvarlanmış. Bu sayı başka bir yoldan da çıkabilirdi " +
+    "(ağırlıkları 2, 1, 1, 2 almak ya da artımların düz ortalamasını almak); doğru sonuçla " +
+    "aynı olduğu için yanlış sayılmadı.");
+  // Row 2's y that only a way working k1 out two ways would give exactly (from k0 as
+  // written for y, and from k0 unrounded for k2): no account of it.
+  const zincir2 = python("import json, adim_modeli as a, denetim_modeli as d; " +
+    "print(json.dumps(d.sinav_kutulari(a.satirlar(), 1, ('ondalik', 4))))");
+  delete zincir2.y;
+  const y2 = denetim.denetle("0.81873042275", "y", m.satirlar, 1, zincir2, m.tutulanlar, { tur: "ondalik", n: 4 });
+  assert.ok(!["dogru", "kendi"].includes(y2.sinif), y2.ileti);
   // Without the rounding said, the same chain is right to fewer digits, as before.
   const [i, kutular, ad, metin] = m.sinav.find((c) => c[5] === "sinav" && c[4][0] === "ondalik" && c[4][1] === 4);
   assert.equal(denetim.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar).sinif, "kismen");
