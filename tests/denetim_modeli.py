@@ -825,13 +825,28 @@ class Yargic:
                 [y["ad"] for y in self.yanlislar() if y["ad"] not in ("isaret", "baska_satir")])
 
     def farkli_kutular(self, r):
+        """The student's boxes an own value stands on: those that differ from the table's,
+        and those that are the right value rounded to fewer digits (their own verdict "az"),
+        which are said to be so."""
         f = list(r.farklar)
         tm = self.adim.tablo_metni
-        if len(f) == 1:
-            ana = "%s değeriniz (%s) tablodakinden (%s) farklı" % (AD[f[0]], self.yazilan(f[0]), tm[f[0]])
-        else:
-            ana = "%s değerleriniz tablodakilerden (%s) farklı" % (
-                ve_ile(["%s (%s)" % (AD[x], self.yazilan(x)) for x in f]), "; ".join(tm[x] for x in f))
+        az = [x for x in f if self.adim.yargi(x)["tur"] == "az"]
+        farkli = [x for x in f if x not in az]
+        parcalar = []
+        if len(farkli) == 1:
+            parcalar.append("%s değeriniz (%s) tablodakinden (%s) farklı" % (
+                AD[farkli[0]], self.yazilan(farkli[0]), tm[farkli[0]]))
+        elif farkli:
+            parcalar.append("%s değerleriniz tablodakilerden (%s) farklı" % (
+                ve_ile(["%s (%s)" % (AD[x], self.yazilan(x)) for x in farkli]),
+                "; ".join(tm[x] for x in farkli)))
+        if len(az) == 1:
+            parcalar.append("%s değeriniz (%s) doğru değerin yuvarlanmış hâli" % (
+                AD[az[0]], self.yazilan(az[0])))
+        elif az:
+            parcalar.append("%s değerleriniz doğru değerlerin yuvarlanmış hâlleri" % ve_ile(
+                ["%s (%s)" % (AD[x], self.yazilan(x)) for x in az]))
+        ana = ", ".join(parcalar)
         yuv = [x for x in f if x in r.yuvarlanmamis]
         return ana + "; bu sonuç %s doğru hesaplanmış%s" % (
             "onlardan" if len(f) > 1 else "ondan",

@@ -336,6 +336,13 @@ def sayilari_dogrula(hesap, ad, y):
         for (kutu, w), t in zip(kutular, tablodakiler.split("; ")):
             k = "yi" if kutu == "yᵢ" else kutu
             assert w == hesap.kutular[k].strip() and t == tm[k], (metin, k)
+    # "yᵢ değeriniz (W) doğru değerin yuvarlanmış hâli", and the same of several boxes.
+    for kutu, w in re.findall(r"(yᵢ|k\d) değeriniz \(([^)]*)\) doğru değerin yuvarlanmış hâli", metin):
+        assert w == hesap.kutular["yi" if kutu == "yᵢ" else kutu].strip(), (metin, kutu)
+    for grup in re.findall(r"((?:(?:yᵢ|k\d) \([^)]*\)(?:, | ve ))+(?:yᵢ|k\d) \([^)]*\)) "
+                           r"değerleriniz doğru değerlerin yuvarlanmış hâlleri", metin):
+        for kutu, w in re.findall(r"(yᵢ|k\d) \(([^)]*)\)", grup):
+            assert w == hesap.kutular["yi" if kutu == "yᵢ" else kutu].strip(), (metin, kutu)
     # "yazdığınız k1 değeriyle (W)".
     for kutular, w in re.findall(r"yazdığınız ((?:yᵢ|k\d)(?:(?:, | ve )(?:yᵢ|k\d))*) "
                                  r"değer(?:ler)?iyle \(([^)]*)\)", metin):

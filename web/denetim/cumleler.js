@@ -6,7 +6,8 @@
 //
 // What `a` holds: ad (the box: yi, k0..k3, y), n (the digits typed), m (the digits that agree,
 // where zeros follow them), tablo_metni and yazilan_metin ({box: text}, the table's and the
-// student's), tablo_var (the table has this value), r (the reference the verdict rests on:
+// student's), az_kutular (the boxes whose numbers are the right value rounded to fewer
+// digits), tablo_var (the table has this value), r (the reference the verdict rests on:
 // {aile, kutular, farklar, yuvarlanmamis (lists of boxes), sinir}), yuvarlamalar ({digits:
 // {ondalikla (the number is the reference at its place but not to that many significant
 // digits), ondalik (that place, in decimals), metin (the reference so rounded, all its
@@ -124,17 +125,29 @@ const tutan = (n) => (n === 1 ? "yazdığınız tek basamak tutuyor"
 const yuvarlanmamis_notu = (adlar) => (adlar.length === 0 ? "" : " (" +
   liste(adlar.map((a) => KUTU_IN[a])) + " yuvarlanmamış hâliyle)");
 
-// The student's boxes `adlar` that differ from the table, with their numbers and the table's:
-// "k1 değeriniz (-0.0603288) tablodakinden (-0.0636804) farklı".
+// The student's boxes `adlar` that an own value stands on, with their numbers: those that
+// differ from the table's, with the table's, "k1 değeriniz (-0.0603288) tablodakinden
+// (-0.0636804) farklı"; those that are the right value rounded to fewer digits (a.az_kutular),
+// said to be so, "yᵢ değeriniz (0.1653) doğru değerin yuvarlanmış hâli".
 function farkli_kutular(a, adlar) {
-  if (adlar.length === 1) {
-    const k = adlar[0];
-    return KUTU_ADI[k] + " değeriniz (" + a.yazilan_metin[k] + ") tablodakinden (" +
-           a.tablo_metni[k] + ") farklı";
+  const az = adlar.filter((k) => a.az_kutular.includes(k));
+  const farkli = adlar.filter((k) => !az.includes(k));
+  const sayilari = (kutular) => liste(kutular.map((k) => KUTU_ADI[k] + " (" + a.yazilan_metin[k] + ")"));
+  const parcalar = [];
+  if (farkli.length === 1) {
+    parcalar.push(KUTU_ADI[farkli[0]] + " değeriniz (" + a.yazilan_metin[farkli[0]] +
+                  ") tablodakinden (" + a.tablo_metni[farkli[0]] + ") farklı");
+  } else if (farkli.length > 1) {
+    parcalar.push(sayilari(farkli) + " değerleriniz tablodakilerden (" +
+                  farkli.map((k) => a.tablo_metni[k]).join("; ") + ") farklı");
   }
-  return liste(adlar.map((k) => KUTU_ADI[k] + " (" + a.yazilan_metin[k] + ")")) +
-         " değerleriniz tablodakilerden (" + adlar.map((k) => a.tablo_metni[k]).join("; ") +
-         ") farklı";
+  if (az.length === 1) {
+    parcalar.push(KUTU_ADI[az[0]] + " değeriniz (" + a.yazilan_metin[az[0]] +
+                  ") doğru değerin yuvarlanmış hâli");
+  } else if (az.length > 1) {
+    parcalar.push(sayilari(az) + " değerleriniz doğru değerlerin yuvarlanmış hâlleri");
+  }
+  return parcalar.join(", ");
 }
 
 // A reference named, as the subject of a sentence.

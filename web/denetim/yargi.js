@@ -71,6 +71,7 @@ function ayrintilar(adim, sayi, olgu, refs, kural, d) {
   const a = {
     ad: olgu.ad, n: sayi.n, m: d.m === undefined ? null : d.m, tablo_metni: adim.tablo_metni,
     yazilan_metin: Object.fromEntries(Object.entries(adim.kutular).map(([k, m]) => [k, String(m).trim()])),
+    az_kutular: Object.keys(adim.yargilar).filter((k) => adim.yargilar[k].tur === "az"),
     tablo_var: olgu.tablo !== null, yazilan_altidan_farkli: olgu.yazilan_altidan_farkli,
     sinav: adim.yuvarlama, baska_yollar: cumleleriyle(olgu.baska_yollar, olgu.j).map((y) => y.adi),
     yuvarlamalar: {}, altiya: false, en_yakin: null,

@@ -251,15 +251,18 @@ const SABIT = [
   [26, "y", "0.06720571", { k0: "-0.0074", k1: "-0.00706", k2: "-0.007075", k3: "-0.00672" }, "kesik",
    "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: yedi anlamlı " +
    "basamağa yuvarlanınca 0.06720572."],
-  // Row 19: worked from the student's own yᵢ 0.1653 as written; what its unrounded value
-  // would give too is not what they did.
+  // Row 19: worked from the student's own yᵢ 0.1653 as written, which is the right yᵢ
+  // rounded, and said so; what its unrounded value would give too is not what they did.
+  [18, "k2", "-0.0157448", { yi: "0.1653" }, "kendi",
+   "Tutarlı: yᵢ değeriniz (0.1653) doğru değerin yuvarlanmış hâli; bu sonuç ondan doğru " +
+   "hesaplanmış."],
   [18, "k2", "-0.0157448", { yi: "0.1653", k0: "-0.01653", k1: "-0.0157035" }, "kendi",
-   "Tutarlı: yᵢ (0.1653) ve k1 (-0.0157035) değerleriniz tablodakilerden (0.165299; " +
-   "-0.0157034) farklı; bu sonuç onlardan doğru hesaplanmış."],
+   "Tutarlı: k1 değeriniz (-0.0157035) tablodakinden (-0.0157034) farklı, yᵢ değeriniz " +
+   "(0.1653) doğru değerin yuvarlanmış hâli; bu sonuç onlardan doğru hesaplanmış."],
   [18, "k3", "-0.0149555", { yi: "0.1653", k0: "-0.01653", k1: "-0.0157035", k2: "-0.0157448" },
    "kendi",
-   "Tutarlı: yᵢ (0.1653) ve k2 (-0.0157448) değerleriniz tablodakilerden (0.165299; " +
-   "-0.0157447) farklı; bu sonuç onlardan doğru hesaplanmış."],
+   "Tutarlı: k2 değeriniz (-0.0157448) tablodakinden (-0.0157447) farklı, yᵢ değeriniz " +
+   "(0.1653) doğru değerin yuvarlanmış hâli; bu sonuç onlardan doğru hesaplanmış."],
   // Row 29: a y off from the third digit, with no boxes of the student's own above it.
   [28, "y", "0.0551199", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). Formülü ve " +
