@@ -66,8 +66,16 @@ slip's value on the three values an early rounding is looked for from (the print
 the chain, the student's own as written; its box is the first box of the base's), and the
 sign: the negative of every reference (its box, the reference's first differing box);
 found when g is the value or (for a wrong number, only with n >= 3) its rounding to n
-digits. A wrong number's first differing digit is named against P, C, H, T and the
-student's own as written: the one with the most leading digits in common, the first such.
+digits.
+
+Digits that agree. The number g agrees with a value v to as many significant digits as it
+has leading digits in common with v at the same places, or as the most k for which |g| is
+within half a unit of g's k-th significant digit of |v|, the more of the two (so that
+-0.04731 and -0.04728 agree with -0.0472998 alike, to three, and 0.606537 with 0.6065307 to
+five). A wrong number's first differing digit, the (k+1)-th typed, is
+named against P, C, H, M, T and the student's own as written: the one it agrees with to the
+most digits, the first such. A number that agrees so to three digits or more, and no
+further, is right in part, and says so ("basamak"); with fewer, it is wrong.
 
 Exam style. The student may say how they round in an exam: to n decimals, or to n
 significant digits, half up. A number is written that way when it has exactly n decimals
@@ -112,6 +120,7 @@ KOSULLAR = (
     ("dogru", "dogru", "dogru", "sifirlar", lambda m: m >= 6),
     ("az", "kismen", "dogru", "sifirlar", lambda m: 3 <= m < 6),
     ("kendi", "kendi", "kendi", "sifirlar", lambda m: m >= 3),
+    ("basamak", "kismen", "basamak", None, None),
     ("yanlis", "yanlis", None, None, None),
 )
 __doc__ += "\n" + "\n".join("  %-7s %-7s %-8s %s" % (t, s, r or "-", u or "-")
@@ -723,6 +732,11 @@ class Yargic:
                 e = self.erken()
                 if e:
                     return self.ver(tur, sinif, e)
+            elif neyle == "basamak":
+                # Right to three significant digits or more, but no further: said so.
+                e = self.en_yakin()
+                if e["k"] >= 3 and e["rakam"] is not None and not e["ters"]:
+                    return self.ver(tur, sinif, e)
             elif neyle == "yanlislar":
                 y = [y for y in self.yanlislar() if y["tam"] or g.n >= 3]
                 if y:
@@ -870,31 +884,36 @@ class Yargic:
         return "%s basamakla" % sozle(n), a.anlamli(r.v, n, sifirlarla=True)
 
     def en_yakin(self):
-        """(digits in common, the digit typed where it parts, the sign the other way) with
-        the nearest value, right ones first."""
+        """The value the number agrees with to the most significant digits, of P, C, H, M,
+        T and the student's own numbers as written, the first such: {k (the digits it agrees
+        to, the magnitudes compared: its leading digits in common with v at the same places,
+        or the most k with |g| within half a unit of its k-th digit of |v|, the more), rakam (the digit typed after them, or None), ters (the sign the other way),
+        v, kendi (the student's own numbers give it, where some of them are not right), kutu
+        (then the first of those)}."""
         g = self.g
-        e = Decimal(g.deger.numerator).__abs__().adjusted() if g.deger.denominator == 1 else \
-            a.ondalik(abs(g.deger)).adjusted()
-        adet = e - g.son + 1
-        rakamlar = lambda q: str(int(abs(q) / Fraction(10) ** g.son)).zfill(adet)[-adet:]
-        gr = rakamlar(g.deger)
-        en = None
-        adaylar = [r.v for r in self.dogru
+        rakamlar = str(int(abs(g.deger) / Fraction(10) ** g.son))
+        adet = len(rakamlar)
+        adaylar = [(r.v, None) for r in self.dogru
                    if r.aile in ("yazilan", "zincir", "tutulan", "tutulanla", "tablo")]
-        adaylar.append(a.formul(self.ad, self.tabanlar()[2][0]))
-        for v in adaylar:
-            if v == 0 or a.ondalik(abs(v)).adjusted() != e:
-                k = 0
-            else:
-                vr = rakamlar(v)
-                k = next((i for i in range(adet) if gr[i] != vr[i]), adet)
-            if en is None or k > en[0]:
-                en = (k, v)
-        k, v = en
-        return k, gr[k] if k < adet else None, (g.deger < 0) != (v < 0)
+        kendi, farklar = self.tabanlar()[2]
+        adaylar.append((a.formul(self.ad, kendi), farklar[0] if farklar else None))
+        en = None
+        for v, kutu in adaylar:
+            vr = str(int(abs(v) / Fraction(10) ** g.son))
+            ortak = 0 if len(vr) != adet else next(
+                (i for i in range(adet) if rakamlar[i] != vr[i]), adet)
+            fark = abs(abs(g.deger) - abs(v))
+            yakin = max([k for k in range(adet + 1) if 2 * fark <= Fraction(10) ** (g.son + adet - k)],
+                        default=0)
+            k = max(ortak, yakin)
+            if en is None or k > en["k"]:
+                en = {"k": k, "rakam": rakamlar[k] if k < adet else None, "v": v,
+                      "ters": (g.deger < 0) != (v < 0), "kendi": kutu is not None, "kutu": kutu}
+        return en
 
     def ayrilma(self):
-        k, rakam, ters = self.en_yakin()
+        e = self.en_yakin()
+        k, rakam, ters = e["k"], e["rakam"], e["ters"]
         if rakam is None:
             return "işareti ters; rakamlar tutuyor"
         return ("işareti ters, ayrıca " if ters else "") + (
@@ -916,6 +935,13 @@ class Yargic:
                 " Ya da: ".join(self.yanlis_metni(y)[0] for y in r) + kutu_notu(sonuc["kutu"])
         elif tur == "yanlis":
             ileti = "Yanlış: %s. Formülü ve yerine konan sayıları yeniden gözden geçirin." % self.ayrilma()
+        elif tur == "basamak":
+            sonuc["kutu"] = r["kutu"]
+            ileti = ("Kısmen doğru: %s %s anlamlı basamağa kadar %s; %s anlamlı rakamdan itibaren "
+                     "ayrılıyor (yazdığınız rakam %s).%s" % (
+                         "kendi sayılarınızla hesaplanan değere" if r["kendi"] else "yazdığınız sayı",
+                         sozle(r["k"]), "uyuyor" if r["kendi"] else "doğru", sirayla(r["k"] + 1),
+                         r["rakam"], kutu_notu(r["kutu"])))
         elif tur == "erken":
             tek = len(r["adlar"]) == 1
             sonuc["kutu"] = (r["farklar"] or [None])[0]
@@ -1022,8 +1048,8 @@ def ondalikli(q, r):
 
 
 # The kinds of verdict, and those of right work with the table's numbers.
-TURLER = ("tablo", "dogru", "az", "kendi", "erken", "kesik", "yanlis", "sifir", "gecersiz",
-          "kendi_yi")
+TURLER = ("tablo", "dogru", "az", "kendi", "erken", "kesik", "basamak", "yanlis", "sifir",
+          "gecersiz", "kendi_yi")
 SAG = {"tablo", "dogru", "az"}
 
 
@@ -1190,6 +1216,13 @@ def ogrenci_durumlari(tum, satirlar=None):
                 kesik = a.anlamli(tam, n, ROUND_DOWN, sifirlarla=True)
                 if ks(kesik) != yuvarla(tam, n):
                     durumlar.ekle(i, {}, ad, kesik, {"kesik", "az", "erken"}, "cut to %d" % n)
+            # Right to seven digits, its eighth two units off either way: right in part.
+            sekiz = yuvarla(tam, 8)
+            birim = Fraction(10) ** (a.ondalik(abs(sekiz)).adjusted() - 7)
+            for fark in (2, -2):
+                durumlar.ekle(i, {}, ad, metin(sekiz + fark * birim, 8),
+                              SAG | {"basamak", "erken", "kesik"},
+                              "right to seven digits, %+d at the eighth" % fark)
             tablodaki = p["k"][j] if j < 4 else (tum[i + 1][0]["y"] if i + 1 < len(tum) else None)
             if tablodaki:
                 # The table's value with a decimal comma, a true minus sign and spaces around,

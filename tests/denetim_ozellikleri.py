@@ -12,6 +12,10 @@ minus sign and spaces around. For every verdict:
   out at most one way; and the number agrees
   with the result as the verdict says. A right one rests on no box whose own verdict is not
   right; an own one on one that is, and names exactly those;
+- no credit for a wrong number: a verdict that earns something (right, right for one's own
+  numbers, right in part) rests on a value the number agrees with to three significant
+  digits or more (or to all it has); a right value made to part by its third digit gets
+  none but by such an account;
 - completeness: a number worked carefully (no slip in it, nor in any value it stands on that
   the student did not write down) and typed to three or more significant digits is never
   called wrong;
@@ -238,6 +242,27 @@ class Kanit:
         else:
             raise AssertionError("no such source: %r" % (s,))
 
+    def basamak_kaniti(self, ad, g, v, aile, k):
+        """That a number right in part agrees with the value it names to k significant
+        digits, three or more, and not to k + 1: its leading digits in common with v at the
+        same places, or its distance from v, within half a unit of its k-th digit."""
+        j = SONUCLAR.index(ad)
+        zincir = {"y": self.p["y"]}
+        for x in d.KLER:
+            zincir[x] = a.formul(x, zincir)
+        kendi = {"y": self.sayi("yi").deger if "yi" in self.h.kutular and isinstance(self.sayi("yi"), d.Sayi)
+                 else self.p["y"]}
+        for x in d.KLER[:min(j, 4)]:
+            b = self.sayi(x) if x in self.h.kutular else None
+            kendi[x] = b.deger if isinstance(b, d.Sayi) else a.formul(x, kendi)
+        degerler = {"yazilan": a.formul(ad, self.p), "zincir": a.formul(ad, zincir),
+                    "tutulan": Fraction(self.tutulan[2 + j] if j < 4 else self.tutulan[6]),
+                    "tutulanla": self.model.bellekle.get(ad), "yazilanlar": a.formul(ad, kendi),
+                    "tablo": d.ks(TUM[self.h.i][0]["k"][j] if j < 4 else TUM[self.h.i + 1][0]["y"])
+                    if j < 4 or self.h.i + 1 < len(TUM) else None}
+        assert v == degerler[aile], (ad, aile, v)
+        assert k >= 3 and uyar(g, v, k) and not uyar(g, v, k + 1), (ad, k, v)
+
     def farkli_kutular(self, x, s):
         """The student's boxes whose numbers are not right that the value stands on."""
         kutu = KUTU[x]
@@ -256,6 +281,12 @@ class Kanit:
         day = y["dayanak"]
         v = kesir(day["deger"])
         atama = day["atama"]
+        # No credit for a wrong number: what earns any agrees to three significant digits or
+        # more (or all it has) with the value it rests on.
+        assert uyar(g, v, min(3, n)), (ad, y["tur"], v)
+        if y["tur"] == "basamak":
+            self.basamak_kaniti(ad, g, v, day["aile"], y["k"])
+            return
         if day["aile"] == "erken":
             # The values before it rounded to fewer digits than typed.
             for x, s in atama.items():
@@ -317,6 +348,16 @@ class Kanit:
                 assert farkli and sorted(farkli) == sorted(y["kutular"]), (ad, y["kutular"], farkli)
 
 
+def uyar(g, v, m):
+    """Whether the typed g agrees with v to m significant digits: its first m digits are
+    v's at the same places, or it is within half a unit of its m-th digit of v, the
+    magnitudes compared."""
+    rakamlar = str(int(abs(g.deger) / Fraction(10) ** g.son))
+    vr = str(int(abs(v) / Fraction(10) ** g.son))
+    return (len(vr) == len(rakamlar) and rakamlar[:m] == vr[:m]) or \
+        2 * abs(abs(g.deger) - abs(v)) <= Fraction(10) ** (g.son + len(rakamlar) - m)
+
+
 SIRALAR = {d.sirayla(n): n for n in range(1, 32)}
 
 
@@ -358,7 +399,7 @@ def sayilari_dogrula(hesap, ad, y):
         for x in re.findall(r"yuvarlanınca (\S+)\.", metin) + re.findall(r"bu değer (\S+) olur", metin):
             assert x == a.anlamli(v, g.n, sifirlarla=True), (metin, x)
     # The digit typed where it parts, at the place named.
-    for yer, r in re.findall(r"(daha ilk|\S+(?: \S+)?) anlamlı rakam(?:da|dan itibaren) ayrılıyor "
+    for yer, r in re.findall(r"(daha ilk|(?:(?:on|yirmi|otuz) )?\S+) anlamlı rakam(?:da|dan itibaren) ayrılıyor "
                              r"\(yazdığınız rakam (\d)\)", metin):
         k = 0 if yer == "daha ilk" else SIRALAR[yer.split(": ")[-1].split("ayrıca ")[-1]] - 1
         rakamlar = re.sub(r"[^0-9]", "", hesap.kutular[ad].split("e")[0]).lstrip("0")
@@ -516,6 +557,22 @@ class DenetimOzellikleri(unittest.TestCase):
             elif y["tur"] == "erken":
                 # Another rounding, one that keeps three places, may give the number too.
                 self.assertNotIn(d.yuvarlamaya((tur, basamak)), y["ileti"], (i, ad, metin))
+
+        @settings(**AYAR)
+        @given(st.integers(0, 29), st.sampled_from(SONUCLAR), st.integers(3, 9),
+               st.fractions(Fraction(1, 1000), Fraction(1, 20)), st.booleans())
+        def test_yanlisa_puan_yok(self, i, ad, n, oran, buyuk):
+            # No credit for a wrong number: a right value made a little larger or smaller
+            # (by 0.1 % to 5 %), so that it parts by the third significant digit, typed to n
+            # digits: any verdict that earns something rests on a value it agrees with to
+            # three digits (butun_ozellikler), and where no such account is plausible it is
+            # wrong; never right in part by an account of one or two digits.
+            p = d.yazilanlar(TUM[i][0])
+            v = a.formul(ad, p) * (1 + oran if buyuk else 1 - oran)
+            metin = a.anlamli(v, n, sifirlarla=True)
+            y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
+            if y["sinif"] in ("dogru", "kendi", "kismen"):
+                self.assertIsNotNone(y["dayanak"], (i, ad, metin, y["ileti"]))
 
         @settings(**AYAR)
         @given(st.integers(0, 29), st.sampled_from(SONUCLAR), st.data())

@@ -274,6 +274,9 @@ export const CUMLELER = {
     yuvarlanmis(a, a.m) + "." + sifirlar_cumlesi(a),
   kendi_sifirlar: (a) => "Tutarlı, " + sayi_adi(a.m) + " anlamlı basamağa kadar: " +
     kendi_cumlesi(a) + "." + sifirlar_cumlesi(a),
+  basamak: (a) => "Kısmen doğru: " + (a.en_yakin.kutu ? "kendi sayılarınızla hesaplanan değere "
+    : "yazdığınız sayı ") + sayi_adi(a.en_yakin.k) + " anlamlı basamağa kadar " +
+    (a.en_yakin.kutu ? "uyuyor; " : "doğru; ") + ayrilma(a.en_yakin) + "." + kutu_notu(a.en_yakin.kutu),
   yanlis_nedensiz: (a) => "Yanlış: " + ayrilma(a.en_yakin) + ". Formülü ve yerine konan " +
     "sayıları yeniden gözden geçirin.",
   // The student's own yᵢ that is none of the right values: nothing is wrong with carrying

@@ -81,6 +81,10 @@ export const AZ_SIFIRLAR = { not: "az_sifirlar", tur: "az", sinif: "kismen",
   kosul: (f) => sifirlarla(f.sifirlarla.dogru, (m) => m >= 3 && m < TABLO_BASAMAGI) };
 export const KENDI_SIFIRLAR = { not: "kendi_sifirlar", tur: "kendi", sinif: "kendi",
   kosul: (f) => sifirlarla(f.sifirlarla.kendi, (m) => m >= 3) };
+// Right to three significant digits or more, and no further.
+export const BASAMAK = { not: "basamak", tur: "basamak", sinif: "kismen", isaretli: true,
+  kosul: (f) => { const e = f.en_yakin;
+                  return e && e.k >= 3 && e.rakam !== null && !e.ters ? { en_yakin: e } : null; } };
 export const YANLIS_NEDENSIZ = { not: "yanlis_nedensiz", tur: "yanlis", sinif: "yanlis",
                                  isaretli: true, kosul: () => ({}) };
 // The student's own yᵢ that is none of the right values: nothing is wrong with carrying
@@ -90,7 +94,7 @@ export const KENDI_YI = { not: "kendi_yi", tur: "kendi_yi", sinif: "bilgi", kosu
 // A result's rules (k0..k3 and the next y).
 export const KURALLAR = [SIFIR, TABLO, ADIMDA, DOGRU_TAM, SINAV, DOGRU_YUVARLANMIS, AZ_YUVARLANMIS,
   KENDI_KANITLI, KESIK, KENDI_YUVARLANMIS, YOL_KESIK, YANLIS_NEDENLI, ERKEN, DOGRU_SIFIRLAR,
-  AZ_SIFIRLAR, KENDI_SIFIRLAR, YANLIS_NEDENSIZ];
+  AZ_SIFIRLAR, KENDI_SIFIRLAR, BASAMAK, YANLIS_NEDENSIZ];
 
 // The student's own yᵢ: right, as one of the values of the row before it may be a rounding
 // of, or only that the step is checked from it too.

@@ -2,13 +2,14 @@
 // (kurallar.js reads nothing else): whether it is 0; its digits; whether it is written as
 // the student rounds in an exam; for each family of references, the first that it equals,
 // rounds to, or is cut from, and the one it agrees with to the most digits with zeros typed
-// after them; the early rounding that gives it; the slips that give it.
+// after them; the value it agrees with to the most digits; the early rounding that gives it;
+// the slips that give it.
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { FORMUL_PAYDASI, tam } from "./birim.js";
-import { uyum } from "./uyum.js";
+import { uyan_basamaklar, uyum } from "./uyum.js";
 import { erken_tabanlari, erken_yuvarlama } from "./erken_yuvarlama.js";
 import { BASKA_SATIR, yanlislari_bul } from "./yanlislar.js";
 
@@ -62,6 +63,24 @@ function uyanlar(sayi, refs) {
   return { uyan, sifirlarla };
 }
 
+// The value the number agrees with to the most significant digits (uyum.js), of the fixed
+// right references but the step's as shown, and the value of the student's own numbers as
+// written, the first such: {k, yer, rakam (where it parts), N, ters (the sign the other way),
+// aile, kutu (for the student's own numbers where some are not right, the first of those)}.
+function en_yakin(adim, j, sayi, refs, tabanlar) {
+  const kendi = tabanlar[2];
+  const adaylar = refs.sabitler.filter((r) => r.aile !== "adimda").map((r) => ({ N: r.N, aile: r.aile, kutu: null }))
+    .concat([{ N: FORMUL_PAYDASI * tam(adim.olcek, FORMULLER[j].deger(kendi.d)), aile: "yazilanlar",
+               kutu: kendi.farklar[0] || null }]);
+  let en = null;
+  for (const aday of adaylar) {
+    const u = uyan_basamaklar(sayi, aday.N);
+    if (en === null || u.k > en.k) en = Object.assign(u, aday);
+  }
+  en.ters = (sayi.N < 0n) !== (en.N < 0n);
+  return en;
+}
+
 // The facts about the number `sayi` typed for result j (k0..k3, the next y), measured as its
 // references `refs` are (referanslar.js).
 export function sonuc_olgulari(adim, j, sayi, refs) {
@@ -79,6 +98,7 @@ export function sonuc_olgulari(adim, j, sayi, refs) {
     baska_yollar: yanlislar.filter((y) => y.ad !== BASKA_SATIR && y.ad !== "isaret"),
     yazilan_altidan_farkli: tablo !== null &&
       !o.esit(o.yuvarla(FORMULLER[j].deger(adim.yazilan), TABLO_BASAMAGI), tablo),
+    en_yakin: en_yakin(adim, j, sayi, refs, tabanlar),
   }, uyanlar(sayi, refs));
 }
 

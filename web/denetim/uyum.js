@@ -69,15 +69,21 @@ export function uyum(sayi, r) {
   return u;
 }
 
-// How many leading significant digits of `sayi` agree with the value N at the same places,
-// the place (exponent) of the first that does not, and the digit typed there.
+// To how many significant digits `sayi` agrees with the value N, their magnitudes compared:
+// the more of the leading digits it has in common with N at the same places, and the most k
+// for which |sayi| is within half a unit of its own k-th digit of |N| (so that -0.04731 and
+// -0.04728 agree with -0.0472998 alike, to three, and 0.606537 with 0.6065307 to five); the
+// place (exponent) of the digit typed after them, and that digit (null where there is none).
 export function uyan_basamaklar(sayi, N) {
   const a = (mutlak(sayi.N) / sayi.son_birim).toString();
   const e = sayi.son + a.length - 1;
   const c = (mutlak(N) / sayi.son_birim).toString();
-  if (N === 0n || c.length !== a.length) return { k: 0, yer: e, rakam: a[0] };
-  let k = 0;
-  while (k < a.length && a[k] === c[k]) k++;
+  let ortak = 0;
+  if (c.length === a.length) while (ortak < a.length && a[ortak] === c[ortak]) ortak++;
+  const fark = 2n * mutlak(mutlak(sayi.N) - mutlak(N));
+  let yakin = a.length;
+  while (yakin > 0 && fark > sayi.son_birim * 10n ** BigInt(a.length - yakin)) yakin--;
+  const k = Math.max(ortak, yakin);
   return { k, yer: k < a.length ? e - k : null, rakam: k < a.length ? a[k] : null };
 }
 

@@ -9,10 +9,9 @@
 // deger, ..}}, m, adlar, nasil}, or null), not (the rule's note)}.
 
 import * as o from "../cekirdek/ondalik.js";
-import { FORMULLER } from "../cekirdek/formuller.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
-import { FORMUL_PAYDASI, kesre, ref_kesri, tam } from "./birim.js";
-import { isaretle, uyan_basamaklar } from "./uyum.js";
+import { kesre, ref_kesri } from "./birim.js";
+import { isaretle } from "./uyum.js";
 import { kutulari } from "./kutu_kumeleri.js";
 import { atamasi } from "./referanslar.js";
 import { CUMLELER, GIRDI_HATALARI, YANLIS_CUMLELERI, sinav_notu, yuvarlamaya } from "./cumleler.js";
@@ -26,23 +25,6 @@ const degeri = (adim, r) => r.v || ref_kesri(adim.olcek, r.N);
 export const gecersiz = (okunan) => ({
   tur: "gecersiz", sinif: "gecersiz", ileti: GIRDI_HATALARI[okunan.hata], hata: okunan.hata, k: 0,
   isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: okunan.hata });
-
-// The value a wrong number is nearest to, of the printed numbers', the chain's, the held, the
-// held values' and the table's values of result j, and the value the student's numbers as
-// written give: the
-// most leading digits in common, the first such. {k, yer, rakam, N, ters}.
-function en_yakin(adim, j, sayi, refs, tabanlar) {
-  let en = null;
-  const yazilandan = tabanlar[2].d;
-  const adaylar = refs.dogrular.filter((r) => r.atama !== undefined && r.aile !== "adimda").map((r) => r.N)
-    .concat([FORMUL_PAYDASI * tam(adim.olcek, FORMULLER[j].deger(yazilandan))]);
-  for (const N of adaylar) {
-    const u = uyan_basamaklar(sayi, N);
-    if (en === null || u.k > en.k) en = Object.assign(u, { N });
-  }
-  en.ters = (sayi.N < 0n) !== (en.N < 0n);
-  return en;
-}
 
 // The reference r rounded to n digits, as the sentences say it: {ondalikla (the number is r
 // at its place but not to n significant digits), ondalik (that place, in decimals), metin (r
@@ -87,7 +69,7 @@ function ayrintilar(adim, sayi, olgu, refs, kural, d) {
     a.yanlislar = cumleleriyle(d.yanlislar, olgu.j);
     a.kutu = (a.yanlislar.find((y) => y.kutu) || {}).kutu;
   }
-  if (kural.isaretli) a.en_yakin = en_yakin(adim, olgu.j, sayi, refs, olgu.tabanlar);
+  if (kural.isaretli) a.en_yakin = olgu.en_yakin;
   return a;
 }
 
@@ -120,6 +102,13 @@ function yargi(adim, sayi, olgu, refs, kural, d) {
     if (!yalniz_isaret && a.en_yakin.yer !== null) {
       sonuc.k = a.en_yakin.k;
       sonuc.isaret = isaretle(sayi, a.en_yakin.yer);
+    }
+    // Right in part to the student's own numbers: the box of theirs it rests on.
+    if (d.en_yakin) {
+      sonuc.kutu = d.en_yakin.kutu;
+      sonuc.kutular = sonuc.kutu ? [sonuc.kutu] : [];
+      sonuc.dayanak = { aile: d.en_yakin.aile, deger: anahtar(ref_kesri(adim.olcek, d.en_yakin.N)),
+                        m: null, atama: null };
     }
     if (d.yanlislar) {
       sonuc.yanlislar = slipler(a.yanlislar);

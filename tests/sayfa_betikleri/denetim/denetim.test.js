@@ -71,7 +71,7 @@ test("exam style: the model's cases, the student's rounding said, in every way o
   // rounding of the student's own, nor one that keeps three places.
   const d = denetim.denetle("-0.0781", "k2", m.satirlar, 2, {}, m.tutulanlar, { tur: "ondalik", n: 4 });
   assert.equal(d.tur, "yanlis", d.ileti);
-  assert.equal(d.ileti, "Yanlış: ikinci anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 8). " +
+  assert.equal(d.ileti, "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). " +
                "Formülü ve yerine konan sayıları yeniden gözden geçirin.");
   // Row 4's y in the exam chain to four decimals: right in the student's rounding, and the
   // account never one that works a value out two ways (k1 unrounded from k0 unrounded for
@@ -120,10 +120,28 @@ test("one sentence says one thing: no two kinds of verdict share a sentence", ()
 // The cases a student with a calculator met in rows the other tests did not use, each with
 // every word the page must say of it.
 const SABIT = [
-  // Row 5: k3 worked from a k2 of the student's scratch, not the k2 written above it.
-  [4, "k3", "-0.0606304", { k0: "-0.067032", k1: "-0.0603288", k2: "-0.063848" }, "yanlis",
-   "Yanlış: dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 3). Formülü ve " +
-   "yerine konan sayıları yeniden gözden geçirin."],
+  // Row 5: k3 worked from a k2 of the student's scratch, not the k2 written above it: right
+  // to three digits only.
+  [4, "k3", "-0.0606304", { k0: "-0.067032", k1: "-0.0603288", k2: "-0.063848" }, "basamak",
+   "Kısmen doğru: yazdığınız sayı üç anlamlı basamağa kadar doğru; dördüncü anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 3)."],
+  // Rows 8 and 3: right to eleven digits, the twelfth not; row 8's k2 a unit off at the
+  // fourth digit above the right -0.04730 and below it alike.
+  [7, "y", "0.449329634776", {}, "basamak",
+   "Kısmen doğru: yazdığınız sayı on bir anlamlı basamağa kadar doğru; on ikinci anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 6)."],
+  [2, "k2", "-0.0779841277501", {}, "basamak",
+   "Kısmen doğru: yazdığınız sayı on bir anlamlı basamağa kadar doğru; on ikinci anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 1)."],
+  [7, "k2", "-0.04731", {}, "basamak",
+   "Kısmen doğru: yazdığınız sayı üç anlamlı basamağa kadar doğru; dördüncü anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 1)."],
+  [7, "k2", "-0.04729", {}, "kesik",
+   "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: dört anlamlı " +
+   "basamağa yuvarlanınca -0.04730."],
+  [7, "k2", "-0.04728", {}, "basamak",
+   "Kısmen doğru: yazdığınız sayı üç anlamlı basamağa kadar doğru; dördüncü anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 8)."],
   // Row 24: the written k2 rounded to seven decimals gives this k3; k1 is not what it reads.
   [23, "k3", "-0.009070930", { k1: "-0.009524", k2: "-0.00954967" }, "erken",
    "Kısmen doğru: önceki değer (k2) yedi ondalığa yuvarlanıp kullanılınca çıkan değer bu. " +
@@ -172,9 +190,9 @@ const SABIT = [
    "Kısmen doğru: önceki değerler (k0, k1, k2, k3) dört ondalığa yuvarlanıp kullanılınca " +
    "çıkan değer bu. Yedi basamak yazdığınız bir sonuç için onları erken yuvarlamışsınız: " +
    "onları yuvarlamadan kullanın."],
-  [4, "y", "0.606537", {}, "yanlis",
-   "Yanlış: altıncı anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 7). Formülü ve " +
-   "yerine konan sayıları yeniden gözden geçirin."],
+  [4, "y", "0.606537", {}, "basamak",
+   "Kısmen doğru: yazdığınız sayı beş anlamlı basamağa kadar doğru; altıncı anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 7)."],
   // Row 1: Euler's step gives 0.9 exactly; one digit, and the other ways named.
   [0, "y", "0.9", {}, "az",
    "Kısmen doğru: yazdığınız tek basamak tutuyor, ama tabloda altı anlamlı basamak var. " +
@@ -225,16 +243,17 @@ const SABIT = [
    "Doğru, on iki anlamlı basamağa kadar: adımda gösterilen değerle aynı. Sondaki 0 da bir " +
    "basamaktır, ama adımda gösterilen değer yalnızca on iki anlamlı basamak gösterir."],
   // Row 8: numbers that only a rounding of the values before them to one or two significant
-  // places would give (yᵢ and k1 to two decimals, 0.50 and -0.047): no account of them.
+  // places would give (yᵢ and k1 to two decimals, 0.50 and -0.047): no account of them, but
+  // the digits they have right.
   [7, "k2", "-0.0475", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 5). Formülü ve " +
    "yerine konan sayıları yeniden gözden geçirin."],
-  [7, "k1", "-0.04716", {}, "yanlis",
-   "Yanlış: dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 6). Formülü ve " +
-   "yerine konan sayıları yeniden gözden geçirin."],
-  [7, "y", "0.4494", {}, "yanlis",
-   "Yanlış: dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 4). Formülü ve " +
-   "yerine konan sayıları yeniden gözden geçirin."],
+  [7, "k1", "-0.04716", {}, "basamak",
+   "Kısmen doğru: yazdığınız sayı üç anlamlı basamağa kadar doğru; dördüncü anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 6)."],
+  [7, "y", "0.4494", {}, "basamak",
+   "Kısmen doğru: yazdığınız sayı üç anlamlı basamağa kadar doğru; dördüncü anlamlı " +
+   "rakamdan itibaren ayrılıyor (yazdığınız rakam 4)."],
   // Rows 3, 8 and 5: a right value cut at the last digit, which an early rounding of the
   // values before it also gives: the cut is said.
   [2, "k3", "-0.0740746", {}, "kesik",
@@ -316,7 +335,7 @@ test("a slip to two digits is named only where it is exact, to three where it ro
 });
 
 test("the first digit that differs is marked, and named in words", () => {
-  // Row 2's k1: exactly -0.085959515.
+  // Row 2's k1: exactly -0.085959515. Right to three digits or more, it is right in part.
   for (const [metin, k, isaretli, sozle] of [
     ["-0.08594", 3, ["-0.0859", "4", ""], "dördüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 4)"],
     ["-0.0858", 2, ["-0.085", "8", ""], "üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 8)"],
@@ -324,7 +343,7 @@ test("the first digit that differs is marked, and named in words", () => {
     ["-0.7", 0, ["-0.", "7", ""], "daha ilk anlamlı rakamda ayrılıyor (yazdığınız rakam 7)"],
   ]) {
     const d = denetle(1, "k1", metin);
-    assert.equal(d.tur, "yanlis", metin + ": " + d.ileti);
+    assert.equal(d.tur, k >= 3 ? "basamak" : "yanlis", metin + ": " + d.ileti);
     assert.equal(d.k, k, metin);
     assert.deepEqual([d.isaret.once, d.isaret.rakam, d.isaret.sonra], isaretli, metin);
     assert.ok(d.ileti.includes(sozle), metin + ": " + d.ileti);
