@@ -68,6 +68,12 @@ sign: the negative of every reference (its box, the reference's first differing 
 found when g is the value or (for a wrong number, only with n >= 3) its rounding to n
 digits.
 
+A factor of ten, for a number (n >= 3) that none of these gives: the digits of a fixed right
+value (but S) ten, a hundred or a thousand times off, but a k ten times too large where the
+slip of h left out gives it (on_kat: wrong, with the likely cause: h = 0.01 for 0.1, for a
+k ten times too small; h left out, for one ten times too large). It comes after the cuts,
+before the slips.
+
 Digits that agree. The number g agrees with a value v to as many significant digits as it
 has leading digits in common with v at the same places, or as the most k for which |g| is
 within half a unit of g's k-th significant digit of |v|, the more of the two (so that
@@ -115,6 +121,7 @@ KOSULLAR = (
     ("kesik", "kismen", "sabit", "kesik", None),
     ("kendi", "kendi", "kendi", "yuvarlanmis", None),
     ("kesik", "kismen", "yol", "kesik", None),
+    ("on_kat", "yanlis", "on_kat", None, None),
     ("yanlis", "yanlis", "yanlislar", None, None),
     ("erken", "kismen", "erken", None, None),
     ("dogru", "dogru", "dogru", "sifirlar", lambda m: m >= 6),
@@ -622,6 +629,10 @@ class Yargic:
     def u(self, r):
         return uyum(self.g, r.v, r.sinir)
 
+    def u_olcekli(self, r, c):
+        """How the number agrees with r's value times c."""
+        return uyum(self.g, r.v * c, r.sinir)
+
     def adaylar(self, neyle):
         """The references a rule reads: the fixed ones of a kind; or the fixed right ones,
         then the first way of holding the values, by what it takes that the student did not
@@ -732,6 +743,17 @@ class Yargic:
                 e = self.erken()
                 if e:
                     return self.ver(tur, sinif, e)
+            elif neyle == "on_kat":
+                # The digits of a right value, ten, a hundred or a thousand times off; a k ten
+                # times too large that the slip of h left out gives is named as that.
+                h_yok = any(y["ad"] == "h_yok" for y in self.yanlislar())
+                for p in (1, 2, 3, -1, -2, -3):
+                    if g.n < 3 or (p == -1 and self.ad != "y" and h_yok):
+                        continue
+                    olcek = Fraction(10) ** -p
+                    if any(self.u_olcekli(r, olcek)["yuvarlanmis"] for r in self.sabit
+                           if r.aile != "adimda"):
+                        return self.ver(tur, sinif, p)
             elif neyle == "basamak":
                 # Right to three significant digits or more, but no further: said so.
                 e = self.en_yakin()
@@ -930,11 +952,19 @@ class Yargic:
         elif tur == "yanlis" and r is not None:
             sonuc["yanlislar"] = sorted(y["ad"] for y in r)
             sonuc["kutu"] = next((y["kutu"] for y in r if y["kutu"]), None)
-            yalniz_isaret = all(y["ad"] == "isaret" for y in r)
-            ileti = "Yanlış" + (". " if yalniz_isaret else ": " + self.ayrilma() + ". ") + \
+            # A slip that keeps the digits (the sign, h left out) is not said to part from them.
+            rakamlari_tutar = all(y["ad"] in ("isaret", "h_yok") for y in r)
+            ileti = "Yanlış" + (". " if rakamlari_tutar else ": " + self.ayrilma() + ". ") + \
                 " Ya da: ".join(self.yanlis_metni(y)[0] for y in r) + kutu_notu(sonuc["kutu"])
         elif tur == "yanlis":
             ileti = "Yanlış: %s. Formülü ve yerine konan sayıları yeniden gözden geçirin." % self.ayrilma()
+        elif tur == "on_kat":
+            kat = {1: "on", 2: "yüz", 3: "bin"}[abs(r)]
+            ileti = "Yanlış: rakamlar doğru, ama sayı %s kat %s: %s" % (
+                kat, "küçük" if r > 0 else "büyük",
+                "h’yi 0.1 yerine 0.01 mi aldınız?" if r == 1 and self.ad != "y"
+                else "h ile çarpmayı mı unuttunuz?" if r == -1 and self.ad != "y"
+                else "ondalık ayırıcının yerini denetleyin.")
         elif tur == "basamak":
             sonuc["kutu"] = r["kutu"]
             ileti = ("Kısmen doğru: %s %s anlamlı basamağa kadar %s; %s anlamlı rakamdan itibaren "
@@ -992,7 +1022,7 @@ class Yargic:
                          "yazdığınız %s basamağın hepsi tutuyor" % sozle(g.n))
                 ileti = "Kısmen doğru: %s, ama tabloda altı anlamlı basamak var. %s.%s" % (
                     tutan, buyuk(self.yuvarlanmis(r, g.n)), yollar)
-        if r is not None and not isinstance(r, (list, dict)) and tur not in ("sifir",):
+        if isinstance(r, Referans):
             sonuc["aile"] = r.aile
             if tur in ("kendi",):
                 sonuc["kutular"] = list(r.farklar)
@@ -1048,8 +1078,8 @@ def ondalikli(q, r):
 
 
 # The kinds of verdict, and those of right work with the table's numbers.
-TURLER = ("tablo", "dogru", "az", "kendi", "erken", "kesik", "basamak", "yanlis", "sifir",
-          "gecersiz", "kendi_yi")
+TURLER = ("tablo", "dogru", "az", "kendi", "erken", "kesik", "basamak", "on_kat", "yanlis",
+          "sifir", "gecersiz", "kendi_yi")
 SAG = {"tablo", "dogru", "az"}
 
 
@@ -1216,6 +1246,11 @@ def ogrenci_durumlari(tum, satirlar=None):
                 kesik = a.anlamli(tam, n, ROUND_DOWN, sifirlarla=True)
                 if ks(kesik) != yuvarla(tam, n):
                     durumlar.ekle(i, {}, ad, kesik, {"kesik", "az", "erken"}, "cut to %d" % n)
+            # Its six digits ten times too small (h = 0.01 for a k), or a hundred times; the
+            # next y ten times too large.
+            for c in ((Fraction(1, 10), Fraction(1, 100)) if ad != "y" else (Fraction(10),)):
+                durumlar.ekle(i, {}, ad, metin(yuvarla(tam, 6) * c, 6), {"on_kat"},
+                              "its digits times %s" % c)
             # Right to seven digits, its eighth two units off either way: right in part.
             sekiz = yuvarla(tam, 8)
             birim = Fraction(10) ** (a.ondalik(abs(sekiz)).adjusted() - 7)

@@ -575,6 +575,54 @@ class DenetimOzellikleri(unittest.TestCase):
                 self.assertIsNotNone(y["dayanak"], (i, ad, metin, y["ileti"]))
 
         @settings(**AYAR)
+        @given(st.integers(0, 29), st.sampled_from(SONUCLAR), st.integers(3, 9),
+               st.sampled_from([1, 2, 3, -1, -2, -3]), st.sampled_from(["yazilan", "zincir", "tutulan"]))
+        def test_on_kat(self, i, ad, n, p, kaynak):
+            # A factor of ten: a right value's digits, ten, a hundred or a thousand times off,
+            # are said to be so in every row; a k ten times too large, where the slip of h left
+            # out gives it, is that slip, named, its digits not said to part.
+            if ad == "y" and i == 29 and kaynak == "tutulan":
+                return
+            p_ = d.yazilanlar(TUM[i][0])
+            zincir = {"y": p_["y"]}
+            for k in d.KLER:
+                zincir[k] = a.formul(k, zincir)
+            j = SONUCLAR.index(ad)
+            v = (a.formul(ad, p_) if kaynak == "yazilan" else a.formul(ad, zincir)
+                 if kaynak == "zincir" else Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6]))
+            metin = a.anlamli(v * Fraction(10) ** -p, n, sifirlarla=True)
+            y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
+            if p == -1 and ad != "y" and y["tur"] == "yanlis":
+                self.assertEqual([s["ad"] for s in y["yanlislar"]][:1], ["h_yok"], (i, ad, metin, y["ileti"]))
+                self.assertNotIn("ayrılıyor", y["ileti"])
+            else:
+                self.assertEqual(y["tur"], "on_kat", (i, ad, metin, y["ileti"]))
+
+        @settings(**AYAR)
+        @given(st.integers(0, 29), st.sampled_from(SONUCLAR), st.integers(3, 9),
+               st.sampled_from(["yazilan", "zincir", "tutulan"]))
+        def test_kesik_once(self, i, ad, n, kaynak):
+            # Cuts before roundings: a right value cut at the last digit typed is said to be
+            # cut, never an early rounding, wherever no right value gives it rounded.
+            if ad == "y" and i == 29 and kaynak == "tutulan":
+                return
+            p_ = d.yazilanlar(TUM[i][0])
+            zincir = {"y": p_["y"]}
+            for k in d.KLER:
+                zincir[k] = a.formul(k, zincir)
+            j = SONUCLAR.index(ad)
+            v = (a.formul(ad, p_) if kaynak == "yazilan" else a.formul(ad, zincir)
+                 if kaynak == "zincir" else Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6]))
+            metin = a.anlamli(v, n, ROUND_DOWN, sifirlarla=True)
+            y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
+            g = d.oku(metin)
+            dogrular = d.Adim(TUM, i, {ad: metin}).referanslar(ad)[0]
+            if any(d.uyum(g, r_.v, r_.sinir)["yuvarlanmis"] for r_ in dogrular):
+                self.assertIn(y["sinif"], ("dogru", "kismen"), y["ileti"])
+            else:
+                self.assertEqual(y["tur"], "kesik", (i, ad, metin, y["ileti"]))
+
+        @settings(**AYAR)
         @given(st.integers(0, 29), st.sampled_from(SONUCLAR), st.data())
         def test_yanlis_her_satirda_adiyla(self, i, ad, veri):
             # Consistency: a slip typed to seven digits is wrong and named, in every row,

@@ -14,11 +14,13 @@
 // digits written)}}), altiya (the reference to six digits is the table's value),
 // yazilan_altidan_farkli, baska_yollar (the names of the slips that give the same number),
 // erken ({adlar, nasil: {tur, n}, kutu}), yanlislar ([{ad, metin, kutu}]), kutu, en_yakin
-// ({k, rakam, ters}), sinav (the student's rounding in an exam: {tur, n}).
+// ({k, rakam, ters}), sinav (the student's rounding in an exam: {tur, n}), kat (a number
+// ten times off: p, the value times 10^−p).
 
 import { sayi_adi, sira_adi } from "../cekirdek/sozcukler.js";
 import { EN_COK_RAKAM } from "../cekirdek/sayi_okuma.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
+import { RAKAMI_KORUYAN } from "./yanlislar.js";
 
 // The kinds, by the word each verdict starts with; a box's class on the page.
 export const SINIFLAR = {
@@ -265,7 +267,7 @@ export const CUMLELER = {
     (a.yuvarlamalar[a.n].ondalikla ? sayi_adi(a.yuvarlamalar[a.n].ondalik) + " ondalığa"
                                    : basamaga(a.n)) +
     " yuvarlanınca " + a.yuvarlamalar[a.n].metin + "." + kutu_notu(a.r.farklar[0]),
-  yanlis_nedenli: (a) => "Yanlış" + (a.yanlislar.every((y) => y.ad === "isaret") ? ". "
+  yanlis_nedenli: (a) => "Yanlış" + (a.yanlislar.every((y) => RAKAMI_KORUYAN.includes(y.ad)) ? ". "
     : ": " + ayrilma(a.en_yakin) + ". ") + a.yanlislar.map((y) => y.metin).join(" Ya da: ") +
     kutu_notu(a.kutu),
   dogru_sifirlar: (a) => "Doğru, " + sayi_adi(a.m) + " anlamlı basamağa kadar: " +
@@ -274,6 +276,10 @@ export const CUMLELER = {
     yuvarlanmis(a, a.m) + "." + sifirlar_cumlesi(a),
   kendi_sifirlar: (a) => "Tutarlı, " + sayi_adi(a.m) + " anlamlı basamağa kadar: " +
     kendi_cumlesi(a) + "." + sifirlar_cumlesi(a),
+  on_kat: (a) => "Yanlış: rakamlar doğru, ama sayı " + ["on", "yüz", "bin"][Math.abs(a.kat) - 1] +
+    " kat " + (a.kat > 0 ? "küçük: " : "büyük: ") + (a.kat === 1 && a.ad !== "y"
+      ? "h’yi 0.1 yerine 0.01 mi aldınız?" : a.kat === -1 && a.ad !== "y"
+      ? "h ile çarpmayı mı unuttunuz?" : "ondalık ayırıcının yerini denetleyin."),
   basamak: (a) => "Kısmen doğru: " + (a.en_yakin.kutu ? "kendi sayılarınızla hesaplanan değere "
     : "yazdığınız sayı ") + sayi_adi(a.en_yakin.k) + " anlamlı basamağa kadar " +
     (a.en_yakin.kutu ? "uyuyor; " : "doğru; ") + ayrilma(a.en_yakin) + "." + kutu_notu(a.en_yakin.kutu),

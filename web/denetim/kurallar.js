@@ -26,9 +26,10 @@
 // A number that is no right value's rounding is accounted for in the order of plausibility:
 // a value of the student's own numbers exactly as written; a fixed right value cut at the
 // last digit; a value of the student's own numbers otherwise held; a way's value cut; the
-// common slips (yanlislar.js), made on the printed numbers, the full-precision chain or the
-// student's numbers as written, or the sign of any value above; then an early rounding
-// ("erken": the values before it rounded to fewer digits than typed).
+// digits of a right value ten times off (h = 0.01 for 0.1); the common slips (yanlislar.js),
+// made on the printed numbers, the full-precision chain or the student's numbers as written,
+// or the sign of any value above; then an early rounding ("erken": the values before it
+// rounded to fewer digits than typed).
 //
 // The four kinds a student sees apart, each starting with its own word: right ("Doğru"),
 // right for their own numbers ("Tutarlı"), right in part ("Kısmen doğru": fewer digits
@@ -81,6 +82,9 @@ export const AZ_SIFIRLAR = { not: "az_sifirlar", tur: "az", sinif: "kismen",
   kosul: (f) => sifirlarla(f.sifirlarla.dogru, (m) => m >= 3 && m < TABLO_BASAMAGI) };
 export const KENDI_SIFIRLAR = { not: "kendi_sifirlar", tur: "kendi", sinif: "kendi",
   kosul: (f) => sifirlarla(f.sifirlarla.kendi, (m) => m >= 3) };
+// The digits of a right value, ten, a hundred or a thousand times off.
+export const ON_KAT = { not: "on_kat", tur: "on_kat", sinif: "yanlis",
+                        kosul: (f) => (f.on_kat !== null ? { kat: f.on_kat } : null) };
 // Right to three significant digits or more, and no further.
 export const BASAMAK = { not: "basamak", tur: "basamak", sinif: "kismen", isaretli: true,
   kosul: (f) => { const e = f.en_yakin;
@@ -93,7 +97,7 @@ export const KENDI_YI = { not: "kendi_yi", tur: "kendi_yi", sinif: "bilgi", kosu
 
 // A result's rules (k0..k3 and the next y).
 export const KURALLAR = [SIFIR, TABLO, ADIMDA, DOGRU_TAM, SINAV, DOGRU_YUVARLANMIS, AZ_YUVARLANMIS,
-  KENDI_KANITLI, KESIK, KENDI_YUVARLANMIS, YOL_KESIK, YANLIS_NEDENLI, ERKEN, DOGRU_SIFIRLAR,
+  KENDI_KANITLI, KESIK, KENDI_YUVARLANMIS, YOL_KESIK, ON_KAT, YANLIS_NEDENLI, ERKEN, DOGRU_SIFIRLAR,
   AZ_SIFIRLAR, KENDI_SIFIRLAR, BASAMAK, YANLIS_NEDENSIZ];
 
 // The student's own yᵢ: right, as one of the values of the row before it may be a rounding

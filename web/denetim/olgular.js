@@ -2,13 +2,13 @@
 // (kurallar.js reads nothing else): whether it is 0; its digits; whether it is written as
 // the student rounds in an exam; for each family of references, the first that it equals,
 // rounds to, or is cut from, and the one it agrees with to the most digits with zeros typed
-// after them; the value it agrees with to the most digits; the early rounding that gives it;
-// the slips that give it.
+// after them; the value it agrees with to the most digits; a right value ten times off that
+// it is; the early rounding that gives it; the slips that give it.
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
-import { FORMUL_PAYDASI, tam } from "./birim.js";
+import { FORMUL_PAYDASI, ref_kesri, tam } from "./birim.js";
 import { uyan_basamaklar, uyum } from "./uyum.js";
 import { erken_tabanlari, erken_yuvarlama } from "./erken_yuvarlama.js";
 import { BASKA_SATIR, yanlislari_bul } from "./yanlislar.js";
@@ -81,6 +81,26 @@ function en_yakin(adim, j, sayi, refs, tabanlar) {
   return en;
 }
 
+// Whether the typed number is v's rounding at the place of its last digit, or v itself.
+const yuvarlamasi = (sayi, v) => o.esit(sayi.deger, v) || o.esit(sayi.deger, o.yerinde(v, sayi.son));
+
+// The digits of a fixed right reference (but the step's as shown) ten, a hundred or a thousand
+// times off, three digits or more typed: p, the number being the value times 10^−p; a k ten
+// times too large that the slip of h left out gives (`yanlislar`) is that slip, and not looked
+// for here. Or null.
+function on_kat(adim, j, sayi, refs, yanlislar) {
+  if (sayi.n < 3) return null;
+  const degerler = refs.sabitler.filter((r) => r.aile !== "adimda" && !(r.sinir < sayi.n))
+    .map((r) => ref_kesri(adim.olcek, r.N));
+  const h_yok = yanlislar.some((y) => y.ad === "h_yok");
+  for (const p of [1, 2, 3, -1, -2, -3]) {
+    if (p === -1 && j < 4 && h_yok) continue;
+    const c = p > 0 ? o.kesir(1n, 10n ** BigInt(p)) : o.kesir(10n ** BigInt(-p));
+    if (degerler.some((v) => yuvarlamasi(sayi, o.carp(v, c)))) return p;
+  }
+  return null;
+}
+
 // The facts about the number `sayi` typed for result j (k0..k3, the next y), measured as its
 // references `refs` are (referanslar.js).
 export function sonuc_olgulari(adim, j, sayi, refs) {
@@ -99,6 +119,7 @@ export function sonuc_olgulari(adim, j, sayi, refs) {
     yazilan_altidan_farkli: tablo !== null &&
       !o.esit(o.yuvarla(FORMULLER[j].deger(adim.yazilan), TABLO_BASAMAGI), tablo),
     en_yakin: en_yakin(adim, j, sayi, refs, tabanlar),
+    on_kat: on_kat(adim, j, sayi, refs, yanlislar),
   }, uyanlar(sayi, refs));
 }
 
@@ -114,6 +135,6 @@ export function yi_olgulari(adim, sayi) {
   return Object.assign({
     ad: "yi", j: null, n: sayi.n, sifir: sayi.N === 0n, sinavda: bicimde(sayi, adim.yuvarlama),
     tablo: adim.yazilan.y, tabanlar: null, erken: null, yanlislar: [], baska_yollar: [],
-    yazilan_altidan_farkli: false,
+    yazilan_altidan_farkli: false, on_kat: null,
   }, uyanlar(sayi, refs));
 }

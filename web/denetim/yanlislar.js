@@ -36,6 +36,10 @@ export const YANLISLAR = [
   { ad: "artim_cikarilmis", sonuclar: ["y"], katsayilar: () => agirlikli([-1, -2, -2, -1], 6n) },
 ];
 
+// The slips that keep a value's digits, the sign and h left out (ten times the increment): a
+// number they explain is not said to part from the digits.
+export const RAKAMI_KORUYAN = ["isaret", "h_yok"];
+
 // A number that is another row's value of the same result: a slip of its own, last.
 export const BASKA_SATIR = "baska_satir";
 const SIRA = YANLISLAR.map((y) => y.ad).concat(BASKA_SATIR);

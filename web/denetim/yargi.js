@@ -14,6 +14,7 @@ import { kesre, ref_kesri } from "./birim.js";
 import { isaretle } from "./uyum.js";
 import { kutulari } from "./kutu_kumeleri.js";
 import { atamasi } from "./referanslar.js";
+import { RAKAMI_KORUYAN } from "./yanlislar.js";
 import { CUMLELER, GIRDI_HATALARI, YANLIS_CUMLELERI, sinav_notu, yuvarlamaya } from "./cumleler.js";
 
 const anahtar = (v) => v.pay + "/" + v.payda;
@@ -65,6 +66,7 @@ function ayrintilar(adim, sayi, olgu, refs, kural, d) {
     for (const n of [sayi.n, a.m]) if (n !== null) a.yuvarlamalar[n] = yuvarlamasi(sayi, v, n);
   }
   if (d.erken) a.erken = { adlar: d.erken.adlar, nasil: d.erken.nasil, kutu: d.erken.farklar[0] };
+  if (d.kat !== undefined) a.kat = d.kat;
   if (d.yanlislar) {
     a.yanlislar = cumleleriyle(d.yanlislar, olgu.j);
     a.kutu = (a.yanlislar.find((y) => y.kutu) || {}).kutu;
@@ -98,8 +100,8 @@ function yargi(adim, sayi, olgu, refs, kural, d) {
                   isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: kural.not };
   const slipler = (liste) => liste.map(({ ad, metin }) => ({ ad, metin }));
   if (kural.isaretli) {
-    const yalniz_isaret = Boolean(d.yanlislar) && d.yanlislar.every((y) => y.ad === "isaret");
-    if (!yalniz_isaret && a.en_yakin.yer !== null) {
+    const rakamlari_tutar = Boolean(d.yanlislar) && d.yanlislar.every((y) => RAKAMI_KORUYAN.includes(y.ad));
+    if (!rakamlari_tutar && a.en_yakin.yer !== null) {
       sonuc.k = a.en_yakin.k;
       sonuc.isaret = isaretle(sayi, a.en_yakin.yer);
     }

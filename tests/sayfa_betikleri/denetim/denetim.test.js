@@ -282,6 +282,18 @@ const SABIT = [
    "kendi",
    "Tutarlı: k2 değeriniz (-0.0157448) tablodakinden (-0.0157447) farklı, yᵢ değeriniz " +
    "(0.1653) doğru değerin yuvarlanmış hâli; bu sonuç onlardan doğru hesaplanmış."],
+  // Row 8: the digits of a right value, off by a factor of ten: h = 0.01 for a k; the next y's
+  // decimal point; ten times too large, a k is h left out, and its digits are not said to part.
+  [7, "k0", "-0.00496586", {}, "on_kat",
+   "Yanlış: rakamlar doğru, ama sayı on kat küçük: h’yi 0.1 yerine 0.01 mi aldınız?"],
+  [7, "y", "0.0449329", {}, "on_kat",
+   "Yanlış: rakamlar doğru, ama sayı on kat küçük: ondalık ayırıcının yerini denetleyin."],
+  [7, "k0", "-0.496586", {}, "yanlis",
+   "Yanlış. Büyük olasılıkla h ile çarpmayı unuttunuz: f(x, y) bir eğimdir, k ise h·f(…) " +
+   "artımıdır."],
+  // Row 2: ten times the value the program held, which no slip on the printed numbers gives.
+  [1, "k0", "-0.9048375", {}, "on_kat",
+   "Yanlış: rakamlar doğru, ama sayı on kat büyük: h ile çarpmayı mı unuttunuz?"],
   // Row 29: a y off from the third digit, with no boxes of the student's own above it.
   [28, "y", "0.0551199", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 1). Formülü ve " +
