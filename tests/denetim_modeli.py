@@ -68,11 +68,14 @@ sign: the negative of every reference (its box, the reference's first differing 
 found when g is the value or (for a wrong number, only with n >= 3) its rounding to n
 digits.
 
-A factor of ten, for a number (n >= 3) that none of these gives: the digits of a fixed right
-value (but S) ten, a hundred or a thousand times off, but a k ten times too large where the
-slip of h left out gives it (on_kat: wrong, with the likely cause: h = 0.01 for 0.1, for a
-k ten times too small; h left out, for one ten times too large). It comes after the cuts,
-before the slips.
+Other values, for a number (n >= 3) that none of these gives: in the box of the next y, the
+true solution exp(-x) at the next point, x = (i + 1)/10 (gercek: wrong, the box is for
+RK-4's value); the digits of a fixed right value (but S) ten, a hundred or a thousand times
+off, but a k ten times too large where the slip of h left out gives it (on_kat: wrong,
+with the likely cause: h = 0.01 for 0.1, for a k ten times too small; h left out, for one ten
+times too large). A factor of ten comes after
+the cuts, the true solution after the slips, before an early rounding, where the number is
+not a right value to six digits or more with zeros typed after them.
 
 Digits that agree. The number g agrees with a value v to as many significant digits as it
 has leading digits in common with v at the same places, or as the most k for which |g| is
@@ -103,7 +106,7 @@ of a fixed right value, the student's own numbers otherwise held, a cut of a way
 named slip, then an early rounding:"""
 import itertools
 import re
-from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
+from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal, localcontext
 from fractions import Fraction
 
 import adim_modeli as a
@@ -123,6 +126,7 @@ KOSULLAR = (
     ("kesik", "kismen", "yol", "kesik", None),
     ("on_kat", "yanlis", "on_kat", None, None),
     ("yanlis", "yanlis", "yanlislar", None, None),
+    ("gercek", "yanlis", "gercek", None, None),
     ("erken", "kismen", "erken", None, None),
     ("dogru", "dogru", "dogru", "sifirlar", lambda m: m >= 6),
     ("az", "kismen", "dogru", "sifirlar", lambda m: 3 <= m < 6),
@@ -163,6 +167,14 @@ def kes(q, n):
 def ondaliga(q, r):
     """q rounded half up to r decimals."""
     return Fraction(a.ondalik(q).quantize(Decimal(1).scaleb(-r), rounding=ROUND_HALF_UP))
+
+
+def gercek_cozum(x):
+    """exp(-x), the true solution y(x) of dy/dx = -y, y(0) = 1, to 60 significant digits (far
+    beyond any digit a student types)."""
+    with localcontext() as c:
+        c.prec = 60
+        return Fraction((-Decimal(x.numerator) / Decimal(x.denominator)).exp())
 
 
 def yerleri(q, tur, r):
@@ -743,6 +755,14 @@ class Yargic:
                 e = self.erken()
                 if e:
                     return self.ver(tur, sinif, e)
+            elif neyle == "gercek":
+                # The true solution at the next point, exp(-x), in the box of the next y.
+                # A right value to six digits or more with zeros after them is that, not this.
+                x = Fraction(self.adim.i + 1, 10)
+                sifirlarla = [self.u(r)["m"] for r in self.dogru if self.u(r)["m"] is not None]
+                if self.ad == "y" and g.n >= 3 and tutar(g, gercek_cozum(x)) and \
+                   max(sifirlarla, default=0) < TABLO:
+                    return self.ver(tur, sinif, x)
             elif neyle == "on_kat":
                 # The digits of a right value, ten, a hundred or a thousand times off; a k ten
                 # times too large that the slip of h left out gives is named as that.
@@ -958,6 +978,9 @@ class Yargic:
                 " Ya da: ".join(self.yanlis_metni(y)[0] for y in r) + kutu_notu(sonuc["kutu"])
         elif tur == "yanlis":
             ileti = "Yanlış: %s. Formülü ve yerine konan sayıları yeniden gözden geçirin." % self.ayrilma()
+        elif tur == "gercek":
+            ileti = ("Yanlış: bu, gerçek çözüm exp(−x)’in x = %s için değeri; yᵢ₊₁ kutusu RK-4’ün "
+                     "yaklaşık değerini ister: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6." % a.g_bicimi(a.ondalik(r)))
         elif tur == "on_kat":
             kat = {1: "on", 2: "yüz", 3: "bin"}[abs(r)]
             ileti = "Yanlış: rakamlar doğru, ama sayı %s kat %s: %s" % (
@@ -1078,8 +1101,8 @@ def ondalikli(q, r):
 
 
 # The kinds of verdict, and those of right work with the table's numbers.
-TURLER = ("tablo", "dogru", "az", "kendi", "erken", "kesik", "basamak", "on_kat", "yanlis",
-          "sifir", "gecersiz", "kendi_yi")
+TURLER = ("tablo", "dogru", "az", "kendi", "erken", "kesik", "basamak", "gercek", "on_kat",
+          "yanlis", "sifir", "gecersiz", "kendi_yi")
 SAG = {"tablo", "dogru", "az"}
 
 
@@ -1251,6 +1274,12 @@ def ogrenci_durumlari(tum, satirlar=None):
             for c in ((Fraction(1, 10), Fraction(1, 100)) if ad != "y" else (Fraction(10),)):
                 durumlar.ekle(i, {}, ad, metin(yuvarla(tam, 6) * c, 6), {"on_kat"},
                               "its digits times %s" % c)
+            if ad == "y":
+                # The true solution at the next point, to seven and to nine digits.
+                for n in (7, 9):
+                    durumlar.ekle(i, {}, ad, metin(gercek_cozum(Fraction(i + 1, 10)), n),
+                                  SAG | {"gercek", "kesik", "basamak", "erken"},
+                                  "exp(-x) to %d digits" % n)
             # Right to seven digits, its eighth two units off either way: right in part.
             sekiz = yuvarla(tam, 8)
             birim = Fraction(10) ** (a.ondalik(abs(sekiz)).adjusted() - 7)

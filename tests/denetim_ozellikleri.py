@@ -599,6 +599,16 @@ class DenetimOzellikleri(unittest.TestCase):
                 self.assertEqual(y["tur"], "on_kat", (i, ad, metin, y["ileti"]))
 
         @settings(**AYAR)
+        @given(st.integers(0, 29), st.integers(8, 15))
+        def test_gercek_cozum(self, i, n):
+            # The true solution at the next point typed for the next y, to eight digits or
+            # more, where RK-4's values part from it: said to be exp(−x), in every row.
+            metin = a.anlamli(d.gercek_cozum(Fraction(i + 1, 10)), n, sifirlarla=True)
+            y = self.butun_ozellikler(Hesap(i, {"y": metin}, {}))["y"]
+            self.assertEqual(y["tur"], "gercek", (i, metin, y["ileti"]))
+            self.assertIn("x = %s için" % a.g_bicimi(Decimal(i + 1) / 10), y["ileti"])
+
+        @settings(**AYAR)
         @given(st.integers(0, 29), st.sampled_from(SONUCLAR), st.integers(3, 9),
                st.sampled_from(["yazilan", "zincir", "tutulan"]))
         def test_kesik_once(self, i, ad, n, kaynak):

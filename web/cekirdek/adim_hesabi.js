@@ -116,6 +116,14 @@ export const E_EKSI_H = (() => {
   return o.kesir(toplam, OLCEK);
 })();
 
+// The true solution at x = n/10, e^(−n/10) = (e^(−h))^n, to 60 decimals at each step: within
+// 10⁻⁴⁶ of it for n up to 30, as far as any digit a student types is judged.
+export function gercek_cozum(n) {
+  let v = o.kesir(1n);
+  for (let i = 0; i < n; i++) v = o.yerinde(o.carp(v, E_EKSI_H), -60);
+  return v;
+}
+
 // What one step of exact RK-4 makes of y beyond the true solution's factor: the method's own
 // error in a step, relative to y.
 export const ADIM_HATASI = o.cikar(CARPAN, E_EKSI_H);

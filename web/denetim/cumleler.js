@@ -15,7 +15,7 @@
 // yazilan_altidan_farkli, baska_yollar (the names of the slips that give the same number),
 // erken ({adlar, nasil: {tur, n}, kutu}), yanlislar ([{ad, metin, kutu}]), kutu, en_yakin
 // ({k, rakam, ters}), sinav (the student's rounding in an exam: {tur, n}), kat (a number
-// ten times off: p, the value times 10^−p).
+// ten times off: p, the value times 10^−p), gercek_x (x, for the true solution's value).
 
 import { sayi_adi, sira_adi } from "../cekirdek/sozcukler.js";
 import { EN_COK_RAKAM } from "../cekirdek/sayi_okuma.js";
@@ -280,6 +280,8 @@ export const CUMLELER = {
     " kat " + (a.kat > 0 ? "küçük: " : "büyük: ") + (a.kat === 1 && a.ad !== "y"
       ? "h’yi 0.1 yerine 0.01 mi aldınız?" : a.kat === -1 && a.ad !== "y"
       ? "h ile çarpmayı mı unuttunuz?" : "ondalık ayırıcının yerini denetleyin."),
+  gercek: (a) => "Yanlış: bu, gerçek çözüm exp(−x)’in x = " + a.gercek_x + " için değeri; yᵢ₊₁ " +
+    "kutusu RK-4’ün yaklaşık değerini ister: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6.",
   basamak: (a) => "Kısmen doğru: " + (a.en_yakin.kutu ? "kendi sayılarınızla hesaplanan değere "
     : "yazdığınız sayı ") + sayi_adi(a.en_yakin.k) + " anlamlı basamağa kadar " +
     (a.en_yakin.kutu ? "uyuyor; " : "doğru; ") + ayrilma(a.en_yakin) + "." + kutu_notu(a.en_yakin.kutu),

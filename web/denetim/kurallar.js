@@ -28,8 +28,8 @@
 // last digit; a value of the student's own numbers otherwise held; a way's value cut; the
 // digits of a right value ten times off (h = 0.01 for 0.1); the common slips (yanlislar.js),
 // made on the printed numbers, the full-precision chain or the student's numbers as written,
-// or the sign of any value above; then an early rounding ("erken": the values before it
-// rounded to fewer digits than typed).
+// or the sign of any value above; the true solution exp(−x) for the next y; then an early
+// rounding ("erken": the values before it rounded to fewer digits than typed).
 //
 // The four kinds a student sees apart, each starting with its own word: right ("Doğru"),
 // right for their own numbers ("Tutarlı"), right in part ("Kısmen doğru": fewer digits
@@ -85,6 +85,11 @@ export const KENDI_SIFIRLAR = { not: "kendi_sifirlar", tur: "kendi", sinif: "ken
 // The digits of a right value, ten, a hundred or a thousand times off.
 export const ON_KAT = { not: "on_kat", tur: "on_kat", sinif: "yanlis",
                         kosul: (f) => (f.on_kat !== null ? { kat: f.on_kat } : null) };
+// In the box of the next y, the true solution exp(−x) at the next point; a right value to the
+// table's six digits with zeros after them is that, not this.
+export const GERCEK = { not: "gercek", tur: "gercek", sinif: "yanlis",
+  kosul: (f) => (f.gercek && !(f.sifirlarla.dogru && f.sifirlarla.dogru.m >= TABLO_BASAMAGI)
+    ? { gercek_x: f.gercek } : null) };
 // Right to three significant digits or more, and no further.
 export const BASAMAK = { not: "basamak", tur: "basamak", sinif: "kismen", isaretli: true,
   kosul: (f) => { const e = f.en_yakin;
@@ -97,7 +102,7 @@ export const KENDI_YI = { not: "kendi_yi", tur: "kendi_yi", sinif: "bilgi", kosu
 
 // A result's rules (k0..k3 and the next y).
 export const KURALLAR = [SIFIR, TABLO, ADIMDA, DOGRU_TAM, SINAV, DOGRU_YUVARLANMIS, AZ_YUVARLANMIS,
-  KENDI_KANITLI, KESIK, KENDI_YUVARLANMIS, YOL_KESIK, ON_KAT, YANLIS_NEDENLI, ERKEN, DOGRU_SIFIRLAR,
+  KENDI_KANITLI, KESIK, KENDI_YUVARLANMIS, YOL_KESIK, ON_KAT, YANLIS_NEDENLI, GERCEK, ERKEN, DOGRU_SIFIRLAR,
   AZ_SIFIRLAR, KENDI_SIFIRLAR, BASAMAK, YANLIS_NEDENSIZ];
 
 // The student's own yᵢ: right, as one of the values of the row before it may be a rounding

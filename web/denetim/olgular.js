@@ -2,13 +2,14 @@
 // (kurallar.js reads nothing else): whether it is 0; its digits; whether it is written as
 // the student rounds in an exam; for each family of references, the first that it equals,
 // rounds to, or is cut from, and the one it agrees with to the most digits with zeros typed
-// after them; the value it agrees with to the most digits; a right value ten times off that
-// it is; the early rounding that gives it; the slips that give it.
+// after them; the value it agrees with to the most digits; the true solution or a right
+// value ten times off that it is; the early rounding that gives it; the slips that give it.
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { FORMUL_PAYDASI, ref_kesri, tam } from "./birim.js";
+import { gercek_cozum } from "../cekirdek/adim_hesabi.js";
 import { uyan_basamaklar, uyum } from "./uyum.js";
 import { erken_tabanlari, erken_yuvarlama } from "./erken_yuvarlama.js";
 import { BASKA_SATIR, yanlislari_bul } from "./yanlislar.js";
@@ -84,6 +85,13 @@ function en_yakin(adim, j, sayi, refs, tabanlar) {
 // Whether the typed number is v's rounding at the place of its last digit, or v itself.
 const yuvarlamasi = (sayi, v) => o.esit(sayi.deger, v) || o.esit(sayi.deger, o.yerinde(v, sayi.son));
 
+// In the box of the next y, the true solution at the next point, exp(−x) at x = (i + 1)/10,
+// to the digits typed (three or more, at places it is known to): that x, or null.
+function gercek(adim, j, sayi) {
+  if (j !== 4 || sayi.n < 3 || sayi.son < -40) return null;
+  return yuvarlamasi(sayi, gercek_cozum(adim.i + 1)) ? o.kesir(BigInt(adim.i + 1), 10n) : null;
+}
+
 // The digits of a fixed right reference (but the step's as shown) ten, a hundred or a thousand
 // times off, three digits or more typed: p, the number being the value times 10^−p; a k ten
 // times too large that the slip of h left out gives (`yanlislar`) is that slip, and not looked
@@ -119,6 +127,7 @@ export function sonuc_olgulari(adim, j, sayi, refs) {
     yazilan_altidan_farkli: tablo !== null &&
       !o.esit(o.yuvarla(FORMULLER[j].deger(adim.yazilan), TABLO_BASAMAGI), tablo),
     en_yakin: en_yakin(adim, j, sayi, refs, tabanlar),
+    gercek: gercek(adim, j, sayi),
     on_kat: on_kat(adim, j, sayi, refs, yanlislar),
   }, uyanlar(sayi, refs));
 }
@@ -135,6 +144,6 @@ export function yi_olgulari(adim, sayi) {
   return Object.assign({
     ad: "yi", j: null, n: sayi.n, sifir: sayi.N === 0n, sinavda: bicimde(sayi, adim.yuvarlama),
     tablo: adim.yazilan.y, tabanlar: null, erken: null, yanlislar: [], baska_yollar: [],
-    yazilan_altidan_farkli: false, on_kat: null,
+    yazilan_altidan_farkli: false, gercek: null, on_kat: null,
   }, uyanlar(sayi, refs));
 }

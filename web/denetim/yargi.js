@@ -67,6 +67,7 @@ function ayrintilar(adim, sayi, olgu, refs, kural, d) {
   }
   if (d.erken) a.erken = { adlar: d.erken.adlar, nasil: d.erken.nasil, kutu: d.erken.farklar[0] };
   if (d.kat !== undefined) a.kat = d.kat;
+  if (d.gercek_x) a.gercek_x = o.yaz(d.gercek_x);
   if (d.yanlislar) {
     a.yanlislar = cumleleriyle(d.yanlislar, olgu.j);
     a.kutu = (a.yanlislar.find((y) => y.kutu) || {}).kutu;

@@ -282,6 +282,10 @@ const SABIT = [
    "kendi",
    "Tutarlı: k2 değeriniz (-0.0157448) tablodakinden (-0.0157447) farklı, yᵢ değeriniz " +
    "(0.1653) doğru değerin yuvarlanmış hâli; bu sonuç onlardan doğru hesaplanmış."],
+  // Row 8: the true solution at the next point, exp(−0.8), for the next y.
+  [7, "y", "0.449328964", {}, "gercek",
+   "Yanlış: bu, gerçek çözüm exp(−x)’in x = 0.8 için değeri; yᵢ₊₁ kutusu RK-4’ün yaklaşık " +
+   "değerini ister: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6."],
   // Row 8: the digits of a right value, off by a factor of ten: h = 0.01 for a k; the next y's
   // decimal point; ten times too large, a k is h left out, and its digits are not said to part.
   [7, "k0", "-0.00496586", {}, "on_kat",
