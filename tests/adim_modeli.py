@@ -172,6 +172,7 @@ def main():
         "adimlar": [adim(i, tum) for i in range(len(tum))],
         "ogrenci": denetim_modeli.ogrenci_durumlari(tum),
         "sinav": denetim_modeli.sinav_durumlari(tum),
+        "okuma": denetim_modeli.okuma_durumlari(tum),
         "turler": sorted(denetim_modeli.TURLER),
         "yanlis_adlari": sorted(denetim_modeli.YANLISLAR),
     }, cikti, ensure_ascii=False, indent=1)

@@ -1088,6 +1088,92 @@ def denetle(i, tum, kutular, ad, metin, tutulanlar=True, yuvarlama=None):
     return Adim(tum, i, dict(kutular, **{ad: metin}), tutulanlar, yuvarlama).yargi(ad)
 
 
+# --- a row read as the student worked it
+
+def _iyi(yargilar):
+    """The result boxes judged right or right for the student's own numbers."""
+    return sum(1 for ad in SONUCLAR if ad in yargilar and yargilar[ad]["sinif"] in ("dogru", "kendi"))
+
+
+def _daha_iyi(yeni, eski, dolu):
+    """Whether a reading of a row judges more of its result boxes right (or right for the
+    student's own numbers) than another: two or more, and more than half of the `dolu` filled."""
+    return _iyi(yeni) > _iyi(eski) and _iyi(yeni) >= 2 and 2 * _iyi(yeni) > dolu
+
+
+def _hepsi(i, tum, kutular, tutulanlar, yuvarlama):
+    adim = Adim(tum, i, kutular, tutulanlar, yuvarlama)
+    return {ad: adim.yargi(ad) for ad in ("yi",) + SONUCLAR if ad in kutular}
+
+
+def _yi_adaylari(y, R):
+    """The roundings of the table's yᵢ a student may have worked a row from: to 3, 4 and 5
+    significant digits, to 3, 4 and 5 decimals where that keeps three places, and as they
+    round in an exam; each value once, the first way, and none the table's yᵢ itself:
+    [(text, how)]."""
+    yollar = [("anlamli", r) for r in (3, 4, 5)] + [("ondalik", r) for r in (3, 4, 5)]
+    if R is not None and tuple(R) not in yollar:
+        yollar.append(tuple(R))
+    sonuc, gorulen = [], {y}
+    for tur, r in yollar:
+        metin_ = metin(y, r) if tur == "anlamli" else ondalikli(y, r)
+        if ks(metin_) not in gorulen and yerleri(ks(metin_), tur, r) >= 3:
+            gorulen.add(ks(metin_))
+            sonuc.append((metin_, (tur, r)))
+    return sonuc
+
+
+def satiri_denetle(i, tum, kutular, tutulanlar=True, yuvarlama=None):
+    """Every filled box of row i + 1 judged, the row read as the student worked it where its
+    boxes say so, and said so in a note under the empty box the reading concerns:
+    - the textbook's numbering: k0 empty, k1 and at least one of k2, k3 filled, read as the
+      program's k0..k2 (the textbook's k1..k4 being the program's k0..k3);
+    - then an own yᵢ not typed: yᵢ empty (not in row 1) and k0 filled, the table's yᵢ
+      rounded (_yi_adaylari) such that k0 is -h times it, rounded or exactly, taken as typed;
+    each where the result boxes it judges right, or right for the student's own numbers, are
+    more than without it, two or more, and more than half of those filled; the most such, the
+    first. A
+    note: {tur: "okuma", sinif: "bilgi", ileti}. Returns {box: verdict}."""
+    kutular = {k: v for k, v in kutular.items() if str(v).strip() != ""}
+    dolu = sum(1 for ad in SONUCLAR if ad in kutular)
+    okunan, yargilar, notlar = kutular, _hepsi(i, tum, kutular, tutulanlar, yuvarlama), {}
+    kitap = False
+    if "k0" not in okunan and "k1" in okunan and ("k2" in okunan or "k3" in okunan) and \
+       _iyi(yargilar) < dolu:
+        kaymis = {("k%d" % (int(ad[1]) - 1) if ad in ("k1", "k2", "k3") else ad): v
+                  for ad, v in okunan.items()}
+        y2 = _hepsi(i, tum, kaymis, tutulanlar, yuvarlama)
+        if _daha_iyi(y2, yargilar, dolu):
+            okunan, yargilar, kitap = kaymis, y2, True
+            kutular_ = [ad for ad in ("k1", "k2", "k3") if ad in kutular]
+            notlar["k0"] = ("Bu satırın %s kutularındaki sayılar, ders kitabının numaralamasıyla "
+                            "programın %s değerleri: kitaplar artımları k1…k4 diye, program k0…k3 "
+                            "diye numaralar. Öyle denetlendi." % (
+                                ve_ile(kutular_), ve_ile(["k%d" % (int(k[1]) - 1) for k in kutular_])))
+    if "yi" not in okunan and i > 0 and "k0" in okunan and _iyi(yargilar) < dolu:
+        g = oku(okunan["k0"])
+        en = None
+        for metin_, nasil in _yi_adaylari(ks(tum[i][0]["y"]), yuvarlama):
+            if not isinstance(g, Sayi) or not tutar(g, -H * ks(metin_)):
+                continue
+            y2 = _hepsi(i, tum, dict(okunan, yi=metin_), tutulanlar, yuvarlama)
+            if _daha_iyi(y2, yargilar, dolu) and (en is None or _iyi(y2) > _iyi(en[2])):
+                en = (metin_, nasil, y2)
+        if en:
+            metin_, nasil, yargilar = en
+            del yargilar["yi"]
+            notlar["yi"] = ("yᵢ kutusu boş, ama bu satırın sonuçları yᵢ = %s ile, tablodaki yᵢ’nin "
+                            "(%s) %s yuvarlanmış hâliyle hesaplanmış. Öyle denetlendi." % (
+                                metin_, tum[i][0]["y"], yuvarlamaya(nasil)))
+    if kitap:
+        yargilar = {("k%d" % (int(ad[1]) + 1) if ad in ("k0", "k1", "k2") else ad): v
+                    for ad, v in yargilar.items()}
+    for ad, ileti in notlar.items():
+        yargilar[ad] = {"tur": "okuma", "sinif": "bilgi", "yanlislar": [], "kutu": None,
+                        "ileti": ileti}
+    return yargilar
+
+
 # --- the hand calculations
 
 
@@ -1207,6 +1293,44 @@ def sinav_durumlari(tum):
                                              % (i + 1, ad, yazilan, neden, R, y["ileti"]))
                     durumlar.append([i, {k: v for k, v in kutu_takimi.items() if k != ad}, ad, yazilan,
                                      list(R), y["tur"], y["sinif"], y["yanlislar"], y["kutu"], y["ileti"]])
+    return durumlar
+
+
+def okuma_durumlari(tum):
+    """A row read as the student worked it, in rows from the first to the last: [(row index,
+    the boxes, {box: [kind, class, sentence]})]. Worked from the table's yᵢ rounded to four
+    significant digits and to three decimals, each result to seven digits from the one
+    before as typed, the yᵢ box left empty (the own yᵢ is found and said), and typed (the
+    same verdicts, but yᵢ's own); the printed k0..k2 in the boxes k1..k3, with k0 empty, and
+    the next y right (the textbook's numbering found and said); and a row whose own yᵢ no
+    rounding of the table's gives (nothing is found)."""
+    durumlar = []
+
+    def ekle(i, kutular, bekle):
+        yargilar = satiri_denetle(i, tum, kutular)
+        notlar = [ad for ad, y in yargilar.items() if y["tur"] == "okuma"]
+        if notlar != bekle:
+            raise AssertionError("row %d with %r: notes under %s, the plan %s (%s)"
+                                 % (i + 1, kutular, notlar, bekle, yargilar))
+        durumlar.append([i, kutular, {ad: [y["tur"], y["sinif"], y["ileti"]] for ad, y in yargilar.items()}])
+
+    for i in (1, 4, 10, 18, 23, 29):
+        p = yazilanlar(tum[i][0])
+        for yi in (metin(p["y"], 4), ondalikli(p["y"], 3)):
+            d, kutular = {"y": ks(yi)}, {}
+            for ad in SONUCLAR:
+                kutular[ad] = metin(a.formul(ad, d), 7)
+                d[ad] = ks(kutular[ad])
+            ekle(i, kutular, ["yi"] if ks(yi) != p["y"] else [])
+            ekle(i, dict(kutular, yi=yi), [])
+        kitap = {"k%d" % (j + 1): metin(p["k%d" % j], 6) for j in range(3)}
+        ekle(i, dict(kitap, y=metin(a.formul("y", p), 7)), ["k0"])
+        # An own yᵢ four units off at its fourth digit: no rounding of the table's.
+        d, kutular = {"y": ks(metin(p["y"], 4)) + 4 * Fraction(10) ** (a.ondalik(p["y"]).adjusted() - 3)}, {}
+        for ad in ("k0", "k1", "k2"):
+            kutular[ad] = metin(a.formul(ad, d), 7)
+            d[ad] = ks(kutular[ad])
+        ekle(i, kutular, [])
     return durumlar
 
 

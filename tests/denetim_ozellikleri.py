@@ -406,13 +406,29 @@ def sayilari_dogrula(hesap, ad, y):
         assert rakamlar[k] == r, (metin, rakamlar)
 
 
-def model_ile_ayni(test, hesap, sayfa, model):
-    for ad in hesap.kutular:
-        m, s = model.yargi(ad), sayfa[ad]
+def model_ile_ayni(test, hesap, sayfa):
+    model = d.satiri_denetle(hesap.i, TUM, hesap.kutular)
+    test.assertEqual(sorted(sayfa), sorted(model), hesap)
+    for ad in model:
+        m, s = model[ad], sayfa[ad]
         beklenen = (m["tur"], m["sinif"], m["ileti"], sorted(m["yanlislar"]), m["kutu"])
         gelen = (s["tur"], s["sinif"], s["ileti"] if s["tur"] != "gecersiz" else None,
                  sorted(y["ad"] for y in s["yanlislar"]), s["kutu"])
         test.assertEqual(gelen, beklenen, "%r, box %s" % (hesap, ad))
+
+
+def okuma(hesap, sayfa):
+    """The row as the page read it, by its notes: the textbook's numbering (a note under k0:
+    the boxes k1..k3 read as k0..k2), an own yᵢ not typed (a note under yᵢ: "yᵢ = W ile");
+    (the calculation with those boxes, the verdicts by those boxes, the notes left out)."""
+    kutular, yargilar = dict(hesap.kutular), {ad: y for ad, y in sayfa.items() if y["tur"] != "okuma"}
+    if sayfa.get("k0", {}).get("tur") == "okuma":
+        kaydir = lambda sozluk: {("k%d" % (int(ad[1]) - 1) if ad in ("k1", "k2", "k3") else ad): v
+                                 for ad, v in sozluk.items()}
+        kutular, yargilar = kaydir(kutular), kaydir(yargilar)
+    if sayfa.get("yi", {}).get("tur") == "okuma":
+        kutular["yi"] = re.search(r"yᵢ = (\S+) ile", sayfa["yi"]["ileti"]).group(1)
+    return Hesap(hesap.i, kutular, hesap.bilgi), yargilar
 
 
 # The calculations Hypothesis found that the checker, or this test, once got wrong: (row index,
@@ -451,20 +467,19 @@ class DenetimOzellikleri(unittest.TestCase):
     def tearDownClass(cls):
         cls.denetci.kapat()
 
-    def sor(self, hesap):
-        sayfa = self.denetci.adim(hesap.i, hesap.kutular)
-        return sayfa, d.Adim(TUM, hesap.i, hesap.kutular)
-
     def butun_ozellikler(self, hesap):
-        sayfa, model = self.sor(hesap)
-        kanit = Kanit(hesap, model)
-        for ad, y in sayfa.items():
+        sayfa = self.denetci.adim(hesap.i, hesap.kutular)
+        # Each verdict checked against the row as it was read, where the page read it
+        # otherwise than typed (its note says how).
+        okunan, yargilar = okuma(hesap, sayfa)
+        kanit = Kanit(okunan, d.Adim(TUM, okunan.i, okunan.kutular))
+        for ad, y in yargilar.items():
             try:
                 kanit.kanitla(ad, y)
-                sayilari_dogrula(hesap, ad, y)
+                sayilari_dogrula(okunan, ad, y)
             except AssertionError as hata:
                 raise AssertionError("%r, box %s: %s" % (hesap, ad, y.get("ileti"))) from hata
-        model_ile_ayni(self, hesap, sayfa, model)
+        model_ile_ayni(self, hesap, sayfa)
         return sayfa
 
     def test_bulunan_ornekler(self):

@@ -293,6 +293,18 @@ export const CUMLELER = {
     "değerinizle de denetlenir.",
 };
 
+// What is said of a row read as the student worked it (satir_okumasi.js), under the empty box
+// the reading concerns: the textbook's numbering in the boxes `kutular` (k1..k3); the own yᵢ
+// `metin`, the table's `tablodaki` rounded `nasil` ("dört anlamlı basamağa").
+export const OKUMA_CUMLELERI = {
+  kitap: (kutular) => "Bu satırın " + liste(kutular) + " kutularındaki sayılar, ders kitabının " +
+    "numaralamasıyla programın " + liste(kutular.map((k) => "k" + (Number(k[1]) - 1))) +
+    " değerleri: kitaplar artımları k1…k4 diye, program k0…k3 diye numaralar. Öyle denetlendi.",
+  yi: (metin, tablodaki, nasil) => "yᵢ kutusu boş, ama bu satırın sonuçları yᵢ = " + metin +
+    " ile, tablodaki yᵢ’nin (" + tablodaki + ") " + nasil + " yuvarlanmış hâliyle hesaplanmış. " +
+    "Öyle denetlendi.",
+};
+
 // Said after the verdict on a number not written as the student rounds in an exam, `sayi`
 // ({n, son}) being the number as typed: " Sınavdaki yuvarlamanız dört ondalık; bu sayı altı
 // ondalıkla yazılmış."

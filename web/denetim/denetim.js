@@ -19,6 +19,7 @@ import { referanslar } from "./referanslar.js";
 import { sonuc_olgulari, yi_olgulari } from "./olgular.js";
 import { KURALLAR, YI_KURALLARI } from "./kurallar.js";
 import { gecersiz, yargi_ver } from "./yargi.js";
+import { satiri_oku } from "./satir_okumasi.js";
 
 export { bitmis_mi } from "../cekirdek/sayi_okuma.js";
 
@@ -48,17 +49,22 @@ function yargisi(adim, ad) {
   return adim.yargilar[ad];
 }
 
-// Every filled box of a step, judged: {yi, k0, .., y} → verdict; `yuvarlama` how the student
-// rounds in an exam ({tur: "ondalik" or "anlamli", n}), or null.
-export function adimi_denetle(satirlar, i, kutular, tutulanlar = null, yuvarlama = null) {
+// Every box of `kutular` (all filled) judged.
+function kutulari_denetle(satirlar, i, kutular, tutulanlar, yuvarlama) {
   const adim = baglam(satirlar, i, kutular, tutulanlar, yuvarlama);
-  const sonuc = {};
-  for (const ad of KUTULAR) {
-    const metin = kutular[ad];
-    if (metin === undefined || metin === null || String(metin).trim() === "") continue;
-    sonuc[ad] = yargisi(adim, ad);
-  }
-  return sonuc;
+  return Object.fromEntries(KUTULAR.filter((ad) => kutular[ad] !== undefined)
+    .map((ad) => [ad, yargisi(adim, ad)]));
+}
+
+// Every filled box of a step, judged, the row read as the student worked it where its boxes
+// say so (satir_okumasi.js), with a note under the empty box the reading concerns: {yi, k0,
+// .., y} → verdict; `yuvarlama` how the student rounds in an exam ({tur: "ondalik" or
+// "anlamli", n}), or null.
+export function adimi_denetle(satirlar, i, kutular, tutulanlar = null, yuvarlama = null) {
+  const dolu = Object.fromEntries(Object.entries(kutular).filter(([ad, m]) => KUTULAR.includes(ad) &&
+    m !== undefined && m !== null && String(m).trim() !== ""));
+  return satiri_oku(satirlar, i, dolu, yuvarlama,
+                    (k) => kutulari_denetle(satirlar, i, k, tutulanlar, yuvarlama));
 }
 
 // What the student typed for result `ad` of row i, with the step's other boxes `kutular`.

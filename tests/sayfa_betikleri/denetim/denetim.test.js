@@ -96,6 +96,21 @@ test("exam style: the model's cases, the student's rounding said, in every way o
   assert.equal(denetim.denetle(metin, ad, m.satirlar, i, kutular, m.tutulanlar).sinif, "kismen");
 });
 
+test("a row read as the student worked it: an own yᵢ not typed, the textbook's numbering", () => {
+  const notlu = { yi: 0, k0: 0 };
+  for (const [i, kutular, beklenen] of m.okuma) {
+    const d = denetim.adimi_denetle(m.satirlar, i, kutular, m.tutulanlar);
+    const yer = "row " + (i + 1) + " with " + JSON.stringify(kutular);
+    assert.deepEqual(Object.keys(d).sort(), Object.keys(beklenen).sort(), yer);
+    for (const [ad, [tur, sinif, ileti]] of Object.entries(beklenen)) {
+      assert.deepEqual([d[ad].tur, d[ad].sinif, d[ad].ileti], [tur, sinif, ileti], yer + ", " + ad);
+      if (tur === "okuma") notlu[ad]++;
+    }
+  }
+  // Both readings found, in every row the model tried.
+  assert.ok(notlu.yi >= 6 && notlu.k0 === 6, JSON.stringify(notlu));
+});
+
 test("the page's slips are the model's, both ways", () => {
   assert.deepEqual(YANLISLAR.map((y) => y.ad).sort(), m.yanlis_adlari);
 });
