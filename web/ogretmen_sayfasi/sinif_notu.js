@@ -34,6 +34,9 @@ export const PUANLAMA = [
     neden: "kendi sayılarına göre doğru" },
   // The student's own yᵢ that is none of the right values: what the step goes on from.
   { sinif: "bilgi", puan: (p, a) => p * KENDI_PAYI[a.kendi] / 100, neden: "kendi yᵢ değeri" },
+  // Right to three digits or more, no further: the box less the slip's points.
+  { sinif: "kismen", tur: "basamak", puan: (p, a) => Math.max(0, p - a.kesinti),
+    neden: "ilk basamakları doğru" },
   // An early rounding or a cut last digit, and a slip named: the box less the slip's points.
   { sinif: "kismen", puan: (p, a) => Math.max(0, p - a.kesinti), neden: "adı konan yanlış" },
   { sinif: "yanlis", yanlisli: true, puan: (p, a) => Math.max(0, p - a.kesinti),
@@ -77,11 +80,15 @@ export function puanla(ad, metin, d, a) {
 }
 
 // The slips a verdict names, as doings: "h ile çarpmayı unutmak". A right number's verdict
-// may name slips that give the same number; they are no slips of the student's.
-const YUVARLAMA_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
-                               kesik: "son rakamı yuvarlamak yerine kesmek" };
+// may name slips that give the same number; they are no slips of the student's. The kinds of
+// verdict that are a slip of their own are named by their kind.
+const TUR_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
+                         kesik: "son rakamı yuvarlamak yerine kesmek",
+                         basamak: "ilk basamaklardan sonrasını yanlış bulmak",
+                         on_kat: "sayıyı on, yüz ya da bin kat kaydırmak",
+                         gercek: "RK-4’ün değeri yerine gerçek çözümü yazmak" };
 export function yanlis_adlari(ad, yargi) {
-  if (YUVARLAMA_YANLISLARI[yargi.tur]) return [YUVARLAMA_YANLISLARI[yargi.tur]];
+  if (TUR_YANLISLARI[yargi.tur]) return [TUR_YANLISLARI[yargi.tur]];
   if (yargi.sinif !== "yanlis") return [];
   return yargi.yanlislar.map((y) => yanlis_adi(y.ad, ad)).filter(Boolean);
 }

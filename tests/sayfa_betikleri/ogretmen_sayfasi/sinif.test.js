@@ -187,16 +187,20 @@ const ilk = (tur, kosul = () => true) => m.ogrenci.find((d) => d[4] === tur && k
 test("points: each kind of verdict by the settings, in hundredths, and the digits asked for", () => {
   const durumlar = {
     tablo: ilk("tablo"), dogru: ilk("dogru"), az: ilk("az", (d) => d[3].replace(/^[-+]?[0.]*/, "").replace(/\D/g, "").length >= 4),
-    kendi: ilk("kendi"), kesik: ilk("kesik"), erken: ilk("erken"),
-    yanlis_adli: ilk("yanlis", (d) => d[6].length > 0), yanlis: ilk("sifir"),
+    kendi: ilk("kendi"), kesik: ilk("kesik"), erken: ilk("erken"), basamak: ilk("basamak"),
+    yanlis_adli: ilk("yanlis", (d) => d[6].length > 0), on_kat: ilk("on_kat"), gercek: ilk("gercek"),
+    yanlis: ilk("sifir"),
   };
   const ayarlar = [
-    [{}, { tablo: 100, dogru: 100, az: 100, kendi: 100, kesik: 0, erken: 0, yanlis_adli: 0, yanlis: 0 }],
+    [{}, { tablo: 100, dogru: 100, az: 100, kendi: 100, kesik: 0, erken: 0, basamak: 0, yanlis_adli: 0,
+           on_kat: 0, gercek: 0, yanlis: 0 }],
     [{ puanlar: { k0: "2", k1: "2", k2: "2", k3: "2", y: "2" }, kendi: "yarim", kesinti: "0,5" },
-     { tablo: 200, dogru: 200, az: 200, kendi: 100, kesik: 150, erken: 150, yanlis_adli: 150, yanlis: 0 }],
+     { tablo: 200, dogru: 200, az: 200, kendi: 100, kesik: 150, erken: 150, basamak: 150, yanlis_adli: 150,
+       on_kat: 0, gercek: 0, yanlis: 0 }],
     // The table's value as printed is all the digits it has: it is never too few.
     [{ kendi: "yok", kesinti: "0.25", en_az: { tur: "anlamli", n: 30 } },
-     { tablo: 100, dogru: 0, az: 0, kendi: 0, kesik: 75, erken: 75, yanlis_adli: 75, yanlis: 0 }],
+     { tablo: 100, dogru: 0, az: 0, kendi: 0, kesik: 75, erken: 75, basamak: 75, yanlis_adli: 75, on_kat: 0,
+       gercek: 0, yanlis: 0 }],
   ];
   for (const [a, beklenen] of ayarlar) {
     const ayar = notu.ayarlari_oku(a);
@@ -206,6 +210,14 @@ test("points: each kind of verdict by the settings, in hundredths, and the digit
       const n = notu.satiri_notla(s, m.satirlar, m.tutulanlar, ayar);
       assert.equal(n.kutular[kutu].puan, beklenen[ad], JSON.stringify(a) + " " + ad + " " + metin);
     }
+  }
+  // Each kind that is a slip of its own is named in the teacher's files; a right one never.
+  const ayar = notu.ayarlari_oku({});
+  for (const [ad, [i, kutular, kutu, metin]] of Object.entries(durumlar)) {
+    const s = { satir_no: 2, numara: "1", ad: "", i, kutular: Object.assign({}, kutular, { [kutu]: metin }),
+                hatalar: [], neden: null };
+    const adlar = notu.satiri_notla(s, m.satirlar, m.tutulanlar, ayar).kutular[kutu].adlar;
+    assert.equal(adlar.length > 0, !["tablo", "dogru", "az", "kendi", "yanlis"].includes(ad), ad + ": " + adlar);
   }
   // Decimals asked for: "-0.0670" has four, "-0.067" three.
   const ondalik = notu.ayarlari_oku({ en_az: { tur: "ondalik", n: 4 } });
