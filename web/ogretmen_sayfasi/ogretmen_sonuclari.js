@@ -119,6 +119,11 @@ function sayfa_ogesi(o) {
       s.kutular.map((k) => [k.ad, k.metin, k.tur, puan_metni(k.puan, true), tiresi_kirilmaz(k.ileti +
         (k.adlar.length ? " (" + k.adlar.join("; ") + ")" : ""))]),
       s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + puan_metni(s.toplam, true) + " puan")));
+    for (const okuma of s.okumalar) {
+      const p = oge("p", { class: "okuma" });
+      p.append(...tiresi_kirilmaz(okuma));
+      sayfa.append(p);
+    }
   }
   sayfa.append(oge("p", { class: "geri-bildirim-metni" }, o.geri_bildirim));
   return sayfa;

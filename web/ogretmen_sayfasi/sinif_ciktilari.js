@@ -66,8 +66,8 @@ export function ogrenciler(satirlar, notlar) {
   return [...harita.values()];
 }
 
-// A student's feedback in a sentence or two: their points, and each slip named with the row
-// and box it was in.
+// A student's feedback in a sentence or two: their points, each slip named with the row and
+// box it was in, and how the checker read a row otherwise than typed.
 export function geri_bildirim(o, en_cok) {
   const parcalar = ["Toplam " + puan_metni(o.toplam) + " / " + puan_metni(en_cok) + " puan."];
   for (const { satir, not } of o.satirlar) {
@@ -81,13 +81,15 @@ export function geri_bildirim(o, en_cok) {
         parcalar.push((satir.i + 1) + ". satır, " + ALAN_ADLARI[k] + ": " + adlar.join(" ya da ") + ".");
       }
     }
+    for (const okuma of not.okumalar || []) parcalar.push((satir.i + 1) + ". satır: " + okuma);
   }
   return parcalar.join(" ");
 }
 
 // A printed feedback sheet for each student: their lines, each box with the number as typed,
 // its kind, the checker's sentence and its points; the line's total, or why it was not
-// marked; the student's total and feedback. Plain data, the points in hundredths, for the
+// marked; how the checker read it, where otherwise than typed; the student's total and
+// feedback. Plain data, the points in hundredths, for the
 // page to write in its own way.
 export function geri_bildirim_sayfalari(satirlar, notlar, en_cok) {
   return ogrenciler(satirlar, notlar).map((o) => ({
@@ -96,7 +98,7 @@ export function geri_bildirim_sayfalari(satirlar, notlar, en_cok) {
     satirlar: o.satirlar.map(({ satir, not }) => ({
       satir_no: satir.satir_no, satir: satir.i === null ? null : satir.i + 1,
       neden: satir.neden, hatalar: satir.hatalar,
-      toplam: not.toplam,
+      toplam: not.toplam, okumalar: not.okumalar || [],
       kutular: KUTULAR.filter((k) => not.kutular[k]).map((k) => {
         const kutu = not.kutular[k];
         return { ad: ALAN_ADLARI[k], metin: kutu.metin, tur: tur_adi(kutu.yargi),

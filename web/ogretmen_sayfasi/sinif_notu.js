@@ -102,11 +102,13 @@ const SAYI_DEGIL = "sayı yerine başka bir şey yazmak";
 
 // One line of the class (as satirlari_ayikla gives it) marked against the program's table
 // `satirlar` and held values `tutulanlar`, with the settings `a` (as ayarlari_oku gives
-// them): {kutular: {box: {metin, yargi, puan, neden, adlar}}, toplam} in hundredths, `adlar`
-// naming the box's slips, too few digits and what is no number, as the teacher's files say them; a line that
-// cannot be marked keeps its `neden` and has no total.
+// them): {kutular: {box: {metin, yargi, puan, neden, adlar}}, toplam, okumalar} in
+// hundredths, `adlar` naming the box's slips, too few digits and what is no number, as the
+// teacher's files say them, `okumalar` what the checker says of how it read the line (an own
+// yᵢ not typed, the textbook's numbering); a line that cannot be marked keeps its `neden` and
+// has no total.
 export function satiri_notla(satir, satirlar, tutulanlar, a) {
-  if (satir.neden) return { kutular: {}, toplam: null };
+  if (satir.neden) return { kutular: {}, toplam: null, okumalar: [] };
   const sayilar = {};
   for (const [ad, metin] of Object.entries(satir.kutular)) {
     if (!oku(metin).hata) sayilar[ad] = metin;
@@ -124,7 +126,8 @@ export function satiri_notla(satir, satirlar, tutulanlar, a) {
     kutular[ad] = { metin, yargi, puan, neden, adlar };
     toplam += puan;
   }
-  return { kutular, toplam };
+  const okumalar = Object.values(yargilar).filter((y) => y.tur === "okuma").map((y) => y.ileti);
+  return { kutular, toplam, okumalar };
 }
 
 // Hundredths as the teacher reads them: 250 is "2.5", 300 "3".

@@ -10,6 +10,7 @@ import * as okuma from "../../../web/ogretmen_sayfasi/sinif_okuma.js";
 import * as notu from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 import * as denetim from "../../../web/denetim/denetim.js";
 import * as notlama from "../../../web/ogretmen_sayfasi/sinif_notlama.js";
+import * as notlama_ciktilari from "../../../web/ogretmen_sayfasi/sinif_ciktilari.js";
 import { model, python } from "../yukle.js";
 
 const m = model("adim_modeli.py");
@@ -94,6 +95,31 @@ test("every case of the model, in each form: the model's verdict, the single che
   });
 });
 
+test("a lecturer's lines read as the student worked them, as the student's page reads them", () => {
+  // Row 19 worked from yᵢ rounded to four digits with the yᵢ box left empty; and the printed
+  // k0..k2 in the boxes k1..k3, as the textbook numbers them (the model's cases).
+  const yi_bos = m.okuma.find(([i, k, b]) => i === 18 && b.yi && b.yi[0] === "okuma");
+  const kitap = m.okuma.find(([i, k, b]) => i === 18 && b.k0 && b.k0[0] === "okuma");
+  const b = BICIMLER["comma, decimal point, UTF-8 with BOM"];
+  const metin = [b.baslik].concat([yi_bos, kitap].map(([i, kutular], j) =>
+    [String(2000 + j), ADLAR[j], String(i + 1), ...KUTULAR.map((k) => kutular[k] || "")]))
+    .map(b.satir).join(b.son) + b.son;
+  const satirlar = okuma.satirlari_ayikla(okuma.tabloyu_oku(metin));
+  const ayar = notu.ayarlari_oku({});
+  [yi_bos, kitap].forEach(([i, kutular, beklenen], j) => {
+    const n = notu.satiri_notla(satirlar[j], m.satirlar, m.tutulanlar, ayar);
+    for (const k of Object.keys(kutular)) {
+      assert.deepEqual([n.kutular[k].yargi.tur, n.kutular[k].yargi.ileti], [beklenen[k][0], beklenen[k][2]], k);
+      assert.equal(n.kutular[k].puan, 100, k + ": " + n.kutular[k].yargi.ileti);
+    }
+    // The reading said once, in the feedback too.
+    const not = Object.values(beklenen).find(([tur]) => tur === "okuma")[2];
+    assert.deepEqual(n.okumalar, [not]);
+    const o = { toplam: n.toplam, satirlar: [{ satir: satirlar[j], not: n }] };
+    assert.ok(notlama_ciktilari.geri_bildirim(o, 500).includes("19. satır: " + not));
+  });
+});
+
 test("headers: Turkish, English, the textbook's k1..k4, none, or mapped by the teacher", () => {
   const satir = "1001;Ali;2;;-0,0904837;-0,0859596;-0,0861858;-0,0818652;0,818731";
   const esleme = (metin, e = null) => okuma.tabloyu_oku(metin, e).esleme;
@@ -175,7 +201,8 @@ test("lines that cannot be marked: each named by its line, none dropped", () => 
   const on = notu.satiri_notla(s[6], m.satirlar, m.tutulanlar, ayar);
   assert.deepEqual([on.kutular.k0.neden, on.kutular.k0.puan, on.kutular.k0.adlar, on.toplam],
                    ["sayı değil", 0, ["sayı yerine başka bir şey yazmak"], 0]);
-  assert.deepEqual(notu.satiri_notla(s[1], m.satirlar, m.tutulanlar, ayar), { kutular: {}, toplam: null });
+  assert.deepEqual(notu.satiri_notla(s[1], m.satirlar, m.tutulanlar, ayar), { kutular: {}, toplam: null,
+                                                                           okumalar: [] });
   // A file with no column for the row: every line says so.
   const sutunsuz = okuma.satirlari_ayikla(okuma.tabloyu_oku("1;Ali;-0,1\n", { numara: 0, ad: 1, k0: 2 }));
   assert.deepEqual(sutunsuz.map((x) => x.neden), ["1. satır: dosyada satır sütunu yok."]);
