@@ -101,8 +101,20 @@ function yargila(yargilanacak = adlar()) {
   // A yᵢ only carried in, with nothing typed beside it, is no work of the row's yet.
   const yazilan = degerler();
   const yalniz_tasinan = Object.keys(yazilan).length === 1 && yazilan.yi === tasinan_yi;
+  const eski_y = defter.oku(i).y;
   defter.yaz(i, yalniz_tasinan ? {} : yazilan, kayitli);
+  sonrakini_izle(satirlar, i, tutulan, eski_y, yalniz_tasinan ? undefined : yazilan.y);
   olaylar.duyur("yargilandi", { i, adlar: yargilanacak.filter((ad) => yargilar[ad]) });
+}
+
+// The next row's own yᵢ, where it is the yᵢ₊₁ carried from row i, follows its change from
+// `eski` to `yeni`, and that row is judged again from it.
+function sonrakini_izle(satirlar, i, tutulan, eski, yeni) {
+  if (i + 1 >= satirlar.length) return;
+  const kutular = sinav.izlenen(eski, yeni, defter.oku(i + 1));
+  if (kutular === null) return;
+  const yargilar = denetim.adimi_denetle(satirlar, i + 1, kutular, tutulan, defter.yuvarlama());
+  defter.yaz(i + 1, kutular, Object.fromEntries(Object.entries(yargilar).map(([ad, d]) => [ad, ozet(d)])));
 }
 
 // A box typed in: what was said of it and of every box below it goes at once; after a pause,

@@ -1,7 +1,8 @@
 // Exam style: how the student says they round in an exam (to n decimals, or to n significant
 // digits, half up), set once in "Çalışmam" and kept with their work. The checker then judges
 // their numbers in that rounding, and their own yᵢ₊₁ of a row is carried into the next row's
-// own-yᵢ box, as a student carries it on paper from one step to the next.
+// own-yᵢ box, as a student carries it on paper from one step to the next; corrected, it is
+// carried again.
 
 import * as defter from "./defter.js";
 import * as olaylar from "./olaylar.js";
@@ -20,6 +21,19 @@ export function okunan(tur, basamak) {
 export function tasinan(i, kutular, onceki, yuvarlama) {
   if (!yuvarlama || i === 0 || kutular.yi !== undefined) return null;
   return onceki.y !== undefined ? onceki.y : null;
+}
+
+// Row i + 1's boxes once the student's yᵢ₊₁ of row i has changed from `eski` to `yeni` (either
+// undefined where the box is empty): where its own yᵢ is the one carried, `eski`, it follows,
+// and goes where `yeni` is empty; the boxes as they are otherwise, or null where nothing
+// changes.
+export function izlenen(eski, yeni, sonraki) {
+  if (eski === undefined || eski === yeni || sonraki.yi === undefined ||
+      sonraki.yi.trim() !== eski.trim()) return null;
+  const kutular = Object.assign({}, sonraki);
+  if (yeni === undefined || yeni.trim() === "") delete kutular.yi;
+  else kutular.yi = yeni;
+  return kutular;
 }
 
 export function kur() {

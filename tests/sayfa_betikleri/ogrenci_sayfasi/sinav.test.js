@@ -21,4 +21,13 @@ test("exam style: the rounding as said, and the own yᵢ carried from the row be
   assert.equal(sinav.tasinan(5, {}, { y: "0.6065" }, null), null);
   assert.equal(sinav.tasinan(5, {}, { k3: "-0.0607" }, R), null);
   assert.equal(sinav.tasinan(0, {}, { y: "1.0000" }, R), null);
+  // The yᵢ₊₁ corrected in the row before: the carried yᵢ follows, or goes where it is cleared;
+  // a yᵢ of the row's own, and a change that leaves it, stay.
+  const sonraki = { yi: "0.4967", k0: "-0.0497" };
+  assert.deepEqual(sinav.izlenen("0.4967", "0.4966", sonraki), { yi: "0.4966", k0: "-0.0497" });
+  assert.deepEqual(sinav.izlenen("0.4967", undefined, sonraki), { k0: "-0.0497" });
+  assert.equal(sinav.izlenen("0.4968", "0.4966", sonraki), null);
+  assert.equal(sinav.izlenen(undefined, "0.4966", sonraki), null);
+  assert.equal(sinav.izlenen("0.4967", "0.4967", sonraki), null);
+  assert.equal(sinav.izlenen("0.4967", "0.4966", { k0: "-0.0497" }), null);
 });
