@@ -22,10 +22,11 @@ import { EN_COK_RAKAM } from "../cekirdek/sayi_okuma.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { RAKAMI_KORUYAN } from "./yanlislar.js";
 
-// The kinds, by the word each verdict starts with; a box's class on the page.
+// The kinds, by the word each verdict starts with; a box's class on the page. The student's
+// own yᵢ, which the step is checked from, is no right or wrong: its word is its name.
 export const SINIFLAR = {
   dogru: "Doğru", kendi: "Tutarlı", kismen: "Kısmen doğru", yanlis: "Yanlış",
-  gecersiz: null, bilgi: null,
+  gecersiz: null, bilgi: "Kendi yᵢ",
 };
 
 // What is said of text that is no number, by what is wrong with it (sayi_okuma.js).

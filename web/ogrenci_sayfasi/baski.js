@@ -16,7 +16,7 @@ import * as gizlilik from "./gizlilik.js";
 import { SINIFLAR } from "../denetim/cumleler.js";
 import { KUTULAR, KUTU_ADLARI } from "../teslim/teslim_dosyasi.js";
 
-const TURLER = ["dogru", "kendi", "kismen", "yanlis"];
+const TURLER = ["dogru", "kendi", "kismen", "yanlis", "bilgi"];
 
 // Row i's boxes as judged now: {ad: verdict}, those of the kept work where the table is not
 // known yet.

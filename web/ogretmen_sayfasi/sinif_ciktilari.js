@@ -19,8 +19,7 @@ const kutu_yazisi = (metin) => (/^[+-]?\d+([.,]\d+)?([eE][+-]?\d+)?$/.test(metin
   ? { metin: "'" + metin } : yazi(metin));
 const sayi = (yuzde) => ({ sayi: puan_metni(yuzde) });
 
-const tur_adi = (yargi) => (yargi.sinif === "gecersiz" ? "Geçersiz"
-  : yargi.sinif === "bilgi" ? "Kendi yᵢ" : SINIFLAR[yargi.sinif]);
+const tur_adi = (yargi) => (yargi.sinif === "gecersiz" ? "Geçersiz" : SINIFLAR[yargi.sinif]);
 
 export const ISARETLI_BASLIKLAR = ["Dosya satırı", "Numara", "Ad Soyad", "Satır"]
   .concat(...KUTULAR.map((k) => [ALAN_ADLARI[k], ALAN_ADLARI[k] + " türü",

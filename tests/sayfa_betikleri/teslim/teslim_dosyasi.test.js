@@ -10,6 +10,9 @@ test("a row's summary: its boxes by the kind of what was said of them", () => {
     k0: { sinif: "dogru" }, k1: { sinif: "kismen" }, y: { sinif: "kismen" },
   }), "4 kutu: Doğru 1, Kısmen doğru 2, denetlenmedi 1");
   assert.equal(dosya.ozet({ k2: "abc" }, { k2: { sinif: "gecersiz" } }), "1 kutu: geçersiz 1");
+  // The student's own yᵢ, carried or typed, is a number the step goes on from: no "geçersiz".
+  assert.equal(dosya.ozet({ yi: "0.4967", k0: "-0.0497" }, { yi: { sinif: "bilgi" }, k0: { sinif: "kendi" } }),
+               "2 kutu: Tutarlı 1, Kendi yᵢ 1");
 });
 
 test("the number as typed, every digit kept, in plain decimal", () => {
@@ -26,13 +29,15 @@ test("the file: a line per box, in both forms, a number as a number, text quoted
       yargilar: { k1: { tur: "yanlis", sinif: "yanlis", yanlislar: ["k_yarim_degil"], kutu: null },
                   k2: { tur: "gecersiz", sinif: "gecersiz", yanlislar: [], kutu: null } } },
     { i: 4, kutular: { y: "0.6077" }, yargilar: {} },
+    { i: 7, kutular: { yi: "0.4967" }, yargilar: { yi: { tur: "kendi_yi", sinif: "bilgi", yanlislar: [], kutu: null } } },
   ], { ad: "Yılmaz, Ayşe", numara: "2024 001" });
   const nokta = dosya.csv(satirlar, false);
   const virgul = dosya.csv(satirlar, true);
   assert.equal(nokta, "\ufeffAd Soyad,Numara,Satır,Kutu,Sayı,Tür,Yanlış,Dayanak\r\n" +
     '"Yılmaz, Ayşe",2024 001,2,k1,-0.0814353,Yanlış,yᵢ + k0/2 yerine yᵢ + k0 almak,\r\n' +
     '"Yılmaz, Ayşe",2024 001,2,k2,"abc;d",Geçersiz,,\r\n' +
-    '"Yılmaz, Ayşe",2024 001,5,yᵢ₊₁,0.6077,Denetlenmedi,,\r\n');
+    '"Yılmaz, Ayşe",2024 001,5,yᵢ₊₁,0.6077,Denetlenmedi,,\r\n' +
+    '"Yılmaz, Ayşe",2024 001,8,yᵢ,0.4967,Kendi yᵢ,,\r\n');
   assert.equal(virgul.split("\r\n")[1],
     '"Yılmaz, Ayşe";2024 001;2;k1;"-0,0814353";Yanlış;yᵢ + k0/2 yerine yᵢ + k0 almak;');
   assert.equal(dosya.dosya_adi("2024 001"), "rk4-calismam-2024001.csv");
