@@ -1221,28 +1221,37 @@ class OnceKendim(SayfaTesti):
                zip(adim_modeli.satirlar(), model_satirlari(True))]
         self.gizli_ac("#satir=5&gizli")
         self.assertTrue(self.js("return document.getElementById('once-kendim').checked"))
-        # The table shows row 1 whole and "?" for the others; the transcript, row 1 and a line.
+        # The table shows row 1 whole and "?" for the others (but row 5's y, which the step
+        # opened at row 5 starts from); the transcript, row 1 and a line.
         tablo = self.tablo_gorunumu()["satirlar"]
         self.assertEqual(tablo[0], model_satirlari(True)[0])
-        for satir in tablo[1:]:
-            self.assertEqual(satir[2:], ["?"] * 6, satir)
+        for n, satir in enumerate(tablo[1:], start=2):
+            if n != 5:
+                self.assertEqual(satir[2:], ["?"] * 6, satir)
         self.assertIn("2.–30. satırlar gizli", self.dokum())
-        # The address opened row 5, with its results' values off the page.
+        # The address opened row 5 with its yᵢ, the answer of row 4 that the step starts from,
+        # and its results' values off the page.
         self.bekle(lambda: self.adim()["baslik"].startswith("5. satır"), "row 5's step")
-        self.assertNotIn("yᵢ =", self.adim()["baslik"])
-        self.assertEqual(self.adim()["sonuclar"][0]["yerine"], "= 0.1·f(0.4, yᵢ)")
-        self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum)), [])
-        # The student's own y and k0, judged: k0 is in, and nothing else.
-        kutu = self.t.find_element(By.ID, "denetim-yi")
-        kutu.send_keys("0.67032" + Keys.ENTER)
+        self.assertIn("yᵢ\u00a0=\u00a00.67032", self.adim()["baslik"])
+        self.assertEqual(self.adim()["sonuclar"][0]["yerine"], "= 0.1·f(0.4, 0.67032)")
+        acik = [(5, "y")]
+        self.assertEqual(self.tablo_gorunumu()["satirlar"][4][2], "0.67032")
+        self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum, acik)), [])
+        # The student's k0, right, and k1, right to fewer digits only, judged: k0 is in, and
+        # nothing else; k1 is told how far it is right, not its value.
         kutu = self.t.find_element(By.ID, "denetim-k0")
         kutu.send_keys("-0.067032" + Keys.ENTER)
         self.bekle(lambda: self.adim()["sonuclar"][0]["tam"] is not None, "k0's value")
         self.assertEqual(self.tablo_gorunumu()["satirlar"][4][3], "-0.067032")
-        acik = [(5, "k0")]
+        acik.append((5, "k0"))
+        kutu = self.t.find_element(By.ID, "denetim-k1")
+        kutu.send_keys("-0.0637" + Keys.ENTER)
+        self.bekle(lambda: self.js("return document.getElementById('denetim-k1-yargi').dataset.sinif")
+                   == "kismen", "k1's verdict")
+        self.assertIsNone(self.adim()["sonuclar"][1]["tam"])
         self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum, acik)), [])
         self.assertEqual(self.adim()["sonuclar"][1]["yerine"],
-                         "= 0.1·f(0.4 + 0.1/2, yᵢ + (-0.067032)/2)")
+                         "= 0.1·f(0.4 + 0.1/2, 0.67032 + (-0.067032)/2)")
         # "Göster" brings in k1 alone; Page Down on the step, k2, k3 and the next y, in turn.
         self.t.find_element(By.ID, "goster").click()
         acik.append((5, "k1"))
@@ -1255,10 +1264,8 @@ class OnceKendim(SayfaTesti):
             self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum, acik)), [], ad)
         self.assertTrue(self.js("return document.getElementById('goster').hidden"))
         if "erisim_agaci" not in self.motor.yapamadiklari:
-            # (The student's own yᵢ, which they typed, is theirs to see.)
             agac = " ".join(self.motor.erisim_agaci())
-            self.assertEqual(sorted(d for d in self.gizli_degerler(tum, acik + [(5, "y")])
-                                    if d in agac), [])
+            self.assertEqual(sorted(d for d in self.gizli_degerler(tum, acik) if d in agac), [])
         # With everything of row 5 in, Page Down goes on to row 6, and the address with it.
         self.yaz(Keys.PAGE_DOWN)
         self.bekle(lambda: self.adim()["baslik"].startswith("6. satır"), "row 6's step")

@@ -44,6 +44,7 @@ function ac(i) {
   sonuclar.forEach((x, j) => x.li.append(kutular[j].denetim));
   liste.replaceChildren(...sonuclar.map((x) => x.li));
   acik = i;
+  gizlilik.yi_ver(i);
   onceki.disabled = i === 0;
   sonraki.disabled = i === satirlar.length - 1;
   gizliligi_ciz();

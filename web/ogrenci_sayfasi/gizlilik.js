@@ -2,9 +2,11 @@
 // the page until they have tried. The table's values after its first row, the console's
 // transcript of them, and each step's values under its formulas are left out (not hidden
 // by the styles: they are not in the page at all); a value comes in once the student's own
-// number in its box has a verdict, or when they ask for it ("Göster"). Which values are in,
-// by the table's row n (1 to 30, and 31 for the last step's next y) and column: "y", "k0",
-// .., "k3"; a row's exp(−x) comes in with its y. Row 1 is always in: the step starts from it.
+// number in its box is judged right (a wrong one is told where it parts, not the answer),
+// or when they ask for it ("Göster"); and a step's yᵢ, the row before's answer, comes in as
+// the step opens, for the step cannot start without it. Which values are in, by the table's
+// row n (1 to 30, and 31 for the last step's next y) and column: "y", "k0", .., "k3"; a row's
+// exp(−x) comes in with its y. Row 1 is always in: the step starts from it.
 // The switch and the open row are in the page's address (#satir=5&gizli), so that a
 // teacher's link opens the page that way.
 
@@ -41,6 +43,14 @@ export function goster(i, ad) {
 }
 
 export const sonucu_gorunur = (i, ad) => gorunur(...yeri(i, ad));
+
+// Whether the verdict `yargi` on the student's number brings its value in: only a right one.
+export const getirir = (yargi) => Boolean(yargi) && yargi.sinif === "dogru";
+
+// Row i's step opened: its yᵢ, the row before's next y, brought in.
+export function yi_ver(i) {
+  if (i > 0) goster(i - 1, "y");
+}
 
 // The results of row i's step not yet in, in their order.
 export const gizliler = (i) => (acik ? ["k0", "k1", "k2", "k3", "y"].filter((ad) => !sonucu_gorunur(i, ad)) : []);

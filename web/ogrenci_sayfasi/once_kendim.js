@@ -1,7 +1,7 @@
 // The switch for answer-first ("Önce kendim", gizlilik.js), and the page's address that holds
 // it with the open row (#satir=5&gizli): a teacher's link opens the page that way, and the
 // address follows the student's choices. A value comes in once the student's own number in
-// its box has a verdict, now or in work kept from before.
+// its box is judged right, now or in work kept from before; a step's yᵢ as the step opens.
 
 import * as olaylar from "./olaylar.js";
 import * as gizlilik from "./gizlilik.js";
@@ -24,9 +24,11 @@ export function kur() {
     }
   }
 
-  for (const i of defter.satirlar()) {
-    for (const ad of Object.keys(defter.yargilari(i))) if (ad !== "yi") gizlilik.goster(i, ad);
-  }
+  const getir = (i, adlar) => {
+    const yargilar = defter.yargilari(i);
+    for (const ad of adlar) if (ad !== "yi" && gizlilik.getirir(yargilar[ad])) gizlilik.goster(i, ad);
+  };
+  for (const i of defter.satirlar()) getir(i, Object.keys(defter.yargilari(i)));
   // The plots draw the values too, and the error plot's caption names the factor that
   // gives each next y: they are left off the page while the switch is on.
   const aciklama = document.querySelector("#hata-grafigi figcaption");
@@ -43,9 +45,7 @@ export function kur() {
     olaylar.duyur("gizlilik", anahtar.checked);
     adresi_yaz();
   });
-  olaylar.dinle("yargilandi", ({ i, adlar }) => {
-    for (const ad of adlar) if (ad !== "yi") gizlilik.goster(i, ad);
-  });
+  olaylar.dinle("yargilandi", ({ i, adlar }) => getir(i, adlar));
   olaylar.dinle("adim-acildi", (i) => {
     satir = i + 1;
     adresi_yaz();

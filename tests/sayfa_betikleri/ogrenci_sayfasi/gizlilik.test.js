@@ -31,6 +31,21 @@ test("a value brought in redraws the page only while answer-first is on", () => 
   gizlilik.ac(false);
 });
 
+test("what brings a value in: a right verdict, and a step's yᵢ as it opens", () => {
+  gizlilik.ac(true);
+  for (const [sinif, getirir] of [["dogru", true], ["kendi", false], ["kismen", false],
+                                  ["yanlis", false], ["gecersiz", false], ["bilgi", false]]) {
+    assert.equal(gizlilik.getirir({ sinif }), getirir, sinif);
+  }
+  assert.equal(gizlilik.getirir(undefined), false);
+  // Row 8's step (i = 7) starts from row 8's y, the next y of row 7's step.
+  assert.ok(!gizlilik.gorunur(8, "y"));
+  gizlilik.yi_ver(7);
+  assert.ok(gizlilik.gorunur(8, "y") && !gizlilik.gorunur(9, "y") && !gizlilik.gorunur(8, "k0"));
+  gizlilik.yi_ver(0);
+  gizlilik.ac(false);
+});
+
 test("the address: the open row and the switch, both ways", () => {
   for (const [hash, beklenen] of [
     ["#satir=5&gizli", { satir: 5, gizli: true }], ["#gizli", { satir: null, gizli: true }],
