@@ -18,6 +18,7 @@ chromium-driver, or webkit2gtk-driver run under xvfb-run, poppler-utils for the 
 page, and axe-core from `npm ci --prefix tests`; a check whose tool is missing is skipped."""
 import contextlib
 import csv
+from fractions import Fraction
 import io
 import os
 import re
@@ -954,6 +955,74 @@ class Denetim(SayfaTesti):
         self.js("document.getElementById('denetim-k3').scrollIntoView({block: 'center'})")
         self.ekran_goruntusu("sayfa-kendi-y.png")
         self.axe("a step followed from the student's own y")
+
+    def satir_modelle_ayni(self, i, kutular, R=None):
+        """Every box of the open step, row i + 1, holding `kutular`, as the model judges that
+        row read as the student worked it: its kind, its class and its sentence."""
+        model = denetim_modeli.satiri_denetle(i, adim_modeli.satirlar(), kutular, yuvarlama=R)
+        for ad in kutular:
+            sayfa = self.sorgu("yargi", ad)
+            self.assertEqual((sayfa["tur"], sayfa["sinif"]), (model[ad]["tur"], model[ad]["sinif"]),
+                             (i + 1, ad, kutular[ad], sayfa["metin"]))
+            self.assertTrue(sayfa["metin"].startswith(model[ad]["ileti"]), (i + 1, ad, sayfa["metin"]))
+        return model
+
+    def test_uc_yolla(self):
+        # Rows 3 and 19 typed box by box in the three ways students work: at full precision
+        # (ten digits, each next from the unrounded value), to six digits (each next from what
+        # was typed), both right throughout; and exam style to four decimals, carried from the
+        # row before, whose yᵢ₊₁ is corrected after it was carried: the carried yᵢ follows it,
+        # and every verdict is the model's, in that rounding, for the row as it stands.
+        tum = adim_modeli.satirlar()
+        R = ("ondalik", 4)
+        self.cevapla("1")
+        for i in (2, 18):
+            p = denetim_modeli.yazilanlar(tum[i][0])
+            for yol, yazim, ileri in (
+                    ("full precision", lambda q: denetim_modeli.metin(q, 10), lambda tam, yazilan: tam),
+                    ("six digits", lambda q: denetim_modeli.metin(q, 6), lambda tam, yazilan: yazilan)):
+                with self.subTest(satir=i + 1, yol=yol):
+                    self.satiri_ac(i + 1)
+                    self.t.find_element(By.ID, "denetim-yi").clear()
+                    d, kutular = {"y": p["y"]}, {}
+                    for ad in denetim_modeli.SONUCLAR:
+                        tam = adim_modeli.formul(ad, d)
+                        kutular[ad] = yazim(tam)
+                        self.kutuya_yaz(ad, kutular[ad]).send_keys(Keys.ENTER)
+                        if ad != "y":
+                            d[ad] = ileri(tam, denetim_modeli.ks(kutular[ad]))
+                    model = self.satir_modelle_ayni(i, kutular)
+                    self.assertTrue(all(v["sinif"] == "dogru" for v in model.values()), model)
+            with self.subTest(satir=i + 1, yol="exam style"):
+                Select(self.t.find_element(By.ID, "sinav-turu")).select_by_value("ondalik")
+                basamak = self.t.find_element(By.ID, "sinav-basamagi")
+                basamak.clear()
+                basamak.send_keys("4")
+                onceki = denetim_modeli.sinav_kutulari(tum, i - 1, R)
+                kaymis = denetim_modeli.ondalikli(denetim_modeli.ks(onceki["y"]) + Fraction(1, 10000), 4)
+                self.satiri_ac(i)
+                for ad, metin in dict(onceki, y=kaymis).items():
+                    self.kutuya_yaz(ad, metin).send_keys(Keys.ENTER)
+                self.satiri_ac(i + 1)
+                kutu = self.t.find_element(By.ID, "denetim-yi")
+                self.assertEqual(kutu.get_attribute("value"), kaymis)
+                self.kutuya_yaz("k0", "-0.0001").send_keys(Keys.ENTER)
+                # The row before's yᵢ₊₁ corrected: the carried yᵢ follows, and its note stays.
+                self.satiri_ac(i)
+                self.kutuya_yaz("y", onceki["y"]).send_keys(Keys.ENTER)
+                self.satiri_ac(i + 1)
+                self.assertEqual(kutu.get_attribute("value"), onceki["y"])
+                self.assertIn("%d. satıra yazdığınız" % i,
+                              self.t.find_element(By.ID, "denetim-yi-tasindi").text)
+                kutular = denetim_modeli.sinav_kutulari(tum, i, R)
+                self.assertEqual(kutular["yi"], onceki["y"])
+                for ad in denetim_modeli.SONUCLAR:
+                    self.kutuya_yaz(ad, kutular[ad]).send_keys(Keys.ENTER)
+                model = self.satir_modelle_ayni(i, kutular, R)
+                self.assertFalse(any(v["sinif"] == "yanlis" for v in model.values()), model)
+                Select(self.t.find_element(By.ID, "sinav-turu")).select_by_value("")
+        self.js("document.getElementById('denetim-k1').scrollIntoView({block: 'start'})")
+        self.ekran_goruntusu("sayfa-uc-yol.png")
 
     def test_dort_tur_gorunur_ve_basilir(self):
         # Row 5's step with a number of each kind: right, right for the student's own
