@@ -263,6 +263,16 @@ const SABIT = [
   [7, "k2", "-0.0475", {}, "yanlis",
    "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 5). Formülü ve " +
    "yerine konan sayıları yeniden gözden geçirin."],
+  [7, "k2", "-0.0474", {}, "yanlis",
+   "Yanlış: üçüncü anlamlı rakamdan itibaren ayrılıyor (yazdığınız rakam 4). Formülü ve " +
+   "yerine konan sayıları yeniden gözden geçirin."],
+  [7, "k2", "-0.0472", {}, "kesik",
+   "Kısmen doğru: rakamlar tutuyor, ama son rakam yuvarlanmamış, kesilmiş: üç anlamlı " +
+   "basamağa yuvarlanınca -0.0473."],
+  [7, "k1", "-0.04720", {}, "az",
+   "Kısmen doğru, üç anlamlı basamağa kadar: tablodaki altı basamaklı sayılarla hesaplanan " +
+   "değer, üç anlamlı basamağa yuvarlanmış. Sondaki 0 da bir basamaktır: dört basamakla bu " +
+   "değer -0.04718 olur."],
   [7, "k1", "-0.04716", {}, "basamak",
    "Kısmen doğru: yazdığınız sayı üç anlamlı basamağa kadar doğru; dördüncü anlamlı " +
    "rakamdan itibaren ayrılıyor (yazdığınız rakam 6)."],
