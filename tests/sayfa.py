@@ -1570,7 +1570,8 @@ class Yazdirma(SayfaTesti):
         for i, kutular in isler.items():
             y = {ad: denetim_modeli.denetle(i, tum, kutular, ad, metin)
                  for ad, metin in kutular.items()}
-            sayim = [sum(1 for d in y.values() if d["sinif"] == s) for s in ("dogru", "kendi", "kismen", "yanlis")]
+            sayim = [sum(1 for d in y.values() if d["sinif"] == s)
+                     for s in ("dogru", "kendi", "kismen", "yanlis", "bilgi")]
             self.assertRegex(ilk, r"(?m)^\s*%d\s+%d\s+%s\s+\d+\s*$"
                              % (i + 1, len(kutular), r"\s+".join(map(str, sayim))), (i + 1, sayim))
         self.assertRegex(ilk, r"(?m)^\s*30\s+2\.9\s+0\.0550234")
