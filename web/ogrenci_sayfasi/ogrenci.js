@@ -17,6 +17,7 @@ import * as hata_grafigi from "./hata_grafigi.js";
 import * as konsol from "./konsol.js";
 import { oge } from "../sayfa_araclari/oge.js";
 import { turlarla } from "../sayfa_araclari/turlar.js";
+import { okununca } from "../sayfa_araclari/okununca.js";
 
 // Each part: how it is set up, what the student calls it, and the element in whose place it
 // says that it could not be set up.
@@ -44,7 +45,7 @@ function bildir(parca, neden) {
   if (typeof console !== "undefined") console.error("rk4:", parca.ad, neden);
 }
 
-document.addEventListener("DOMContentLoaded", () => {
+okununca(() => {
   const isler = PARCALAR.map((p) => Object.assign(() => p.kur(), { parca: p }));
   turlarla(isler, (is, neden) => bildir(is.parca, neden));
 });

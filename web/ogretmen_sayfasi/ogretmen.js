@@ -9,6 +9,7 @@ import { HATALAR } from "../program/protokol.js";
 import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
 import { oge } from "../sayfa_araclari/oge.js";
+import { okununca } from "../sayfa_araclari/okununca.js";
 
 const $ = (kimlik) => document.getElementById(kimlik);
 
@@ -33,7 +34,7 @@ function ayarlar() {
   return sonuc.ayarlar || null;
 }
 
-document.addEventListener("DOMContentLoaded", () => {
+okununca(() => {
   puan_kutulari();
   sonuclar.kur();
   let okunan = null;

@@ -3,12 +3,13 @@ styles, minified; the compiled program's WebAssembly code, gzipped and in base64
 block that no script engine reads; the worker's script, gzipped and in base64 in a data
 block too: program/program_iscisi.js and what it imports, with the compiled program's
 JavaScript (program/program_modulu.js), which the page inflates and starts as its worker, or
-runs as a script of its own where no worker starts; and the page's script, its modules
-(from ogrenci_sayfasi/ogrenci.js), which read the two blocks through program/bloklar.js.
-Both scripts bundle fflate's inflater (from web/node_modules), for browsers without
-DecompressionStream. esbuild bundles each script into one minified function in strict mode.
-A Content-Security-Policy allows only these two scripts, the worker, and the styles the
-page holds.
+runs as a script of its own where no worker starts; the page's script, its modules (from
+ogrenci_sayfasi/ogrenci.js), which read the blocks through program/bloklar.js, gzipped in a
+data block as well; and the page's opening (program/acilis.js), the one script the page runs
+as it is read, which inflates the page's script and runs it. The scripts bundle fflate's
+inflater (from web/node_modules), for browsers without DecompressionStream. esbuild bundles
+each script into one minified function in strict mode. A Content-Security-Policy allows only
+these three scripts, the worker, and the styles the page holds.
 
 The modules are given with their folders, as paths below --root (web/); the two generated
 ones are made in their folder, program/.
@@ -31,11 +32,13 @@ import tempfile
 
 GIRIS = "ogrenci_sayfasi/ogrenci.js"
 ISCI_GIRISI = "program/program_iscisi.js"
+ACILIS = "program/acilis.js"
 # The generated modules, where the modules import them from.
 BLOKLAR = "program/bloklar.js"
 PROGRAM_MODULU = "program/program_modulu.js"
 KOD_OGESI = "program-kodu"
 ISCI_OGESI = "isci-betigi"
+SAYFA_OGESI = "sayfa-betigi"
 YUKLEYICILERE = "if (typeof exports === 'object' && typeof module === 'object')"
 YUKLEYICILERE_TAM = (re.escape(YUKLEYICILERE) + r"\s*module\.exports = rk4_programi;"
                      r"(\s*else if \(typeof define === 'function' && define\['amd'\]\)\s*"
@@ -61,11 +64,12 @@ def program_modulu(program_js):
 
 
 def bloklar_modulu():
-    """How the page's script reads the two data blocks: the program's code and the worker's
-    script, each gzipped, as base64 text."""
+    """How the page's scripts read the data blocks: the program's code, the worker's script
+    and the page's own, each gzipped, as base64 text."""
     return "".join('export const %s = () => document.getElementById("%s").textContent;\n'
                    % (ad, kimlik) for ad, kimlik in (("program_kodu", KOD_OGESI),
-                                                     ("isci_betigi", ISCI_OGESI)))
+                                                     ("isci_betigi", ISCI_OGESI),
+                                                     ("sayfa_betigi", SAYFA_OGESI)))
 
 
 def sikistir(baytlar):
@@ -122,16 +126,18 @@ def main():
 
     kok = os.path.abspath(a.root)
     moduller = [os.path.relpath(os.path.abspath(y), kok) for y in a.betikler]
-    for giris in (a.entry, a.worker_entry):
+    for giris in (a.entry, a.worker_entry, ACILIS):
         if giris not in moduller:
             raise SystemExit("make-page.py: no %s among the page's modules" % giris)
     with open(a.program_wasm, "rb") as f:
         kod = base64.b64encode(sikistir(f.read())).decode("ascii")
     betik = paketle(a.esbuild, kok, a.betikler, {BLOKLAR: bloklar_modulu()}, a.entry)
+    acilis = paketle(a.esbuild, kok, a.betikler, {BLOKLAR: bloklar_modulu()}, ACILIS)
     isci = paketle(a.esbuild, kok, a.betikler, {PROGRAM_MODULU: program_modulu(oku(a.program_js))},
                    a.worker_entry)
     stil = kucult(a.esbuild, "\n".join(oku(y) for y in [a.stil] + a.more_style))
-    for ad, icerik, kapanis in [("script", betik, "</script"), ("worker's script", isci, "</script"),
+    for ad, icerik, kapanis in [("script", betik, "</script"), ("opening", acilis, "</script"),
+                                ("worker's script", isci, "</script"),
                                 ("style", stil, "</style")]:
         if kapanis in icerik.lower():
             raise SystemExit("the %s would end early: it holds %s" % (ad, kapanis))
@@ -142,19 +148,22 @@ def main():
 
     # WebAssembly.instantiate needs 'wasm-unsafe-eval'; the worker, started from a Blob of
     # its script's text, needs worker-src blob: (no other script runs that could make one),
-    # and the same script run on the page, where no worker starts, its hash; nothing else is
-    # loaded, fetched or evaluated. The WebAssembly code and the worker's script are no
-    # strings in the page's script: a script's text is all compiled before it runs, and the
-    # page is ready sooner when the browser only reads them.
-    politika = ("default-src 'none'; script-src %s %s 'wasm-unsafe-eval'; worker-src blob:; "
+    # and the same script run on the page, where no worker starts, its hash; the page's own
+    # script, run by the opening as an inline script, its hash; nothing else is loaded,
+    # fetched or evaluated. The WebAssembly code and the scripts are no strings in a script
+    # the page runs: a script's text is all compiled before it runs, and the page is ready
+    # sooner when the browser only reads them.
+    politika = ("default-src 'none'; script-src %s %s %s 'wasm-unsafe-eval'; worker-src blob:; "
                 "style-src %s; base-uri 'none'; form-action 'none'"
-                % (ozet(betik), ozet(isci), ozet(stil)))
+                % (ozet(acilis), ozet(betik), ozet(isci), ozet(stil)))
+
+    def blok(kimlik, metin):
+        return '<script type="application/octet-stream" id="%s">%s</script>\n' % (kimlik, metin)
+
+    paketli = lambda metin: base64.b64encode(sikistir(metin.encode("utf-8"))).decode("ascii")
     parcalar = {"CSP": politika, "STYLE": stil,
-                "SCRIPTS": '<script type="application/octet-stream" id="%s">%s</script>\n'
-                           '<script type="application/octet-stream" id="%s">%s</script>\n'
-                           '<script>%s</script>' % (KOD_OGESI, kod, ISCI_OGESI,
-                                                    base64.b64encode(sikistir(isci.encode("utf-8")))
-                                                    .decode("ascii"), betik)}
+                "SCRIPTS": blok(KOD_OGESI, kod) + blok(ISCI_OGESI, paketli(isci)) +
+                           blok(SAYFA_OGESI, paketli(betik)) + "<script>%s</script>" % acilis}
     sayfa_metni = oku(a.sablon)
     for ad in parcalar:
         if sayfa_metni.count("@%s@" % ad) != 1:

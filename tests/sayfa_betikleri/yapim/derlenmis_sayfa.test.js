@@ -1,9 +1,10 @@
-// The page as it is built (RK4_SAYFA): its own code is one bundled script in strict mode
-// that leaves no global of its own and starts nothing before the page has been read; the
-// worker's script, the compiled program's JavaScript among it, is another, in a data block;
-// the Content-Security-Policy allows the two by their hashes, and the worker from a Blob;
-// the WebAssembly is in a data block too, before the script, that no script engine runs.
-// Both blocks hold gzip in base64.
+// The page as it is built (RK4_SAYFA): its one script that runs as it is read is the
+// opening, which inflates the page's own code from a data block and runs it; that is one
+// bundled script in strict mode that leaves no global of its own and starts nothing before
+// the page has been read; the worker's script, the compiled program's JavaScript among it,
+// is another, in a data block; the Content-Security-Policy allows the three by their hashes,
+// and the worker from a Blob; the WebAssembly is in a data block too, before the opening,
+// that no script engine runs. The blocks hold gzip in base64.
 // Started where there is no document, as the page starts it for its worker, the worker's
 // script runs the program for the page's requests; run on a page, where no worker starts,
 // it hands the page the way to ask.
@@ -17,17 +18,21 @@ import zlib from "node:zlib";
 
 const sayfa = fs.readFileSync(process.env.RK4_SAYFA, "utf-8");
 const betikler = [...sayfa.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((e) => e[1]);
-const [betik] = betikler;
+const [acilis] = betikler;
 // The data blocks, by their ids, as the bytes they hold.
 const bloklar = new Map([...sayfa.matchAll(
   /<script type="application\/octet-stream" id="([\w-]+)">([A-Za-z0-9+/=]+)<\/script>/g)]
   .map((e) => [e[1], { blok: e[0], base64: e[2], baytlar: Buffer.from(e[2], "base64") }]));
+const metni = (k) => zlib.gunzipSync(bloklar.get(k).baytlar).toString("utf-8");
+// The page's own script: the block the opening inflates.
+const [betik_kimligi] = [...bloklar.keys()].filter((k) => acilis.includes('"' + k + '"'));
+const betik = metni(betik_kimligi);
 // The worker's script: the block the page's script inflates as text.
 const [isci_kimligi] = [...bloklar.keys()].filter((k) => betik.includes('"' + k + '"') &&
-  zlib.gunzipSync(bloklar.get(k).baytlar).toString("utf-8").includes("rk4-program"));
-const isci_betigi = zlib.gunzipSync(bloklar.get(isci_kimligi).baytlar).toString("utf-8");
+  metni(k).includes("rk4-program"));
+const isci_betigi = metni(isci_kimligi);
 // The program's code: the other block, handed to the worker as it is.
-const [kod_kimligi] = [...bloklar.keys()].filter((k) => k !== isci_kimligi);
+const [kod_kimligi] = [...bloklar.keys()].filter((k) => k !== isci_kimligi && k !== betik_kimligi);
 const kod = bloklar.get(kod_kimligi).base64;
 
 // A context with the little of a document the scripts touch before the page has been read:
@@ -36,33 +41,65 @@ function baglam(ogeler = {}) {
   const dinleyiciler = {};
   const gonderilen = [];
   const b = vm.createContext({
-    EventTarget, CustomEvent,
+    EventTarget, CustomEvent, atob,
     document: {
+      readyState: "loading",
       addEventListener: (ad, f) => { (dinleyiciler[ad] ||= []).push(f); },
       dispatchEvent: (olay) => { gonderilen.push(olay); return true; },
       getElementById: (k) => ogeler[k] || null,
+      // Where the opening says it cannot open the page's script.
+      createElement: () => ({ setAttribute() {} }),
+      body: { append() {}, prepend() {} },
     },
   });
   return { b, dinleyiciler, gonderilen, once: new Set(Object.keys(b)) };
 }
 
-test("one script of the page's own, and the worker's script with the compiled program", () => {
+test("one script run as the page is read, the page's own in a block, and the worker's", () => {
   assert.equal(betikler.length, 1);
-  assert.equal(bloklar.size, 2);
+  assert.equal(bloklar.size, 3);
   assert.match(isci_betigi, /rk4_tutulan/);
   assert.doesNotMatch(betik, /rk4_tutulan/);
   assert.ok(betik.includes('"' + isci_kimligi + '"'), "the page's script reads the block by its id");
+  // The opening is small beside what it opens, and holds none of the page's parts.
+  assert.ok(acilis.length * 8 < betik.length, acilis.length + " beside " + betik.length);
+  assert.doesNotMatch(acilis, /PARCALAR|adimi_denetle|rk4-program/);
+});
+
+test("the opening runs the page's script as an inline script, or says why it cannot", async () => {
+  const { b, once } = baglam({ [betik_kimligi]: { textContent: bloklar.get(betik_kimligi).base64 } });
+  const eklenen = [];
+  const oge = () => ({ setAttribute() {}, set textContent(m) { this.metin = m; }, get textContent() { return this.metin; } });
+  Object.assign(b.document, { createElement: oge, body: { append: (o) => eklenen.push(o), prepend: (o) => eklenen.push(o) } });
+  Object.assign(b, { TextDecoder, Uint8Array, DecompressionStream, ReadableStream, Response, Promise });
+  vm.runInContext(acilis, b);
+  for (let i = 0; i < 50 && eklenen.length === 0; i++) await new Promise((r) => setTimeout(r, 20));
+  assert.equal(eklenen.length, 1);
+  assert.equal(eklenen[0].textContent, betik);
+  assert.deepEqual(Object.keys(b).filter((k) => !once.has(k) &&
+    !["TextDecoder", "Uint8Array", "DecompressionStream", "ReadableStream", "Response", "Promise"].includes(k)), []);
+  // A block that is no gzip: the page says so, in Turkish, where the student looks first.
+  const bozuk = baglam({ [betik_kimligi]: { textContent: "AAAA" } });
+  const soylenen = [];
+  Object.assign(bozuk.b.document, { createElement: oge, body: { append: () => {}, prepend: (o) => soylenen.push(o) } });
+  Object.assign(bozuk.b, { TextDecoder, Uint8Array, DecompressionStream, ReadableStream, Response, Promise,
+                           console: { error() {} } });
+  vm.runInContext(acilis, bozuk.b);
+  for (let i = 0; i < 50 && soylenen.length === 0; i++) await new Promise((r) => setTimeout(r, 20));
+  assert.match(soylenen[0].textContent, /^Sayfanın betiği açılamadı/);
 });
 
 test("both scripts are strict throughout: an assignment to an undeclared name throws", () => {
   const tanimsiz = (e) => e.name === "ReferenceError" && /boyle_bir_ad_yok/.test(e.message);
-  for (const metin of [betik, isci_betigi]) {
+  // (The opening reads its block as it starts: it is there, though no engine inflates it here.)
+  const ogeler = { [betik_kimligi]: { textContent: "" } };
+  for (const metin of [acilis, betik, isci_betigi]) {
     assert.match(metin, /^"use strict";/);
-    assert.throws(() => vm.runInContext(metin + "\n;boyle_bir_ad_yok = 1;", baglam().b), tanimsiz);
+    assert.throws(() => vm.runInContext(metin + "\n;boyle_bir_ad_yok = 1;", baglam(ogeler).b), tanimsiz);
     // And inside the bundle's own function, where the code runs.
     const icinde = metin.replace(/\}\)\(\);\s*$/, ";boyle_bir_ad_yok = 1;})();");
     assert.notEqual(icinde, metin);
-    assert.throws(() => vm.runInContext(icinde, baglam().b), tanimsiz);
+    assert.throws(() => vm.runInContext(icinde, baglam(ogeler).b), tanimsiz);
   }
 });
 
@@ -82,13 +119,14 @@ test("run on the page, the worker's script leaves no global and hands over the w
   assert.deepEqual(gonderilen.map((o) => [o.type, typeof o.detail]), [["rk4-program", "function"]]);
 });
 
-test("the WebAssembly and the worker's script are gzipped data blocks before the script", () => {
+test("the WebAssembly and the scripts are gzipped data blocks before the opening", () => {
   for (const [kimlik, { blok, baytlar }] of bloklar) {
     assert.ok(sayfa.indexOf(blok) < sayfa.indexOf("<script>"));
     assert.deepEqual([...baytlar.subarray(0, 3)], [0x1f, 0x8b, 8], kimlik);  // gzip, deflate
     // No time in the header: the same code gives the same page.
     assert.equal(baytlar.readUInt32LE(4), 0, kimlik);
-    assert.ok(betik.includes('"' + kimlik + '"'), "the script reads the block " + kimlik + " by its id");
+    assert.ok((kimlik === betik_kimligi ? acilis : betik).includes('"' + kimlik + '"'),
+              "a script reads the block " + kimlik + " by its id");
   }
   const wasm = zlib.gunzipSync(bloklar.get(kod_kimligi).baytlar);
   assert.deepEqual([...wasm.subarray(0, 4)], [0, 0x61, 0x73, 0x6d]);  // "\0asm"
@@ -97,13 +135,14 @@ test("the WebAssembly and the worker's script are gzipped data blocks before the
   assert.ok(kod.length < base64_ile / 2, kod.length + " of " + base64_ile);
 });
 
-test("the policy allows exactly the two scripts, the worker from a Blob, and the style", () => {
+test("the policy allows exactly the three scripts, the worker from a Blob, and the style", () => {
   const politika = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(sayfa)[1];
   const izinli = new Set([...politika.matchAll(/'sha256-([^']+)'/g)].map((e) => e[1]));
   const ozet = (metin) => crypto.createHash("sha256").update(metin, "utf-8").digest("base64");
+  assert.ok(izinli.has(ozet(acilis)));
   assert.ok(izinli.has(ozet(betik)));
   assert.ok(izinli.has(ozet(isci_betigi)));
-  assert.equal(izinli.size, 3);
+  assert.equal(izinli.size, 4);
   const yonergeler = new Map(politika.split(/;\s*/).map((y) => [y.split(" ")[0], y]));
   assert.equal(yonergeler.get("default-src"), "default-src 'none'");
   assert.equal(yonergeler.get("worker-src"), "worker-src blob:");
