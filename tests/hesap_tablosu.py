@@ -38,10 +38,11 @@ AD = {"table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
 
 
 # The student's work typed into two rows' boxes, in order: right numbers, a trailing zero,
-# an own yᵢ, a slip, a number written with an exponent, one that is no number.
+# an own yᵢ, a slip, a number written with an exponent, one that is no number, and one that
+# a spreadsheet would run as a formula.
 CALISMA = {3: (("k0", "-0.0818731"), ("k1", "-0.0777794"), ("y", "0.7408180")),
            5: (("yi", "0.67032"), ("k0", "-0.067032"), ("k1", "-0.0603288"), ("k2", "-6.3848e-2"),
-               ("k3", "abc"))}
+               ("k3", "abc"), ("y", "=1+1"))}
 
 
 def hucreler(fods, konumlu=False):
@@ -213,7 +214,8 @@ class HesapTablosu(unittest.TestCase):
     def test_calisma_dosyasi(self):
         # The file a student hands in, double-clicked in the locale of its form: the header
         # and the words as text, the row and every number typed as a number of the typed
-        # value, the box that holds no number as its text.
+        # value, the box that holds no number as its text, and one typed as a formula as
+        # text too, after its apostrophe, not run.
         for bicim, (dil, yerel, ayirici) in BICIMLER.items():
             with self.subTest(bicim=bicim):
                 dosya = os.path.join(self.dosyalar, "calisma-%s.csv" % bicim)
@@ -227,6 +229,9 @@ class HesapTablosu(unittest.TestCase):
                     self.assertEqual(satir[2], ("float", str(n)), satir)
                     if metin == "abc":
                         self.assertEqual(satir[4], ("string", "abc"), satir)
+                    elif metin.startswith("="):
+                        # Text, never a formula run as the file opens.
+                        self.assertEqual(satir[4], ("string", "'" + metin), satir)
                     else:
                         self.assertEqual(satir[4][0], "float", (bicim, satir))
                         self.assertEqual(Decimal(satir[4][1]), Decimal(metin), (bicim, satir))

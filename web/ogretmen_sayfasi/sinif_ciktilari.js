@@ -4,19 +4,13 @@
 // student's number, the grade, short feedback); and the class summary (for each box how many
 // of each kind, for each slip how many students and which, the distribution of totals).
 
-import { csv_metni, duz_sayi } from "../teslim/teslim_dosyasi.js";
+import { csv_metni, duz_sayi, kutu_metni } from "../teslim/teslim_dosyasi.js";
 import { SINIFLAR } from "../denetim/cumleler.js";
 import { ALAN_ADLARI, KUTULAR } from "./sinif_okuma.js";
 import { puan_metni } from "./sinif_notu.js";
 
-// A student's text as a cell: one that a spreadsheet would take for a formula (=, +, -, @)
-// is written after an apostrophe, so that opening the file runs nothing a student wrote.
-const yazi = (metin) => ({ metin: /^[=+\-@\t\r]/.test(metin) ? "'" + metin : metin });
-// A box's text that is no number to the checker (too many digits, too large an exponent)
-// but that a spreadsheet would take for one, and round to fifteen digits: written after an
-// apostrophe too, so that it arrives as the text the student typed.
-const kutu_yazisi = (metin) => (/^[+-]?\d+([.,]\d+)?([eE][+-]?\d+)?$/.test(metin.trim())
-  ? { metin: "'" + metin } : yazi(metin));
+// A student's text as a cell; the file's writer keeps it from being taken for a formula.
+const yazi = (metin) => ({ metin });
 const sayi = (yuzde) => ({ sayi: puan_metni(yuzde) });
 
 const tur_adi = (yargi) => (yargi.sinif === "gecersiz" ? "Geçersiz" : SINIFLAR[yargi.sinif]);
@@ -37,7 +31,7 @@ export function isaretli_satirlar(satirlar, notlar) {
       const kutu = n.kutular[k];
       const metin = s.kutular[k];
       const duz = metin === undefined ? null : duz_sayi(metin);
-      hucreler.push(metin === undefined ? "" : duz === null ? kutu_yazisi(metin) : { sayi: duz });
+      hucreler.push(metin === undefined ? "" : duz === null ? kutu_metni(metin) : { sayi: duz });
       hucreler.push(kutu ? tur_adi(kutu.yargi) : "", kutu ? kutu.adlar.join(" ya da ") : "",
                     kutu ? sayi(kutu.puan) : "");
     }

@@ -3,7 +3,8 @@
 // checker said of it, the slips it named and the box it rested on. In the page's two forms,
 // as the table's CSV: a decimal point with fields separated by commas, or a decimal comma
 // with fields separated by semicolons. A spreadsheet opens each number as a number; the file
-// begins with a byte-order mark, so that Excel reads its Turkish letters as UTF-8 too.
+// begins with a byte-order mark, so that Excel reads its Turkish letters as UTF-8 too. Every
+// file the pages write is made here, and no text in it is taken for a formula.
 
 import { oku } from "../cekirdek/sayi_okuma.js";
 import { SINIFLAR, yanlis_adi } from "../denetim/cumleler.js";
@@ -41,7 +42,7 @@ export function satirlari(satirlar, ogrenci) {
       const yanlislar = y ? y.yanlislar.map((a) => yanlis_adi(a, ad)).filter(Boolean) : [];
       const sayi = duz_sayi(kutular[ad]);
       sonuc.push([ogrenci.ad, ogrenci.numara, i + 1, KUTU_ADLARI[ad],
-                  sayi === null ? { metin: kutular[ad] } : { sayi },
+                  sayi === null ? kutu_metni(kutular[ad]) : { sayi },
                   y ? SINIFLAR[y.sinif] || "Geçersiz" : "Denetlenmedi",
                   yanlislar.join(" ya da "), y && y.kutu ? KUTU_ADLARI[y.kutu] : ""]);
     }
@@ -49,15 +50,27 @@ export function satirlari(satirlar, ogrenci) {
   return sonuc;
 }
 
+// Text that a spreadsheet would take for a formula: =, +, -, @, a tab or a carriage return
+// first. Such a cell is written after an apostrophe, so that opening the file runs nothing
+// that anyone typed (a name "=HYPERLINK(…)" that sends a cell away, a box "=1+1").
+const FORMUL = /^[=+\-@\t\r]/;
+export const guvenli = (metin) => (FORMUL.test(metin) ? "'" + metin : metin);
+
+// A box's text that is no number to the checker (too many digits, too large an exponent)
+// but that a spreadsheet would take for one, and round to fifteen digits: written after an
+// apostrophe, so that it arrives as the text typed; other text as text.
+export const kutu_metni = (metin) => ({ metin: /^[+-]?\d+([.,]\d+)?([eE][+-]?\d+)?$/.test(metin.trim())
+  ? "'" + metin : metin });
+
 // A CSV file's text, its `satirlar` of cells with the header line first: a number
-// ({sayi: "-0.067"}) with the form's decimal separator, and fields separated by commas, or
-// semicolons where the decimal separator is a comma; a field that holds a separator, a quote
-// or an end of line, quoted.
+// ({sayi: "-0.067"}) with the form's decimal separator, text ({metin} or a plain value) safe
+// to open (guvenli), and fields separated by commas, or semicolons where the decimal
+// separator is a comma; a field that holds a separator, a quote or an end of line, quoted.
 export function csv_metni(satirlar, virgul) {
   const ayirici = virgul ? ";" : ",";
   const alan = (h) => {
     const metin = h && h.sayi !== undefined ? (virgul ? h.sayi.replace(".", ",") : h.sayi)
-      : String(h && h.metin !== undefined ? h.metin : h);
+      : guvenli(String(h && h.metin !== undefined ? h.metin : h));
     return /[",;\r\n]/.test(metin) ? '"' + metin.replace(/"/g, '""') + '"' : metin;
   };
   return "\ufeff" + satirlar.map((s) => s.map(alan).join(ayirici)).join("\r\n") + "\r\n";
