@@ -1091,6 +1091,31 @@ class Calisma(SayfaTesti):
         return self.js("return [...document.querySelectorAll('#calismam-listesi li')]"
                        ".map((li) => [li.dataset.satir, li.querySelector('.calismam-satiri').textContent])")
 
+    def test_okunamayan_calisma(self):
+        # Kept work that cannot be read: said once in Turkish, a copy set aside, the page
+        # whole (every part set up, a step opens), and what is typed then kept over a reload.
+        for ne, metin in (("no JSON", "{not json"), ("rows null", '{"satirlar":null}'),
+                          ("student null", '{"ogrenci":null,"satirlar":{"x":{"kutular":{"k0":"1"}}}}')):
+            with self.subTest(ne):
+                self.motor.git(self.adres)
+                self.js("localStorage.clear(); localStorage.setItem(arguments[0], arguments[1])",
+                        "rk4.calisma.2026-12", metin)
+                self.ac(temiz=False)
+                self.assertEqual(self.js("return document.querySelectorAll('.kurulum-hatasi').length"), 0)
+                self.yaz("1" + Keys.ENTER)
+                self.tabloya_kadar("1\n", True)
+                self.assertRegex(self.js("return document.getElementById('calismam-durumu').textContent"),
+                                 r"^Kaydedilmiş çalışmanız(ın bir kısmı)? okunamadı; bir kopyası saklandı")
+                self.assertEqual(self.js("return localStorage.getItem('rk4.calisma.2026-12.okunamayan')"), metin)
+                self.assertEqual(self.t.find_element(By.ID, "ogrenci-ad").get_attribute("value"), "")
+                self.assertEqual(self.calismam(), [])
+                self.satiri_ac(3)
+                self.kutuya_yaz("k0", adim_modeli.satirlar()[2][0]["k"][0])
+                self.ac(temiz=False)
+                self.yaz("1" + Keys.ENTER)
+                self.tabloya_kadar("1\n", True)
+                self.assertEqual([n for n, _ in self.calismam()], ["3"])
+
     def iki_satir(self):
         """Numbers in two rows, row 3 from the table and row 5 from the student's own y with
         a slip in k1: what the model says of each, by box."""

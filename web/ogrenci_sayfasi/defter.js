@@ -3,11 +3,17 @@
 // their name and number; and how they round in an exam. Kept in the browser (localStorage)
 // under a key that names the version of the checker's rules, so that work checked by other
 // rules is not read as if these had checked it; across other rows, new runs and reloads.
-// Where the browser keeps nothing for the page (a private window, storage full or refused),
-// the work is kept while the page is open, and the page says so once (uyari).
+// Kept work that cannot be read, or parts of it, is set aside under a key of its own and
+// said so once, and the page goes on with what can be read. Where the browser keeps nothing
+// for the page (a private window, storage full or refused), the work is kept while the page
+// is open, and the page says so once (uyari).
 
 export const SURUM = "2026-12";  // the checker's rules this work was checked by
 export const ANAHTAR = "rk4.calisma." + SURUM;
+export const AYRILAN = ANAHTAR + ".okunamayan";  // where kept work that could not be read goes
+
+const KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"];
+const SATIR_SAYISI = 30;
 
 let depo = null;       // the browser's storage, or null where there is none to use
 let kayit = bos();
@@ -33,9 +39,79 @@ const SAKLANAMAZ = "Tarayıcı bu sayfanın çalışmanızı saklamasına izin v
   "“Çalışmamı indir” ile bir dosyaya kaydedin.";
 const DOLU = "Tarayıcının bu sayfaya ayırdığı yer doldu; son yazdıklarınız saklanamadı, sayfa " +
   "açık kaldıkça durur. “Çalışmamı indir” ile bir dosyaya kaydedin.";
+const OKUNAMADI = "Kaydedilmiş çalışmanız okunamadı; bir kopyası saklandı. Bundan sonra " +
+  "yazdıklarınız yeniden saklanıyor.";
+const KISMEN_OKUNAMADI = "Kaydedilmiş çalışmanızın bir kısmı okunamadı; bir kopyası saklandı, " +
+  "okunabilen kısmıyla devam ediliyor.";
+
+const nesne_mi = (x) => x !== null && typeof x === "object" && !Array.isArray(x);
+const yazi_mi = (x) => typeof x === "string";
+
+// A verdict as kept, or null where it is not one.
+function yargi_temizle(y) {
+  if (!nesne_mi(y) || !yazi_mi(y.tur) || !yazi_mi(y.sinif)) return null;
+  return { tur: y.tur, sinif: y.sinif,
+           yanlislar: Array.isArray(y.yanlislar) ? y.yanlislar.filter(yazi_mi) : [],
+           kutu: yazi_mi(y.kutu) ? y.kutu : null };
+}
+
+// A row as kept, or null where nothing of it can be read; `bozuk()` is told of what is left out.
+function satir_temizle(s, bozuk) {
+  if (!nesne_mi(s) || !nesne_mi(s.kutular)) { bozuk(); return null; }
+  const kutular = {};
+  for (const [ad, m] of Object.entries(s.kutular)) {
+    if (KUTULAR.includes(ad) && yazi_mi(m) && m !== "") kutular[ad] = m;
+    else bozuk();
+  }
+  const yargilar = {};
+  for (const [ad, y] of Object.entries(nesne_mi(s.yargilar) ? s.yargilar : {})) {
+    const temiz = yargi_temizle(y);
+    if (kutular[ad] !== undefined && temiz) yargilar[ad] = temiz;
+  }
+  return Object.keys(kutular).length > 0 ? { kutular, yargilar } : null;
+}
+
+// What can be read of a kept record: {kayit, bozuk (some of it could not be read)}.
+export function temizle(okunan) {
+  let bozuk = !nesne_mi(okunan);
+  const isaretle = () => { bozuk = true; };
+  const o = nesne_mi(okunan) ? okunan : {};
+  const k = bos();
+  if (nesne_mi(o.satirlar)) {
+    for (const [anahtar, s] of Object.entries(o.satirlar)) {
+      const i = /^\d+$/.test(anahtar) ? Number(anahtar) : -1;
+      const temiz = i >= 0 && i < SATIR_SAYISI ? satir_temizle(s, isaretle) : (isaretle(), null);
+      if (temiz) k.satirlar[i] = temiz;
+    }
+  } else if (o.satirlar !== undefined) isaretle();
+  if (nesne_mi(o.ogrenci)) {
+    k.ogrenci = { ad: yazi_mi(o.ogrenci.ad) ? o.ogrenci.ad : "",
+                  numara: yazi_mi(o.ogrenci.numara) ? o.ogrenci.numara : "" };
+  } else if (o.ogrenci !== undefined) isaretle();
+  const y = o.yuvarlama;
+  if (nesne_mi(y) && (y.tur === "ondalik" || y.tur === "anlamli") && Number.isInteger(y.n) &&
+      y.n >= 1 && y.n <= 12) k.yuvarlama = { tur: y.tur, n: y.n };
+  else if (y !== undefined && y !== null) isaretle();
+  if (nesne_mi(o.ayarlar)) k.ayarlar = Object.assign({}, o.ayarlar);
+  else if (o.ayarlar !== undefined) isaretle();
+  return { kayit: k, bozuk };
+}
+
+// The work kept in the storage now: {kayit, bozuk, metin}; a text that is no JSON is bozuk too.
+function depodaki() {
+  const metin = depo.getItem(ANAHTAR);
+  if (!metin) return { kayit: bos(), bozuk: false, metin };
+  let okunan;
+  try {
+    okunan = JSON.parse(metin);
+  } catch (neden) {
+    return { kayit: bos(), bozuk: true, hic: true, metin };
+  }
+  return Object.assign(temizle(okunan), { metin });
+}
 
 // Reads the work kept in `d` (the browser's storage unless another is given, as the tests
-// give), or starts afresh; what cannot be read is left alone, not overwritten.
+// give), or starts afresh. What cannot be read of it is set aside, once, under AYRILAN.
 export function yukle(d = tarayicinin()) {
   depo = d;
   kayit = bos();
@@ -46,10 +122,12 @@ export function yukle(d = tarayicinin()) {
     return;
   }
   try {
-    const metin = depo.getItem(ANAHTAR);
-    if (metin) {
-      const okunan = JSON.parse(metin);
-      if (okunan && typeof okunan.satirlar === "object") kayit = Object.assign(bos(), okunan);
+    const okunan = depodaki();
+    kayit = okunan.kayit;
+    if (okunan.bozuk) {
+      depo.setItem(AYRILAN, okunan.metin);
+      depo.setItem(ANAHTAR, JSON.stringify(kayit));
+      uyari = okunan.hic ? OKUNAMADI : KISMEN_OKUNAMADI;
     }
   } catch (neden) {
     depo = null;

@@ -70,3 +70,40 @@ test("storage refused, or full: said once, and the work kept while the page is o
     assert.deepEqual(defter.oku(2), { k0: "-0.0818731", k1: "-0.0777794" }, ne);
   }
 });
+
+test("kept work that cannot be read is set aside and said so; the rest is read, the page goes on", () => {
+  for (const [ne, metin, beklenen, uyari] of [
+    ["no JSON", "{not json", { satirlar: [], ad: "" }, /^Kaydedilmiş çalışmanız okunamadı; bir kopyası saklandı/],
+    ["rows null", JSON.stringify({ satirlar: null, ogrenci: { ad: "Can", numara: "7" } }),
+     { satirlar: [], ad: "Can" }, /bir kısmı okunamadı/],
+    ["student null", JSON.stringify({ satirlar: { 2: { kutular: { k0: "-0.0818731" } } }, ogrenci: null }),
+     { satirlar: [2], ad: "" }, /bir kısmı okunamadı/],
+    ["rows of no number, or beyond 30", JSON.stringify({ satirlar: { x: { kutular: { k0: "1" } },
+      30: { kutular: { k0: "1" } }, 3: { kutular: { k9: "1", k1: 5, k2: "-0.07" }, yargilar: { k2: "x" } } } }),
+     { satirlar: [3], ad: "" }, /bir kısmı okunamadı/],
+    ["a rounding of no kind", JSON.stringify({ yuvarlama: { tur: "baska", n: 4 } }), { satirlar: [], ad: "" },
+     /bir kısmı okunamadı/],
+  ]) {
+    const d = depo();
+    d.m.set(defter.ANAHTAR, metin);
+    defter.yukle(d);
+    assert.deepEqual(defter.satirlar(), beklenen.satirlar, ne);
+    assert.equal(defter.ogrenci().ad, beklenen.ad, ne);
+    assert.equal(typeof defter.ogrenci().numara, "string", ne);
+    assert.match(defter.uyarisi(), uyari, ne);
+    assert.equal(d.m.get(defter.AYRILAN), metin, ne + ": a copy set aside");
+    // What is typed now is kept, and read back after a reload.
+    defter.yaz(5, { k0: "-0.0606531" });
+    defter.yukle(d);
+    assert.deepEqual(defter.oku(5), { k0: "-0.0606531" }, ne);
+    assert.equal(defter.uyarisi(), "", ne + ": said once");
+    assert.equal(d.m.get(defter.AYRILAN), metin, ne + ": the copy left as it was");
+  }
+  // Kept work that is whole sets nothing aside.
+  const d = depo();
+  defter.yukle(d);
+  defter.yaz(2, { k0: "-0.0818731" }, { k0: { tur: "tablo", sinif: "dogru", yanlislar: [], kutu: null } });
+  defter.yukle(d);
+  assert.equal(d.m.has(defter.AYRILAN), false);
+  assert.deepEqual(defter.yargilari(2).k0, { tur: "tablo", sinif: "dogru", yanlislar: [], kutu: null });
+});
