@@ -1091,6 +1091,45 @@ class Calisma(SayfaTesti):
         return self.js("return [...document.querySelectorAll('#calismam-listesi li')]"
                        ".map((li) => [li.dataset.satir, li.querySelector('.calismam-satiri').textContent])")
 
+    def test_iki_sekme(self):
+        # Two tabs of the page, as a student opens it twice, rows and the name typed in
+        # turn: each tab keeps what it typed without losing the other's, takes in what the
+        # other keeps as it keeps it, and after a reload everything typed is there.
+        tum = adim_modeli.satirlar()
+        k = {i: tum[i][0]["k"] for i in (1, 4)}
+        self.cevapla("1")
+        self.satiri_ac(2)
+        self.kutuya_yaz("k0", k[1][0])
+        self.kutuya_yaz("k1", k[1][1])
+        self.t.find_element(By.ID, "ogrenci-ad").send_keys("Ayşe Yılmaz")
+        ilk = self.motor.yeni_sekme()
+        try:
+            self.ac(temiz=False)
+            self.yaz("1" + Keys.ENTER)
+            self.tabloya_kadar("1\n", True)
+            self.satiri_ac(2)
+            self.kutuya_yaz("k2", k[1][2])
+            self.satiri_ac(5)
+            self.kutuya_yaz("k0", k[4][0])
+            self.t.find_element(By.ID, "ogrenci-numara").send_keys("2024001")
+        finally:
+            self.motor.sekmeyi_kapat(ilk)
+        # The first tab has taken in the other's numbers: its open row 2 shows k2 too.
+        self.bekle(lambda: self.t.find_element(By.ID, "denetim-k2").get_attribute("value") == k[1][2],
+                   "row 2's k2 from the other tab")
+        self.kutuya_yaz("k3", k[1][3])
+        self.ac(temiz=False)
+        self.yaz("1" + Keys.ENTER)
+        self.tabloya_kadar("1\n", True)
+        self.assertEqual([n for n, _ in self.calismam()], ["2", "5"])
+        self.satiri_ac(2)
+        self.assertEqual({a: v for a, (v, _) in self.kalanlar(("k0", "k1", "k2", "k3")).items()},
+                         dict(zip(("k0", "k1", "k2", "k3"), k[1])))
+        self.satiri_ac(5)
+        self.assertEqual(self.kalanlar(("k0",))["k0"][0], k[4][0])
+        self.assertEqual([self.t.find_element(By.ID, a).get_attribute("value")
+                          for a in ("ogrenci-ad", "ogrenci-numara")], ["Ayşe Yılmaz", "2024001"])
+
     def test_okunamayan_calisma(self):
         # Kept work that cannot be read: said once in Turkish, a copy set aside, the page
         # whole (every part set up, a step opens), and what is typed then kept over a reload.

@@ -120,6 +120,18 @@ class Motor(abc.ABC):
         """The console's warnings and errors, and the address of every request, since the
         page was opened by izleyerek_ac."""
 
+    def yeni_sekme(self):
+        """A second window of the same browser, as a student opens the page twice; the
+        driver's commands go to it from now on. Returns the first window's handle."""
+        ilk = self.t.current_window_handle
+        self.t.switch_to.new_window("window")
+        return ilk
+
+    def sekmeyi_kapat(self, ilk):
+        """Closes the window the driver is in and goes back to `ilk`."""
+        self.t.close()
+        self.t.switch_to.window(ilk)
+
     def kapat(self):
         try:
             self.t.quit()

@@ -60,9 +60,17 @@ function kunyeyi_kur() {
   ad_kutusu.value = kisi.ad;
   numara_kutusu.value = kisi.numara;
   yaz();
-  for (const girdi of [ad_kutusu, numara_kutusu]) {
+  // The name or the number another tab has kept, but where it is being typed here.
+  defter.dinle((disaridan) => {
+    if (!disaridan) return;
+    const yeni = defter.ogrenci();
+    if (ad_kutusu !== document.activeElement) ad_kutusu.value = yeni.ad;
+    if (numara_kutusu !== document.activeElement) numara_kutusu.value = yeni.numara;
+    yaz();
+  });
+  for (const [alan, girdi] of [["ad", ad_kutusu], ["numara", numara_kutusu]]) {
     girdi.addEventListener("input", () => {
-      defter.ogrenciyi_yaz({ ad: ad_kutusu.value, numara: numara_kutusu.value });
+      defter.ogrenciyi_yaz({ [alan]: girdi.value });
       yaz();
     });
   }

@@ -3,10 +3,16 @@
 // their name and number; and how they round in an exam. Kept in the browser (localStorage)
 // under a key that names the version of the checker's rules, so that work checked by other
 // rules is not read as if these had checked it; across other rows, new runs and reloads.
-// Kept work that cannot be read, or parts of it, is set aside under a key of its own and
-// said so once, and the page goes on with what can be read. Where the browser keeps nothing
-// for the page (a private window, storage full or refused), the work is kept while the page
-// is open, and the page says so once (uyari).
+//
+// Two tabs of the page keep one work between them: each change is kept as what it changes
+// (a box, the name, the number), and on saving, this tab's changes are put onto the work as
+// it is kept now, so that another tab's are not overwritten; a change another tab keeps is
+// taken in as it is made (the browser's storage event) and, where a browser sends no such
+// event (WebKit, for a page opened from a file and reloaded), as the tab is come back to. Kept work that cannot be read, or
+// parts of it, is set aside under a key of its own and said so once, and the page goes on
+// with what can be read. Where the browser keeps nothing for the page (a private window,
+// storage full or refused), the work is kept while the page is open, and the page says so
+// once (uyari).
 
 export const SURUM = "2026-12";  // the checker's rules this work was checked by
 export const ANAHTAR = "rk4.calisma." + SURUM;
@@ -17,6 +23,9 @@ const SATIR_SAYISI = 30;
 
 let depo = null;       // the browser's storage, or null where there is none to use
 let kayit = bos();
+let bildigi = {};      // each row's boxes as this tab last wrote them or took them in
+let bekleyen = [];     // this tab's changes not yet kept: each applies itself to a record
+let son_metin = null;  // the kept text as this tab last read or wrote it
 let uyari = "";
 let soylendi = false;
 const dinleyiciler = [];
@@ -110,35 +119,53 @@ function depodaki() {
   return Object.assign(temizle(okunan), { metin });
 }
 
+function bildigini_al() {
+  bildigi = Object.fromEntries(Object.entries(kayit.satirlar).map(([i, s]) => [i, Object.assign({}, s.kutular)]));
+}
+
 // Reads the work kept in `d` (the browser's storage unless another is given, as the tests
 // give), or starts afresh. What cannot be read of it is set aside, once, under AYRILAN.
 export function yukle(d = tarayicinin()) {
   depo = d;
   kayit = bos();
+  bekleyen = [];
   uyari = "";
   soylendi = false;
   if (depo === null) {
     uyari = SAKLANAMAZ;
+    bildigini_al();
     return;
   }
   try {
     const okunan = depodaki();
     kayit = okunan.kayit;
+    son_metin = okunan.metin;
     if (okunan.bozuk) {
       depo.setItem(AYRILAN, okunan.metin);
-      depo.setItem(ANAHTAR, JSON.stringify(kayit));
+      son_metin = JSON.stringify(kayit);
+      depo.setItem(ANAHTAR, son_metin);
       uyari = okunan.hic ? OKUNAMADI : KISMEN_OKUNAMADI;
     }
   } catch (neden) {
     depo = null;
     uyari = SAKLANAMAZ;
   }
+  bildigini_al();
 }
 
+// This tab's changes put onto the work as it is kept now, and kept; with no storage to keep
+// them in, they are this tab's record alone.
 function sakla() {
+  if (depo === null) bekleyen = [];
   if (depo !== null) {
     try {
-      depo.setItem(ANAHTAR, JSON.stringify(kayit));
+      const taze = depodaki().kayit;
+      for (const uygula of bekleyen) uygula(taze);
+      const metin = JSON.stringify(taze);
+      depo.setItem(ANAHTAR, metin);
+      son_metin = metin;
+      kayit = taze;
+      bekleyen = [];
     } catch (neden) {
       const dolu = neden && (neden.name === "QuotaExceededError" || neden.code === 22);
       if (!uyari) uyari = dolu ? DOLU : SAKLANAMAZ;
@@ -146,6 +173,50 @@ function sakla() {
     }
   }
   for (const f of dinleyiciler) f();
+}
+
+// A change: made to this tab's record now, and to the kept one as it is saved.
+function degistir(uygula) {
+  uygula(kayit);
+  bekleyen.push(uygula);
+  sakla();
+}
+
+// The work as another tab kept it, taken in (the storage event's new text); nothing where it
+// cannot be read.
+export function disaridan(metin) {
+  son_metin = metin;
+  let okunan;
+  try {
+    okunan = temizle(JSON.parse(metin));
+  } catch (neden) {
+    return;
+  }
+  kayit = okunan.kayit;
+  for (const uygula of bekleyen) uygula(kayit);
+  bildigini_al();
+  for (const f of dinleyiciler) f(true);
+}
+
+// The kept work read again as the tab is come back to, where another tab has changed it.
+function yeniden_oku() {
+  if (depo === null) return;
+  let metin;
+  try {
+    metin = depo.getItem(ANAHTAR);
+  } catch (neden) {
+    return;
+  }
+  if (metin !== null && metin !== son_metin) disaridan(metin);
+}
+
+if (typeof window !== "undefined" && window.addEventListener) {
+  window.addEventListener("storage", (olay) => {
+    if (olay.key === ANAHTAR && olay.newValue !== null && depo !== null) disaridan(olay.newValue);
+  });
+  window.addEventListener("focus", yeniden_oku);
+  window.addEventListener("pageshow", yeniden_oku);
+  document.addEventListener("visibilitychange", () => { if (!document.hidden) yeniden_oku(); });
 }
 
 // What the page says of the keeping, the first time it is asked after something went wrong;
@@ -157,16 +228,27 @@ export function uyarisi() {
 }
 
 // Row i's numbers and what was said of them: `kutular` {yi, .., y} as typed; `yargilar` {ad:
-// {tur, sinif, yanlislar, kutu}} of those judged.
+// {tur, sinif, yanlislar, kutu}} of those judged. Kept as what changed since this tab last
+// wrote the row: each box whose number changed, set or cleared, and the verdicts of the
+// boxes it holds.
 export function yaz(i, kutular, yargilar = {}) {
   const dolu = Object.fromEntries(Object.entries(kutular).filter(([, v]) => v !== ""));
-  if (Object.keys(dolu).length > 0) {
-    const kalan = Object.fromEntries(Object.entries(yargilar).filter(([ad, y]) => dolu[ad] && y));
-    kayit.satirlar[i] = { kutular: dolu, yargilar: kalan };
-  } else {
-    delete kayit.satirlar[i];
-  }
-  sakla();
+  const once = bildigi[i] || {};
+  const degisen = KUTULAR.filter((ad) => once[ad] !== dolu[ad]);
+  const yeni_yargilar = Object.fromEntries(Object.entries(yargilar).filter(([ad, y]) => dolu[ad] && y));
+  bildigi[i] = dolu;
+  degistir((k) => {
+    const s = k.satirlar[i] || { kutular: {}, yargilar: {} };
+    for (const ad of degisen) {
+      if (dolu[ad] === undefined) delete s.kutular[ad];
+      else s.kutular[ad] = dolu[ad];
+      delete s.yargilar[ad];
+    }
+    for (const [ad, y] of Object.entries(yeni_yargilar)) if (s.kutular[ad] === dolu[ad]) s.yargilar[ad] = y;
+    for (const ad of Object.keys(s.yargilar)) if (s.kutular[ad] === undefined) delete s.yargilar[ad];
+    if (Object.keys(s.kutular).length > 0) k.satirlar[i] = s;
+    else delete k.satirlar[i];
+  });
 }
 
 export const oku = (i) => Object.assign({}, (kayit.satirlar[i] || {}).kutular || {});
@@ -176,36 +258,38 @@ export const yargilari = (i) => Object.assign({}, (kayit.satirlar[i] || {}).yarg
 export const satirlar = () => Object.keys(kayit.satirlar).map(Number).sort((a, b) => a - b);
 
 export function sil(i) {
-  delete kayit.satirlar[i];
-  sakla();
+  bildigi[i] = {};
+  degistir((k) => { delete k.satirlar[i]; });
 }
 
 export function hepsini_sil() {
-  kayit.satirlar = {};
-  sakla();
+  bildigi = {};
+  degistir((k) => { k.satirlar = {}; });
 }
 
 export const ogrenci = () => Object.assign({}, kayit.ogrenci);
+// The name, the number, or both, as `o` gives them: each kept on its own, so that a tab that
+// writes one leaves the other as another tab kept it.
 export function ogrenciyi_yaz(o) {
-  kayit.ogrenci = { ad: String(o.ad || ""), numara: String(o.numara || "") };
-  sakla();
+  const yeni = Object.fromEntries(["ad", "numara"].filter((a) => o[a] !== undefined)
+    .map((a) => [a, String(o[a] === null ? "" : o[a])]));
+  degistir((k) => { Object.assign(k.ogrenci, yeni); });
 }
 
 // How the student rounds in an exam: {tur: "anlamli" or "ondalik", n}, or null.
 export const yuvarlama = () => kayit.yuvarlama && Object.assign({}, kayit.yuvarlama);
 export function yuvarlamayi_yaz(y) {
-  kayit.yuvarlama = y ? { tur: y.tur, n: y.n } : null;
-  sakla();
+  const yeni = y ? { tur: y.tur, n: y.n } : null;
+  degistir((k) => { k.yuvarlama = yeni; });
 }
 
 // The page's own settings the student chose (the step's explanation folded, say).
 export const ayar = (ad) => (kayit.ayarlar || {})[ad];
 export function ayari_yaz(ad, deger) {
-  kayit.ayarlar = Object.assign({}, kayit.ayarlar, { [ad]: deger });
-  sakla();
+  degistir((k) => { k.ayarlar = Object.assign({}, k.ayarlar, { [ad]: deger }); });
 }
 
-// `f` is called after every change.
+// `f(disaridan)` is called after every change; `disaridan` true where another tab made it.
 export function dinle(f) {
   dinleyiciler.push(f);
 }

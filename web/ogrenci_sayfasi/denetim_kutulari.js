@@ -165,11 +165,28 @@ function ac(kutular, tasi = true) {
   yargila();
 }
 
+// The open step's boxes as another tab has just kept them, but the one being typed in, and
+// judged again.
+function disaridan_tazele() {
+  if (acik.length === 0 || sor().i === null) return;
+  const kayitli = defter.oku(sor().i);
+  let degisti = false;
+  for (const b of acik) {
+    const yeni = kayitli[b.ad] || "";
+    if (b.kutu === document.activeElement || b.kutu.value === yeni) continue;
+    b.kutu.value = yeni;
+    b.denetim.classList.toggle("bos", yeni === "");
+    degisti = true;
+  }
+  if (degisti) yargila();
+}
+
 // The checking of an open step, `sor()` giving {satirlar, i, tutulan} of the open step.
 // Returns the function that takes the boxes of a newly opened step.
 export function denetci(acigi_sor) {
   sor = acigi_sor;
   // The rounding said or changed: the open step judged again in it.
   olaylar.dinle("yuvarlama", () => { if (acik.length > 0 && sor().i !== null) ac(acik); });
+  defter.dinle((disaridan) => { if (disaridan) disaridan_tazele(); });
   return ac;
 }

@@ -71,6 +71,39 @@ test("storage refused, or full: said once, and the work kept while the page is o
   }
 });
 
+test("two tabs keep one work: each keeps what it changed, box by box, and takes in the other's", async () => {
+  // Two tabs of the page: two instances of the notebook over one storage.
+  const A = await import("../../../web/ogrenci_sayfasi/defter.js?sekme=A");
+  const B = await import("../../../web/ogrenci_sayfasi/defter.js?sekme=B");
+  const d = depo();
+  A.yukle(d);
+  B.yukle(d);
+  A.yaz(1, { k0: "-0.0904837", k1: "-0.0859596" });
+  A.ogrenciyi_yaz({ ad: "Ayşe Yılmaz" });
+  // B has not heard of A's changes; what B changes goes onto them, not over them.
+  B.yaz(1, { k2: "-0.0861858" });
+  B.yaz(4, { k0: "-0.067032" });
+  B.ogrenciyi_yaz({ numara: "2024001" });
+  A.yukle(d);
+  assert.deepEqual(A.satirlar(), [1, 4]);
+  assert.deepEqual(A.oku(1), { k0: "-0.0904837", k1: "-0.0859596", k2: "-0.0861858" });
+  assert.deepEqual(A.ogrenci(), { ad: "Ayşe Yılmaz", numara: "2024001" });
+  // A box cleared in one tab is cleared, and the other's boxes stay.
+  A.yaz(1, { k0: "-0.0904837", k2: "-0.0861858" });
+  B.yaz(1, { k2: "-0.0861858", k3: "-0.0818652" });
+  A.yukle(d);
+  assert.deepEqual(A.oku(1), { k0: "-0.0904837", k2: "-0.0861858", k3: "-0.0818652" });
+  // What another tab keeps is taken in as it is kept (the storage event), and said so.
+  const duyulan = [];
+  A.dinle((disaridan) => duyulan.push(disaridan));
+  B.yaz(7, { y: "0.449329" });
+  A.disaridan(d.m.get(A.ANAHTAR));
+  assert.deepEqual(A.oku(7), { y: "0.449329" });
+  assert.deepEqual(duyulan, [true]);
+  A.disaridan("{not json");
+  assert.deepEqual(A.oku(7), { y: "0.449329" }, "nothing taken in from what cannot be read");
+});
+
 test("kept work that cannot be read is set aside and said so; the rest is read, the page goes on", () => {
   for (const [ne, metin, beklenen, uyari] of [
     ["no JSON", "{not json", { satirlar: [], ad: "" }, /^Kaydedilmiş çalışmanız okunamadı; bir kopyası saklandı/],
