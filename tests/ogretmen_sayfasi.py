@@ -27,7 +27,7 @@ import tempfile
 import time
 import unittest
 
-from arizalar import ARIZALAR, ARIZALI_ISCI, NOTLAMA_SURESI, SOYLEME_PAYI
+from arizalar import ARIZALI_ISCI, NOTLAMA_SURESI, SOYLEME_PAYI, sayfanin
 from ortak import BURADA, AracYok, eksik, gerekir
 from sayfa import AXE, axe_ihlalleri, ister, komut_satiri, motorla_calistir
 
@@ -418,7 +418,7 @@ class Isci(OgretmenTesti):
     def test_arizali_isci(self):
         yol = self.yaz("ariza.csv", csv_metni(sinif_satirlari(model_durumlari()[:5]), ";", virgul=True))
         b = beklenen(yol)
-        for ne, (ariza, sonuc) in ARIZALAR.items():
+        for ne, (ariza, sonuc) in sayfanin("ogretmen").items():
             with self.subTest(ne):
                 self.motor.once_betik(ARIZALI_ISCI % ariza)
                 try:

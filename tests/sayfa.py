@@ -28,7 +28,7 @@ import time
 import unittest
 
 import adim_modeli
-from arizalar import ARIZALAR, ARIZALI_ISCI, ISTEK_SURESI, SOYLEME_PAYI
+from arizalar import ARIZALI_ISCI, ISTEK_SURESI, SOYLEME_PAYI, sayfanin
 import denetim_modeli
 import tablo_modeli as m
 from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
@@ -716,7 +716,7 @@ class Isci(SayfaTesti):
         # Each fault ends in the table, or in a Turkish message with the focus on "Yeniden
         # çalıştır", within the deadline; the button's new run then gets the table from a
         # fresh worker.
-        for ne, (ariza, sonuc) in ARIZALAR.items():
+        for ne, (ariza, sonuc) in sayfanin("ogrenci").items():
             with self.subTest(ne):
                 self.motor.once_betik(ARIZALI_ISCI % ariza)
                 try:

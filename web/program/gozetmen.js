@@ -1,9 +1,9 @@
 // The page's side of its worker, which it watches over. Each request is sent with a number
 // and answered by its number, as protokol.js says, and each has a deadline, which a word of
 // progress on it sets again:
-// - a worker that misses one, or fails after it said it listens, is stopped; what was waiting
-//   on it is rejected with the kind of error that says why, and the next request starts a
-//   fresh worker;
+// - a worker that misses one, fails after it said it listens, or answers with something not
+//   of its request's shape (protokol.js), is stopped; what was waiting on it is rejected with
+//   the kind of error that says why, and the next request starts a fresh worker;
 // - a worker that cannot start at all (no Worker, one refused, or one that fails before it
 //   listens) is the only reason to run the program on the page itself, and then everything
 //   still waiting is asked again there;
@@ -57,10 +57,15 @@ function cevap(g, k, veri) {
   }
   const b = veri && k.bekleyenler.get(veri.no);
   if (!b) return;  // answered already, or given up on
+  const bicimsiz = (ne) => kapat(g, k, "bicim_hatasi", ne + " to " + b.istek.tur);
   if ("ilerleme" in veri) {
+    if (!protokol.ilerleme_mi(veri.ilerleme)) return bicimsiz("a word of progress not of its shape");
     sureyi_kur(g, k, veri.no, b);
     b.ilerleme(...veri.ilerleme);
     return;
+  }
+  if (!("hata" in veri) && !protokol.yanit_mi(b.istek.tur, veri.sonuc)) {
+    return bicimsiz("an answer not of its shape");
   }
   k.bekleyenler.delete(veri.no);
   g.birak(b.zaman);
@@ -131,6 +136,11 @@ function sayfada_iste(g, istek, ilerleme) {
     // The code is compiled once it has compiled; a failed compile is tried again.
     return istek.tur === "derle" ? g.burada(istek, ilerleme)
       : g.burada({ tur: "derle", kod: g.kod }).then(() => g.burada(istek, ilerleme));
+  }).then((sonuc) => {
+    if (!protokol.yanit_mi(istek.tur, sonuc)) {
+      throw new protokol.ProgramHatasi("bicim_hatasi", "an answer not of its shape to " + istek.tur);
+    }
+    return sonuc;
   }).catch((neden) => {
     if (neden instanceof protokol.ProgramHatasi) throw neden;
     throw new protokol.ProgramHatasi("derlenemedi", String(neden));

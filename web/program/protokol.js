@@ -5,20 +5,44 @@
 // likes. Every request is answered, whatever happens while it is worked on; the page gives
 // up on one of which it has heard nothing by its deadline.
 
-// The requests, one row each: what it asks, and how long the page waits for its answer.
+// What an answer's result must be, to be used: anything else is the worker's fault, as a
+// silence is (bicim_hatasi).
+const tam = (x) => Number.isInteger(x) && x >= 0;
+const sonlu = (x) => typeof x === "number" && Number.isFinite(x);
+const nesne = (x) => x !== null && typeof x === "object" && !Array.isArray(x);
+const yazilar = (x) => Array.isArray(x) && x.every((y) => typeof y === "string");
+const calistirma = (s) => nesne(s) && s.cikti instanceof Uint8Array && tam(s.okumadan_once) &&
+  s.okumadan_once <= s.cikti.length && tam(s.okunan) && typeof s.fazlasini_istedi === "boolean" &&
+  (s.durum === null || Number.isInteger(s.durum));
+const tutulan_satir = (t) => nesne(t) && ["x", "y", "x_sonraki", "y_sonraki", "gercek", "gercek_tam"]
+  .every((a) => sonlu(t[a])) && Array.isArray(t.k) && t.k.length === 4 && t.k.every(sonlu);
+const notlama = (s) => nesne(s) && nesne(s.ayar) && tam(s.en_cok) && tam(s.satir_sayisi) &&
+  yazilar(s.notlanmayan) && nesne(s.ozet) && Array.isArray(s.sayfalar) && s.sayfalar.every(nesne) &&
+  nesne(s.dosyalar) && ["isaretli_virgul", "isaretli_nokta", "notlar"].every((a) => typeof s.dosyalar[a] === "string");
+
+// The requests, one row each: what it asks, how long the page waits for its answer, and the
+// shape of its result.
 // On a 2-core desktop a run takes 12-16 ms, compiling the program's code 7 ms, the held
 // values 4 ms, and a run with a megabyte pasted 110 ms (under node). A phone ten times
 // slower takes a second for the megabyte's; fifteen seconds leaves it more than ten times
 // that, and a worker that has stopped is found out before a student gives up.
 export const ISTEKLER = {
-  derle: { ne: "the program's code, in base64, to compile", sure: 15000 },
-  calistir: { ne: "a run of main with the bytes typed on standard input", sure: 15000 },
-  tutulanlar: { ne: "the values the program holds at each of the 30 rows", sure: 15000 },
+  derle: { ne: "the program's code, in base64, to compile", sure: 15000, bicim: () => true },
+  calistir: { ne: "a run of main with the bytes typed on standard input", sure: 15000, bicim: calistirma },
+  tutulanlar: { ne: "the values the program holds at each of the 30 rows", sure: 15000,
+                bicim: (s) => Array.isArray(s) && s.length === 30 && s.every(tutulan_satir) },
   // The teacher's worker says how far it has come every 50 lines; its longest silence, 50
   // lines or the files made after the last line, is about 0.15 s for a class of 1,500 lines
   // on a 2-core desktop. Thirty seconds leaves a slow laptop two hundred times that.
-  notla: { ne: "a class's answers marked against the program's table", sure: 30000 },
+  notla: { ne: "a class's answers marked against the program's table", sure: 30000, bicim: notlama },
 };
+
+// Whether `sonuc` is what a request of kind `tur` is answered with.
+export const yanit_mi = (tur, sonuc) => Boolean(ISTEKLER[tur] && ISTEKLER[tur].bicim(sonuc));
+
+// Whether a word of progress is one: [bitti, toplam], whole numbers, bitti ≤ toplam.
+export const ilerleme_mi = (d) => Array.isArray(d) && d.length === 2 && tam(d[0]) && tam(d[1]) &&
+  d[0] <= d[1];
 
 // The kinds of error the page tells apart, each with what the student reads.
 export const HATALAR = {
@@ -33,6 +57,9 @@ export const HATALAR = {
   istek_hatasi: "Program çalışırken bir hata oldu.",
   // A request the worker does not know.
   bilinmeyen_istek: "Program bu isteği tanımıyor.",
+  // An answer, or a word of progress, not of the shape its request has: the worker was
+  // stopped, as one that is silent is, and the next request starts a fresh one.
+  bicim_hatasi: "Programdan beklenmeyen bir yanıt geldi.",
 };
 
 // An error of the program's side, of one of the kinds above; `ayrinti` is the engine's own

@@ -53,10 +53,23 @@ function saat() {
   };
 }
 
+// Results of each request's shape, each carrying a label the test reads back (etiketi).
+const BICIMLI = {
+  derle: () => undefined,
+  calistir: (e) => ({ cikti: new TextEncoder().encode(e), okumadan_once: 0, okunan: 0,
+                      fazlasini_istedi: false, durum: 1 }),
+  tutulanlar: (e) => Object.assign(Array.from({ length: 30 }, (_, i) => ({
+    x: i / 10, y: 1, k: [0, 0, 0, 0], x_sonraki: 0, y_sonraki: 0, gercek: 1, gercek_tam: 1 })), { etiket: e }),
+  notla: (e) => ({ ayar: {}, en_cok: 0, satir_sayisi: 0, notlanmayan: [], ozet: {}, sayfalar: [],
+                   dosyalar: { isaretli_virgul: "", isaretli_nokta: "", notlar: "" }, etiket: e }),
+};
+const sonucu = (tur, etiket) => BICIMLI[tur](etiket);
+const etiketi = (s) => (s && s.cikti ? new TextDecoder().decode(s.cikti) : s && s.etiket);
+
 // A well-behaved worker's answers.
 const iyi = (istek, w) => {
   if (istek.tur === "derle") w.cevapla(istek, undefined);
-  else w.cevapla(istek, istek.tur + (istek.girdi === undefined ? "" : ":" + istek.girdi));
+  else w.cevapla(istek, sonucu(istek.tur, istek.tur + (istek.girdi === undefined ? "" : ":" + istek.girdi)));
 };
 
 // The supervisor with workers made in turn by `davranislar` (the last one again after it),
@@ -77,7 +90,7 @@ function kur(davranislar, secenekler = {}) {
     },
     sayfadaki: () => {
       sayfada_soruldu++;
-      return (istek) => Promise.resolve(istek.tur === "derle" ? undefined : "sayfada:" + istek.tur);
+      return (istek) => Promise.resolve(sonucu(istek.tur, "sayfada:" + istek.tur));
     },
     yer: (y) => yerler.push(y),
     zamanla: s.zamanla,
@@ -95,8 +108,8 @@ async function reddedilir(soz, tur) {
 
 test("a worker that answers: the code first, then each request by its number", async () => {
   const { g, isciler, yerler, s } = kur([iyi]);
-  assert.equal(await g.iste({ tur: "calistir", girdi: "1\n" }), "calistir:1\n");
-  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(etiketi(await g.iste({ tur: "calistir", girdi: "1\n" })), "calistir:1\n");
+  assert.equal(etiketi(await g.iste({ tur: "tutulanlar" })), "tutulanlar");
   assert.equal(isciler.length, 1);
   assert.deepEqual(isciler[0].gelenler.map((v) => [v.no, v.tur]),
                    [[1, "derle"], [2, "calistir"], [3, "tutulanlar"]]);
@@ -117,7 +130,7 @@ test("a worker that never answers: rejected at the deadline, and a fresh worker 
   s.ilerlet(1);
   await reddedilir(soz, "zaman_asimi");
   assert.equal(isciler[0].durduruldu, true);
-  assert.equal(await g.iste({ tur: "calistir" }), "calistir");
+  assert.equal(etiketi(await g.iste({ tur: "calistir" })), "calistir");
   assert.equal(isciler.length, 2);
   assert.equal(isciler[1].gelenler[0].tur, "derle", "the fresh worker is handed the code again");
 });
@@ -136,7 +149,7 @@ test("a worker that dies after it listens: what waits is rejected, the next goes
   const iki = [g.iste({ tur: "calistir" }), g.iste({ tur: "tutulanlar" })];
   for (const soz of iki) await reddedilir(soz, "isci_durdu");
   assert.equal(isciler[0].durduruldu, true);
-  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(etiketi(await g.iste({ tur: "tutulanlar" })), "tutulanlar");
   assert.equal(isciler.length, 2);
   assert.equal(sayfada(), 0, "a worker that started is no reason to run on the page");
 });
@@ -151,7 +164,7 @@ test("a late answer, after the deadline, and a second answer are both let go", a
   // Late: the worker is stopped at the deadline, and its answer, had it come, goes nowhere.
   let gec = null;
   const { g, isciler, s } = kur([(istek, w) => {
-    if (istek.tur === "calistir" && gec === null) gec = () => w.cevapla(istek, "gec");
+    if (istek.tur === "calistir" && gec === null) gec = () => w.cevapla(istek, sonucu(istek.tur, "gec"));
     else iyi(istek, w);
   }]);
   const soz = g.iste({ tur: "calistir" });
@@ -160,16 +173,16 @@ test("a late answer, after the deadline, and a second answer are both let go", a
   await reddedilir(soz, "zaman_asimi");
   isciler[0].durduruldu = false;  // as if the message had been on its way already
   gec();
-  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(etiketi(await g.iste({ tur: "tutulanlar" })), "tutulanlar");
   assert.equal(isciler.length, 2);
   // Twice: the first answer is the answer; the second is not taken for the next request.
   const k = kur([(istek, w) => {
     if (istek.tur === "derle") return w.cevapla(istek);
-    w.cevapla(istek, "ilk:" + istek.no);
-    w.cevapla(istek, "ikinci:" + istek.no);
+    w.cevapla(istek, sonucu(istek.tur, "ilk:" + istek.no));
+    w.cevapla(istek, sonucu(istek.tur, "ikinci:" + istek.no));
   }]);
-  assert.equal(await k.g.iste({ tur: "tutulanlar" }), "ilk:2");
-  assert.equal(await k.g.iste({ tur: "calistir" }), "ilk:3");
+  assert.equal(etiketi(await k.g.iste({ tur: "tutulanlar" })), "ilk:2");
+  assert.equal(etiketi(await k.g.iste({ tur: "calistir" })), "ilk:3");
   assert.equal(k.isciler.length, 1);
 });
 
@@ -181,7 +194,7 @@ test("a request that throws as it is worked on is answered with why, and the wor
   const soz = g.iste({ tur: "calistir" });
   await reddedilir(soz, "istek_hatasi");
   await soz.catch((h) => assert.match(h.ayrinti, /girdi is null/));
-  assert.equal(await g.iste({ tur: "tutulanlar" }), "tutulanlar");
+  assert.equal(etiketi(await g.iste({ tur: "tutulanlar" })), "tutulanlar");
   assert.equal(isciler.length, 1);
 });
 
@@ -197,7 +210,7 @@ test("code that does not compile: asked once more in a fresh worker, then said s
   const derlemez = (istek, w) => w.hata(istek, new protokol.ProgramHatasi("derlenemedi", "CompileError"));
   // Once: the fresh worker compiles it, and every request that waited is answered.
   const bir = kur([derlemez, iyi]);
-  const iki = await Promise.all([bir.g.iste({ tur: "calistir" }), bir.g.iste({ tur: "tutulanlar" })]);
+  const iki = (await Promise.all([bir.g.iste({ tur: "calistir" }), bir.g.iste({ tur: "tutulanlar" })])).map(etiketi);
   assert.deepEqual(iki, ["calistir", "tutulanlar"]);
   assert.equal(bir.isciler.length, 2);
   assert.equal(bir.isciler[0].durduruldu, true);
@@ -205,20 +218,20 @@ test("code that does not compile: asked once more in a fresh worker, then said s
   const hep = kur([derlemez, derlemez, iyi]);
   await reddedilir(hep.g.iste({ tur: "calistir" }), "derlenemedi");
   assert.equal(hep.isciler.length, 2);
-  assert.equal(await hep.g.iste({ tur: "calistir" }), "calistir");
+  assert.equal(etiketi(await hep.g.iste({ tur: "calistir" })), "calistir");
   assert.equal(hep.isciler.length, 3);
 });
 
 test("no worker at all, or one that fails before it listens: the program runs on the page", async () => {
   const yok = kur(["yok"]);
-  assert.equal(await yok.g.iste({ tur: "calistir" }), "sayfada:calistir");
-  assert.equal(await yok.g.iste({ tur: "tutulanlar" }), "sayfada:tutulanlar");
+  assert.equal(etiketi(await yok.g.iste({ tur: "calistir" })), "sayfada:calistir");
+  assert.equal(etiketi(await yok.g.iste({ tur: "tutulanlar" })), "sayfada:tutulanlar");
   assert.deepEqual([yok.sayfada(), yok.yerler.at(-1)], [1, "sayfa"]);
   // A worker whose script fails as it starts: what was asked of it is asked on the page.
   const bozuk = kur([(istek, w) => w.ariza()], { sessiz: true });
-  assert.equal(await bozuk.g.iste({ tur: "calistir" }), "sayfada:calistir");
+  assert.equal(etiketi(await bozuk.g.iste({ tur: "calistir" })), "sayfada:calistir");
   assert.equal(bozuk.isciler[0].durduruldu, true);
-  assert.equal(await bozuk.g.iste({ tur: "calistir" }), "sayfada:calistir");
+  assert.equal(etiketi(await bozuk.g.iste({ tur: "calistir" })), "sayfada:calistir");
   assert.equal(bozuk.isciler.length, 1, "once on the page, no worker is started again");
 });
 
@@ -230,12 +243,12 @@ test("on the page, a failed start is tried again and told apart", async () => {
     yeni_isci: () => { throw new Error("no Worker"); },
     sayfadaki: () => {
       if (++deneme === 1) throw new Error("the script did not run");
-      return (istek) => Promise.resolve(istek.tur);
+      return (istek) => Promise.resolve(sonucu(istek.tur, istek.tur));
     },
     zamanla: s.zamanla, birak: s.birak,
   });
   await reddedilir(g.iste({ tur: "calistir" }), "derlenemedi");
-  assert.equal(await g.iste({ tur: "calistir" }), "calistir");
+  assert.equal(etiketi(await g.iste({ tur: "calistir" })), "calistir");
 });
 
 test("a long request's words of progress reach the asker, and each sets its deadline again", async () => {
@@ -256,8 +269,8 @@ test("a long request's words of progress reach the asker, and each sets its dead
   }
   assert.deepEqual(duyulan, [[50, 200], [100, 200], [150, 200]]);
   assert.equal(isciler[0].durduruldu, false);
-  isciler[0].cevapla(notlama, "notlandi");
-  assert.equal(await soz, "notlandi");
+  isciler[0].cevapla(notlama, sonucu("notla", "notlandi"));
+  assert.equal(etiketi(await soz), "notlandi");
   assert.equal(s.kalan(), 0);
   // A word for a request answered already goes nowhere; silence after a word is given up on.
   isciler[0].gelen(protokol.ilerleme(notlama.no, [200, 200]));
@@ -277,9 +290,60 @@ test("on the page, a long request is told of its progress as in a worker", async
     yeni_isci: () => { throw new Error("no Worker"); },
     sayfadaki: () => (istek, ilerleme) => {
       if (istek.tur === "notla") ilerleme(1, 2);
-      return Promise.resolve(istek.tur);
+      return Promise.resolve(sonucu(istek.tur, istek.tur));
     },
   });
-  assert.equal(await g.iste({ tur: "notla" }, (...x) => duyulan.push(x)), "notla");
+  assert.equal(etiketi(await g.iste({ tur: "notla" }, (...x) => duyulan.push(x))), "notla");
   assert.deepEqual(duyulan, [[1, 2]]);
+});
+
+// Results not of their request's shape, as a worker that misbehaves could send them.
+const BICIMSIZ = [
+  ["calistir", "no result", undefined],
+  ["calistir", "a text", "1\n"],
+  ["calistir", "output not bytes", Object.assign(sonucu("calistir", "x"), { cikti: "x" })],
+  ["calistir", "a field missing", (({ durum, ...s }) => s)(sonucu("calistir", "x"))],
+  ["calistir", "read before more bytes than printed", Object.assign(sonucu("calistir", "x"), { okumadan_once: 9 })],
+  ["tutulanlar", "29 rows", sonucu("tutulanlar", "x").slice(1)],
+  ["tutulanlar", "a value not a number", sonucu("tutulanlar", "x").map((t, i) => (i === 7 ? Object.assign({}, t, { y: "0.5" }) : t))],
+  ["tutulanlar", "three increments", sonucu("tutulanlar", "x").map((t) => Object.assign({}, t, { k: [0, 0, 0] }))],
+  ["tutulanlar", "a NaN", sonucu("tutulanlar", "x").map((t) => Object.assign({}, t, { gercek: NaN }))],
+  ["notla", "no files", Object.assign(sonucu("notla", "x"), { dosyalar: null })],
+  ["notla", "sheets not a list", Object.assign(sonucu("notla", "x"), { sayfalar: {} })],
+];
+
+test("an answer not of its request's shape: rejected with its kind, the worker stopped, a fresh one next", async () => {
+  for (const [tur, ne, sonuc] of BICIMSIZ) {
+    assert.equal(protokol.yanit_mi(tur, sonuc), false, ne);
+    const { g, isciler } = kur([(istek, w) => (istek.tur === tur ? w.cevapla(istek, sonuc) : iyi(istek, w)), iyi]);
+    const soz = g.iste({ tur });
+    await reddedilir(soz, "bicim_hatasi");
+    await soz.catch((h) => assert.match(h.message, /^Programdan beklenmeyen bir yanıt geldi\./, ne));
+    assert.equal(isciler[0].durduruldu, true, ne);
+    assert.equal(etiketi(await g.iste({ tur })), tur, ne + ": the fresh worker's answer");
+  }
+  for (const tur of Object.keys(BICIMLI)) assert.equal(protokol.yanit_mi(tur, sonucu(tur, "x")), true, tur);
+});
+
+test("a word of progress not of its shape stops the worker as a wrong answer does", async () => {
+  for (const deger of [["50", 200], [50], [300, 200], null]) {
+    const { g, isciler } = kur([(istek, w) => {
+      if (istek.tur === "notla") w.gelen(protokol.ilerleme(istek.no, deger));
+      else iyi(istek, w);
+    }]);
+    const duyulan = [];
+    await reddedilir(g.iste({ tur: "notla" }, (...x) => duyulan.push(x)), "bicim_hatasi");
+    assert.deepEqual(duyulan, [], JSON.stringify(deger));
+    assert.equal(isciler[0].durduruldu, true);
+  }
+});
+
+test("on the page, an answer not of its shape is rejected as from a worker", async () => {
+  const g = gozetmen({
+    kod: "KOD",
+    yeni_isci: () => { throw new Error("no Worker"); },
+    sayfadaki: () => (istek) => Promise.resolve(istek.tur === "derle" ? undefined : { cikti: "x" }),
+  });
+  await reddedilir(g.iste({ tur: "calistir" }), "bicim_hatasi");
+  await reddedilir(g.iste({ tur: "tutulanlar" }), "bicim_hatasi");
 });
