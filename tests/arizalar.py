@@ -71,6 +71,20 @@ def sayfanin(sayfa):
             if isinstance(s, str) or sayfa in s}
 
 
+# Browsers in which no worker starts, put in before the page's own script: the page runs the
+# program itself.
+ISCISIZ = {
+    "no Worker at all": "delete window.Worker;",
+    # An older browser: no DecompressionStream either, so the page inflates with fflate's.
+    "no Worker, no DecompressionStream": "delete window.Worker; delete window.DecompressionStream;",
+    "the Worker refused at once": """
+        window.Worker = class { constructor() { throw new DOMException('refused', 'SecurityError'); } };""",
+    "the worker fails as it starts": """
+        window.Worker = class extends Worker {
+            constructor() { super(URL.createObjectURL(new Blob(['throw new Error("no worker")']))); }
+        };""",
+}
+
 # How long a request may go unheard of, as web/program/protokol.js gives it, in seconds: the
 # student's page's requests (the same for each of them), and the teacher's marking; and a
 # margin for the page to say so.

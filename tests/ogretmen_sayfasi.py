@@ -27,7 +27,7 @@ import tempfile
 import time
 import unittest
 
-from arizalar import ARIZALI_ISCI, NOTLAMA_SURESI, SOYLEME_PAYI, sayfanin
+from arizalar import ARIZALI_ISCI, ISCISIZ, NOTLAMA_SURESI, SOYLEME_PAYI, sayfanin
 from ortak import BURADA, AracYok, eksik, gerekir
 from sayfa import AXE, axe_ihlalleri, ister, komut_satiri, motorla_calistir
 
@@ -196,6 +196,10 @@ class OgretmenTesti(unittest.TestCase):
         self.ogeden("notla").click()
         self.bekle(lambda: self.ogeden("notlama-durumu").text.startswith("Notlandırıldı"),
                    "the marks (%s)" % self.ogeden("notlama-durumu").text)
+
+    def notlandigi_yer(self):
+        """Where the last marking was done: "isci", in the worker, or "sayfa", on the page."""
+        return self.ogeden("notlama-durumu").get_attribute("data-notlandigi-yer")
 
     def indir(self, kimlik):
         baytlar, ad = self.motor.indirilen(self.ogeden(kimlik).click)
@@ -412,7 +416,7 @@ class Isci(OgretmenTesti):
     """The marking's worker failing as real ones can (tests/arizalar.py, put in before the
     page's own script): each fault ends in the marks, from a fresh worker, or in a Turkish
     message within the marking's deadline with the button ready again, whose new marking a
-    fresh worker then gives."""
+    fresh worker then gives; where no worker starts, the page marks the class itself."""
 
     @ister("once_betik")
     def test_arizali_isci(self):
@@ -427,7 +431,25 @@ class Isci(OgretmenTesti):
                     if sonuc == "soyler":
                         self.soyler()
                     self.notla()
+                    self.assertEqual(self.notlandigi_yer(), "isci")
                     self.dosyalar_ayni(b, "ariza")
+                finally:
+                    self.motor.once_betik(None)
+
+    @ister("once_betik")
+    def test_iscisiz(self):
+        # No worker starts: the class is marked on the page itself, to the same files.
+        yol = self.yaz("iscisiz.csv", csv_metni(sinif_satirlari(model_durumlari()[:5]), ";", virgul=True))
+        b = beklenen(yol)
+        for ne, betik in ISCISIZ.items():
+            with self.subTest(ne):
+                self.motor.once_betik(betik)
+                try:
+                    self.ac()
+                    self.dosya_ver(yol)
+                    self.notla()
+                    self.assertEqual(self.notlandigi_yer(), "sayfa")
+                    self.dosyalar_ayni(b, "iscisiz")
                 finally:
                     self.motor.once_betik(None)
 

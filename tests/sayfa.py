@@ -28,7 +28,7 @@ import time
 import unittest
 
 import adim_modeli
-from arizalar import ARIZALI_ISCI, ISTEK_SURESI, SOYLEME_PAYI, sayfanin
+from arizalar import ARIZALI_ISCI, ISCISIZ, ISTEK_SURESI, SOYLEME_PAYI, sayfanin
 import denetim_modeli
 import tablo_modeli as m
 from ortak import BURADA, AracYok, arguman_gerekir, calistir, eksik, gerekir
@@ -638,22 +638,6 @@ class Adim(SayfaTesti):
         self.assertEqual((son["esit"], son["deger"]), (None, None))
         # The rows were worked through while the program waited for its key.
         self.assertEqual(self.asama(), "duraklatildi")
-
-
-# The ways a browser may not give the page its worker, each run before the page's script.
-ISCISIZ = {
-    "no Worker at all": "delete window.Worker;",
-    # An older browser: no DecompressionStream either, so the page inflates with fflate's.
-    "no Worker, no DecompressionStream": "delete window.Worker; delete window.DecompressionStream;",
-    "the Worker refused at once": """
-        window.Worker = class { constructor() { throw new DOMException('refused', 'SecurityError'); } };""",
-    "the worker fails as it starts": """
-        window.Worker = class extends Worker {
-            constructor() { super(URL.createObjectURL(new Blob(['throw new Error("no worker")']))); }
-        };""",
-}
-
-
 
 
 class Isci(SayfaTesti):

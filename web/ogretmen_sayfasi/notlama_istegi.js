@@ -4,7 +4,11 @@
 
 import { isci_kur } from "../program/isci_kurulumu.js";
 
-const program = isci_kur("rk4-ogretmen");
+let yer_dinleyen = () => {};
+const program = isci_kur("rk4-ogretmen", (yer) => yer_dinleyen(yer));
+
+// `f(yer)` is told where each marking was done: "isci" in the worker, "sayfa" on the page.
+export const nerede = (f) => { yer_dinleyen = f; };
 
 // Marks the class {metin, esleme, ayarlar}; `ilerleme(bitti, toplam)` is told as it goes.
 // Resolves to the marks, or rejects with why there are none (a ProgramHatasi).

@@ -4,7 +4,7 @@
 import * as girdi from "./ogretmen_girdi.js";
 import * as sonuclar from "./ogretmen_sonuclari.js";
 import { formdan } from "./ogretmen_ayarlari.js";
-import { notla } from "./notlama_istegi.js";
+import { nerede, notla } from "./notlama_istegi.js";
 import { HATALAR } from "../program/protokol.js";
 import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
@@ -42,6 +42,7 @@ okununca(() => {
   const durum = $("notlama-durumu");
   const cubuk = $("ilerleme");
   girdi.kur((g) => { okunan = g; dugme.disabled = g === null; });
+  nerede((yer) => { durum.dataset.notlandigiYer = yer; });
   $("ayar-formu").addEventListener("submit", (olay) => olay.preventDefault());
   $("ayar-formu").addEventListener("input", () => ayarlar());
   dugme.addEventListener("click", () => {
