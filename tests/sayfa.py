@@ -351,6 +351,9 @@ class Konsol(SayfaTesti):
                 self.bitir()
                 self.assertEqual(self.dokum(), beklenen(yanki, gercek_degerler))
                 self.yeni_calistir()
+        # Run after run, the page's timeline keeps one mark of each moment, not one a run.
+        self.assertEqual(sorted(self.js("return performance.getEntriesByType('mark').map((m) => m.name)")),
+                         ["rk4-soru", "rk4-tablo", "rk4-yanit"])
 
     def test_girdi_sonu(self):
         # Ctrl-D on an empty line ends the input; after digits, the first gives them

@@ -14,6 +14,13 @@ import * as tablo_okuma from "../cekirdek/tablo_okuma.js";
 import * as k from "./konsol_durumu.js";
 import * as gizlilik from "./gizlilik.js";
 
+// The moment of a run's answer, question or table, on the page's timeline for a benchmark:
+// each name's last only, so that run after run keeps one mark of each.
+function zamani_isaretle(ad) {
+  performance.clearMarks(ad);
+  performance.mark(ad);
+}
+
 // The transcript's parts: what the program wrote before reading, the echo of what is typed
 // with the cursor after it, then the rest of the program's output. The first two wrap where
 // the console is narrower than their lines, so that the question reads whole on a phone;
@@ -89,7 +96,7 @@ function is_yapici(e, isle) {
   return {
     calistir(is) {
       const kodlu = k.parcalari_kodla(is.parcalar);
-      if (is.parcalar.length > 0) performance.mark("rk4-yanit");
+      if (is.parcalar.length > 0) zamani_isaretle("rk4-yanit");
       program.calistir(kodlu.girdi, is.dosya_sonu, kodlu.sinirlar).then((sonuc) => {
         isle({ tur: "calisti", calisma: is.calisma,
                once: k.metin(sonuc.cikti.subarray(0, sonuc.okumadan_once)),
@@ -126,7 +133,7 @@ function yerlestir(e, onceki, durum, olay) {
   if (onceki.asama === "calisiyor" && durum.asama === "bekliyor" && !onceki.once) {
     // The question is up: the keyboard's focus lays the page out, in a task of its own.
     setTimeout(() => {
-      performance.mark("rk4-soru");
+      zamani_isaretle("rk4-soru");
       if (e.dokum.dataset.asama === "bekliyor") e.klavye.focus({ preventScroll: true });
     }, 0);
   }
@@ -138,7 +145,7 @@ function yerlestir(e, onceki, durum, olay) {
     e.ipucu.hidden = e.ekran.scrollWidth <= e.ekran.clientWidth;
     const kutu = (e.ipucu.hidden ? e.ekran : e.ipucu).getBoundingClientRect();
     if (kutu.bottom > window.innerHeight) window.scrollBy(0, kutu.bottom - window.innerHeight + 8);
-    performance.mark("rk4-tablo");
+    zamani_isaretle("rk4-tablo");
   }
 }
 
