@@ -12,8 +12,8 @@ the start in turns.
 
 A test file must report tests, all passed: one that ran no test, or one that node's runner
 would not find by its name (*.test.js), is a failure, never passed over. A file whose modules
-import a package the page bundles (npm ci --prefix web) is skipped, named, where the package
-is not installed."""
+import a package the page bundles (npm ci --prefix web) or the tests' own (npm ci --prefix
+tests) is skipped, named, where the package is not installed."""
 import os
 import re
 import shutil
@@ -32,9 +32,11 @@ YARDIMCILAR = {"yukle.js", "denetim/denetci.js", "ogretmen_sayfasi/sinif_denetci
                "ogretmen_sayfasi/sinif_ciktisi.js"}
 # The built page's test, which needs the page.
 DERLENMIS = "yapim/derlenmis_sayfa.test.js"
-# The packages the page bundles, which the teacher's and the inflater's modules import.
-WEB_PAKETLERI = {"fflate": "web/node_modules/fflate/package.json",
-                 "papaparse": "web/node_modules/papaparse/package.json"}
+# The packages the page bundles, which the teacher's and the inflater's modules import, and
+# those the tests import themselves.
+PAKETLER = {"fflate": "web/node_modules/fflate/package.json",
+            "papaparse": "web/node_modules/papaparse/package.json",
+            "fast-check": "tests/node_modules/fast-check/package.json"}
 
 
 def test_dosyalari(dizin):
@@ -80,7 +82,7 @@ def bir_dosya(dosya, ortam=None):
         print(rapor[-2000:])
         print(hata)
         sys.exit(1 if os.environ.get("RK4_REQUIRE_ALL") == "1" else ATLAMA_DURUMU)
-    for paket, yol in WEB_PAKETLERI.items():
+    for paket, yol in PAKETLER.items():
         if "Cannot find package '%s'" % paket in rapor and not os.path.exists(os.path.join(KOK, yol)):
             print(rapor[-2000:])
             print("skipped: " + eksik(yol))
