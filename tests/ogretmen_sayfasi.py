@@ -292,6 +292,49 @@ class Notlama(OgretmenTesti):
         self.dosyalar_ayni(b, "sube-b")
 
 
+class BozukDosyalar(OgretmenTesti):
+    """Files that are not the clean CSV the page expects, each given as a teacher gives it:
+    read as text, or refused in a sentence that says why, with nothing to mark; a line of
+    thousands of cells is never drawn cell by cell."""
+
+    def reddedilir(self, ad, baytlar, beklenen):
+        yol = os.path.join(self.gecici.name, ad)
+        with open(yol, "wb") as f:
+            f.write(baytlar)
+        self.ac()
+        self.dosya_ver(yol)
+        durum = self.ogeden("okuma-durumu").text
+        self.assertRegex(durum, beklenen)
+        self.assertFalse(self.ogeden("onizleme").is_displayed())
+        self.assertFalse(self.ogeden("notla").is_enabled())
+        self.assertLessEqual(len(self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu select")), 50)
+
+    def test_metin_olmayan_dosyalar(self):
+        metin = csv_metni(sinif_satirlari(model_durumlari()[:3])[:3], ";", virgul=True)
+        for ad, baytlar, beklenen_durum in (
+                ("resim.csv", b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 4,
+                 r"^“resim\.csv” bir metin dosyası değil; bir PNG resmi gibi görünüyor\."),
+                ("kitap.csv", b"PK\x03\x04" + bytes(200), r"çalışma kitabı \(\.xlsx, \.ods\)"),
+                ("bos.csv", b"", r"^“bos\.csv” boş; içinde okunacak bir satır yok\.$"),
+                ("genis.csv", (",".join("s%d" % j for j in range(20000)) + "\n1,2\n").encode(),
+                 r"İlk satırda 20\.000 sütun var"),
+                ("kalabalik.csv", ("Numara;Ad;Satır\n" + "1;a;1\n" * 100020).encode(),
+                 r"Dosyada 100\.021 satır var; bu sayfa en çok 20\.000 satırlık bir sınıf okur\."),
+                ("buyuk.csv", b"1;a;1\n" * 1000000, r"çok büyük \(6 MB\)")):
+            with self.subTest(ad):
+                self.reddedilir(ad, baytlar, beklenen_durum)
+        # UTF-16, as Excel's "Unicode Text" saves it, tabs and all: read as text.
+        for kodlama, ne in (("utf-16", "UTF-16 LE (BOM ile)"), ("utf-16-be", "UTF-16 BE")):
+            with self.subTest(kodlama):
+                yol = self.yaz("unicode.txt", metin.replace(";", "\t"), kodlama=kodlama)
+                self.ac()
+                self.dosya_ver(yol)
+                self.assertIn(ne + " olarak okundu; ayırıcı sekme", self.ogeden("okuma-durumu").text)
+                adlar = [td.text for td in self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu tbody td:nth-of-type(2)")]
+                self.assertEqual(adlar, ADLAR[:3])
+
+
+
 class Yapistirma(OgretmenTesti):
     """Cells pasted from a spreadsheet, with English headers; and the settings."""
 

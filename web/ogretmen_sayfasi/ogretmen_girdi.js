@@ -4,7 +4,8 @@
 // it is kept anywhere but in this page's memory.
 
 import { oge } from "../sayfa_araclari/oge.js";
-import { ALANLAR, ALAN_ADLARI, metni_coz, satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
+import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, metni_coz, satirlari_ayikla,
+         tabloyu_oku } from "./sinif_okuma.js";
 
 const ONIZLENEN = 5;  // lines shown as read
 const ACIK_SORUN = 10;  // what cannot be marked, shown open up to so many
@@ -43,8 +44,9 @@ function baslik_satiri(okunan, sutun_sayisi) {
 
 // The first lines as read, each column under the field it is taken for.
 function onizle(okunan) {
-  const sutun_sayisi = Math.max(okunan.baslik ? okunan.baslik.length : 0,
-    ...okunan.satirlar.slice(0, ONIZLENEN).map((s) => s.hucreler.length));
+  // A line wider than a class's table is named, not drawn cell by cell.
+  const sutun_sayisi = Math.min(EN_COK_SUTUN, Math.max(okunan.baslik ? okunan.baslik.length : 0,
+    ...okunan.satirlar.slice(0, ONIZLENEN).map((s) => s.hucreler.length)));
   const govde = okunan.satirlar.slice(0, ONIZLENEN).map((s) => {
     const tr = oge("tr");
     tr.append(oge("th", { scope: "row" }, String(s.satir_no)));
@@ -59,24 +61,32 @@ function onizle(okunan) {
 // Every line that will not be marked and every box that is no number: open where they are
 // few; a long list folds under how many there are.
 function sorunlari_yaz(notlanmayan, hatalar) {
-  o.sorunlar.replaceChildren(...notlanmayan.map((s) => oge("li", {}, s.neden)),
-    ...hatalar.map((h) => oge("li", {}, h)));
-  const sorun_sayisi = notlanmayan.length + hatalar.length;
-  o.kutu.hidden = sorun_sayisi === 0;
-  o.kutu.open = sorun_sayisi <= ACIK_SORUN;
+  const hepsi = notlanmayan.map((s) => s.neden).concat(hatalar);
+  o.sorunlar.replaceChildren(...hepsi.map((metin) => oge("li", {}, metin)));
+  o.kutu.hidden = hepsi.length === 0;
+  o.kutu.open = hepsi.length <= ACIK_SORUN;
   o.ozeti.textContent = notlanmayan.length + " satır notlandırılamayacak; " + hatalar.length +
     " kutu bir sayı değil.";
 }
 
+// Nothing to mark, and why, where there is a why.
+function bos_goster(neden) {
+  o.onizleme.hidden = true;
+  o.durum.textContent = neden;
+  degisti(null);
+}
+
 // What came in, read as the marking will read it, and shown.
 function goster() {
-  if (girdi === null || girdi.metin.trim() === "") {
-    o.onizleme.hidden = true;
-    o.durum.textContent = "";
-    degisti(null);
+  if (girdi === null || girdi.hata || girdi.metin.trim() === "") {
+    bos_goster(girdi && girdi.hata ? girdi.hata : "");
     return;
   }
   const okunan = tabloyu_oku(girdi.metin, esleme);
+  if (okunan.hata) {
+    bos_goster(girdi.kaynak + ". " + okunan.hata);
+    return;
+  }
   const satirlar = satirlari_ayikla(okunan);
   const notlanmayan = satirlar.filter((s) => s.neden);
   o.durum.textContent = girdi.kaynak + "; ayırıcı " + AYIRICI_ADLARI[okunan.ayirici] + ", " +
@@ -99,13 +109,16 @@ export function kur(dinleyen) {
   o.dosya.addEventListener("change", () => {
     const f = o.dosya.files && o.dosya.files[0];
     if (!f) return;
-    f.arrayBuffer().then((b) => {
-      const { metin, kodlama } = metni_coz(new Uint8Array(b));
-      girdi = { metin, kaynak: "“" + f.name + "” " + kodlama + " olarak okundu", ad: f.name.replace(/\.[^.]*$/, "") };
-      esleme = null;
-      o.yapistir.value = "";
+    esleme = null;
+    o.yapistir.value = "";
+    const ad = f.name.replace(/\.[^.]*$/, "");
+    // A file too large is refused by its size, before its bytes are read.
+    const buyuk = boyut_hatasi(f.size);
+    (buyuk ? Promise.resolve({ hata: buyuk }) : f.arrayBuffer().then((b) => metni_coz(new Uint8Array(b)))).then((c) => {
+      girdi = c.hata ? { hata: "“" + f.name + "” " + c.hata, ad }
+        : { metin: c.metin, kaynak: "“" + f.name + "” " + c.kodlama + " olarak okundu", ad };
       goster();
-    }, () => { o.durum.textContent = "“" + f.name + "” okunamadı."; });
+    }, () => { bos_goster("“" + f.name + "” okunamadı."); });
   });
   o.yapistir.addEventListener("input", () => {
     girdi = { metin: o.yapistir.value, kaynak: "Yapıştırılan hücreler", ad: "sinif" };

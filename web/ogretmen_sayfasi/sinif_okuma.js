@@ -1,11 +1,13 @@
 // A class's answers as a teacher's spreadsheet gives them: one line per student and row,
 // with the student's number, a name, the row (1-30), their own yᵢ, k0..k3 and yᵢ₊₁, any box
 // of which may be empty. The bytes of a CSV file are read as UTF-8 (a byte-order mark or
-// none) or, where they are not UTF-8, as Windows-1254, in which Turkish Excel saves "CSV
-// (virgülle ayrılmış)"; a paste of cells comes separated by tabs. The fields are split by
-// papaparse, which knows quoted fields and line breaks inside them. Headers in Turkish or
-// English name the columns; where they do not, the teacher maps them once. Each line keeps
-// the number of the line it starts on, so that what is wrong with it can be named by it.
+// none), as UTF-16 (Excel's "Unicode Text"), or, where they are neither, as Windows-1254, in
+// which Turkish Excel saves "CSV (virgülle ayrılmış)"; a file that is no text (a picture, a
+// workbook, bytes no text has) or is empty is refused with why. A paste of cells comes
+// separated by tabs. The fields are split by papaparse, which knows quoted fields and line
+// breaks inside them. Headers in Turkish or English name the columns; where they do not, the
+// teacher maps them once. Each line keeps the number of the line it starts on, so that what
+// is wrong with it can be named by it.
 
 import Papa from "papaparse";
 import { oku } from "../cekirdek/sayi_okuma.js";
@@ -35,17 +37,83 @@ const BASLIKLAR = {
 export const sade = (metin) => String(metin).toLocaleLowerCase("tr").replace(/ı/g, "i")
   .normalize("NFKD").replace(/[^a-z0-9]/g, "");
 
-// The bytes of a file as text, and the encoding they were read in.
+// How much a class may be: a file's bytes, its lines, a line's cells. A class of 60
+// students working all 30 rows is 1,800 lines, some 150 kB; these leave ten times that and
+// more, and keep what the page reads, shows and marks within a few seconds and a few times
+// the file's size in memory.
+export const EN_BUYUK_DOSYA = 5 * 1000 * 1000;
+export const EN_COK_SATIR = 20000;
+export const EN_COK_SUTUN = 50;
+
+const sayi_yazisi = (n) => n.toLocaleString("tr-TR");
+const OKUNUR_YAP = " Tabloyu Excel ya da LibreOffice’te açıp “CSV” olarak kaydedin.";
+
+// Files that are no text, by the bytes they begin with, and what each is.
+const IMZALAR = [
+  [[0x89, 0x50, 0x4e, 0x47], "bir PNG resmi"],
+  [[0xff, 0xd8, 0xff], "bir JPEG resmi"],
+  [[0x47, 0x49, 0x46, 0x38], "bir GIF resmi"],
+  [[0x25, 0x50, 0x44, 0x46], "bir PDF belgesi"],
+  [[0x50, 0x4b, 0x03, 0x04], "bir Excel ya da LibreOffice çalışma kitabı (.xlsx, .ods) ya da bir ZIP arşivi"],
+  [[0xd0, 0xcf, 0x11, 0xe0], "eski biçimde bir Excel çalışma kitabı (.xls)"],
+];
+
+// UTF-16 without a byte-order mark, by where its NULs are: in text of Latin letters every
+// other byte is 0, the second of each pair in little-endian order, the first in big-endian.
+function utf16_mu(b) {
+  const n = Math.min(b.length, 4096) & ~1;
+  if (n < 4) return null;
+  let tek = 0;
+  let cift = 0;
+  for (let j = 0; j < n; j += 2) {
+    if (b[j] === 0) cift++;
+    if (b[j + 1] === 0) tek++;
+  }
+  const yari = n / 2;
+  if (tek > yari * 0.3 && cift < yari * 0.05) return "utf-16le";
+  if (cift > yari * 0.3 && tek < yari * 0.05) return "utf-16be";
+  return null;
+}
+
+// Why a file of `n` bytes is not read, or null: it is too large.
+export const boyut_hatasi = (n) => (n <= EN_BUYUK_DOSYA ? null : "çok büyük (" +
+  (n / 1e6).toLocaleString("tr-TR", { maximumFractionDigits: 1 }) + " MB); bu sayfa en çok " +
+  EN_BUYUK_DOSYA / 1e6 + " MB’lık bir sınıf dosyası okur.");
+
+// The bytes of a file as text, and the encoding they were read in: {metin, kodlama}; or,
+// for a file that cannot be read as a class's text, {hata}, why, a sentence that follows
+// the file's name.
 export function metni_coz(baytlar) {
   const b = baytlar instanceof Uint8Array ? baytlar : new Uint8Array(baytlar);
-  const bom = b[0] === 0xef && b[1] === 0xbb && b[2] === 0xbf;
-  try {
-    return { metin: new TextDecoder("utf-8", { fatal: true }).decode(b),
-             kodlama: bom ? "UTF-8 (BOM ile)" : "UTF-8" };
-  } catch (_) {
-    // Not UTF-8: a Turkish Windows code page, where every byte is a letter.
-    return { metin: new TextDecoder("windows-1254").decode(b), kodlama: "Windows-1254" };
+  if (boyut_hatasi(b.length)) return { hata: boyut_hatasi(b.length) };
+  const imza = IMZALAR.find(([bas]) => bas.every((x, j) => b[j] === x));
+  if (imza) return { hata: "bir metin dosyası değil; " + imza[1] + " gibi görünüyor." + OKUNUR_YAP };
+  const bom16 = b[0] === 0xff && b[1] === 0xfe ? "utf-16le" : b[0] === 0xfe && b[1] === 0xff ? "utf-16be" : null;
+  const utf16 = bom16 || utf16_mu(b);
+  let sonuc;
+  if (utf16) {
+    try {
+      sonuc = { metin: new TextDecoder(utf16, { fatal: true }).decode(b),
+                kodlama: (utf16 === "utf-16le" ? "UTF-16 LE" : "UTF-16 BE") + (bom16 ? " (BOM ile)" : "") };
+    } catch (_) {
+      return { hata: "UTF-16 gibi görünüyor ama UTF-16 olarak okunamadı." + OKUNUR_YAP };
+    }
+  } else {
+    const bom = b[0] === 0xef && b[1] === 0xbb && b[2] === 0xbf;
+    try {
+      sonuc = { metin: new TextDecoder("utf-8", { fatal: true }).decode(b),
+                kodlama: bom ? "UTF-8 (BOM ile)" : "UTF-8" };
+    } catch (_) {
+      // Not UTF-8: a Turkish Windows code page, where every byte is a letter.
+      sonuc = { metin: new TextDecoder("windows-1254").decode(b), kodlama: "Windows-1254" };
+    }
   }
+  // A NUL is in no text a spreadsheet saves: the bytes are something else.
+  if (sonuc.metin.includes("\u0000")) {
+    return { hata: "bir metin dosyası değil; içinde hiçbir metinde olmayan baytlar (NUL) var." + OKUNUR_YAP };
+  }
+  if (sonuc.metin.replace(/^\ufeff/, "").trim() === "") return { hata: "boş; içinde okunacak bir satır yok." };
+  return sonuc;
 }
 
 // The separator of the fields: a tab where the first line has one (cells pasted from a
@@ -92,14 +160,24 @@ const adlar_satiri_mi = (hucreler, esleme) => {
 };
 
 // The text's lines as cells: {ayirici, baslik (the header line's cells, or null), esleme,
-// satirlar: [{satir_no, hucreler}]}. `esleme` as the teacher mapped the columns, where
+// satirlar: [{satir_no, hucreler}], hata (why the text is no class's table, or null)}. `esleme` as the teacher mapped the columns, where
 // given; else from the headers, or, with none, the columns in the order of ALANLAR. Lines
 // with nothing in them are left out.
 export function tabloyu_oku(metin, esleme = null) {
   const ayirici = ayirici_bul(metin);
-  const satirlar = [];
-  // Line ends as one kind, which papaparse expects of a whole text.
   const duz = metin.replace(/\r\n?/g, "\n");
+  const bos_sonuc = (hata) => ({ ayirici, baslik: null, esleme: esleme || {}, satirlar: [], hata });
+  // Too many lines are refused before they are split: counting the line breaks is quick.
+  let kirilma = 0;
+  for (let j = duz.indexOf("\n"); j >= 0 && kirilma <= EN_COK_SATIR + 1; j = duz.indexOf("\n", j + 1)) kirilma++;
+  if (kirilma > EN_COK_SATIR + 1) {
+    const dolu = duz.split("\n").filter((s) => s.trim() !== "").length;
+    if (dolu > EN_COK_SATIR + 1) {
+      return bos_sonuc("Dosyada " + sayi_yazisi(dolu) + " satır var; bu sayfa en çok " +
+        sayi_yazisi(EN_COK_SATIR) + " satırlık bir sınıf okur. Sınıfı birkaç dosyaya bölün.");
+    }
+  }
+  const satirlar = [];
   let satir_no = 1;
   let imlec = 0;
   Papa.parse(duz, {
@@ -114,21 +192,25 @@ export function tabloyu_oku(metin, esleme = null) {
       imlec = sonuc.meta.cursor;
     },
   });
+  if (satirlar.length > 0 && satirlar[0].hucreler.length > EN_COK_SUTUN) {
+    return bos_sonuc("İlk satırda " + sayi_yazisi(satirlar[0].hucreler.length) + " sütun var; bir " +
+      "sınıfın yanıtları en çok " + EN_COK_SUTUN + " sütunlu bir tablodur. Bu dosya böyle bir tablo değil.");
+  }
   let baslik = null;
+  const ilk = satirlar.length > 0 ? satirlar[0].hucreler : null;
   if (esleme === null && satirlar.length > 0) {
-    const tanilan = basliklari_tani(satirlar[0].hucreler);
-    if (baslik_mi(satirlar[0].hucreler, tanilan)) {
+    const tanilan = basliklari_tani(ilk);
+    if (baslik_mi(ilk, tanilan)) {
       baslik = satirlar.shift().hucreler;
       esleme = tanilan;
     } else {
       esleme = Object.fromEntries(ALANLAR.map((a, j) => [a, j]));
     }
-  } else if (esleme !== null && satirlar.length > 0 &&
-             (baslik_mi(satirlar[0].hucreler, basliklari_tani(satirlar[0].hucreler)) ||
-              adlar_satiri_mi(satirlar[0].hucreler, esleme))) {
+  } else if (esleme !== null && ilk &&
+             (baslik_mi(ilk, basliklari_tani(ilk)) || adlar_satiri_mi(ilk, esleme))) {
     baslik = satirlar.shift().hucreler;
   }
-  return { ayirici, baslik, esleme: esleme || {}, satirlar };
+  return { ayirici, baslik, esleme: esleme || {}, satirlar, hata: null };
 }
 
 // The class's lines, each {satir_no, numara, ad, i (the row, from 0), kutular {box: text},
@@ -136,6 +218,7 @@ export function tabloyu_oku(metin, esleme = null) {
 // no number are named in `hatalar`; a student's second line for a row they already have is
 // not marked either. Every sentence names the line's number.
 export function satirlari_ayikla(okunan) {
+  if (okunan.hata) return [];
   const { esleme, satirlar } = okunan;
   const eksik_alanlar = GEREKLI.filter((a) => esleme[a] === undefined);
   const gorulen = new Map();
@@ -159,6 +242,7 @@ export function satirlari_ayikla(okunan) {
     if (eksik_alanlar.length > 0) {
       sonuc.neden = yer + "dosyada " + eksik_alanlar.map((a) => ALAN_ADLARI[a]).join(" ve ") +
         " sütunu yok.";
+
     } else if (eksik.length > 0) {
       sonuc.neden = yer + "sütun eksik (" + eksik.map((a) => ALAN_ADLARI[a]).join(", ") +
         "): " + hucreler.length + " sütun var.";
