@@ -294,8 +294,13 @@ class Notlama(OgretmenTesti):
 
 class BozukDosyalar(OgretmenTesti):
     """Files that are not the clean CSV the page expects, each given as a teacher gives it:
-    read as text, or refused in a sentence that says why, with nothing to mark; a line of
-    thousands of cells is never drawn cell by cell."""
+    every line marked or named by its number, in the marked file too, or the file refused in
+    a sentence that says why, with nothing to mark; a line of thousands of cells is never
+    drawn cell by cell."""
+
+    def sorunlar(self):
+        return [li.get_attribute("textContent") for li in
+                self.t.find_elements(By.CSS_SELECTOR, "#okuma-sorunlari li")]
 
     def reddedilir(self, ad, baytlar, beklenen):
         yol = os.path.join(self.gecici.name, ad)
@@ -308,6 +313,31 @@ class BozukDosyalar(OgretmenTesti):
         self.assertFalse(self.ogeden("onizleme").is_displayed())
         self.assertFalse(self.ogeden("notla").is_enabled())
         self.assertLessEqual(len(self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu select")), 50)
+
+    def test_tirnak_ve_genislik(self):
+        # Line 3's name has a quote that does not close; line 4's numbers are written with
+        # decimal commas in a file separated by commas. Every other line is marked.
+        satirlar = sinif_satirlari(model_durumlari()[:14])[:14]
+        satirlar[1][1] = '"Deli" Ali'
+        metin = csv_metni(satirlar, ",", baslik=["Student ID", "Name", "Row", "y_i", "k0", "k1", "k2", "k3", "y_{i+1}"])
+        hatlar = metin.split("\r\n")
+        hatlar[2] = hatlar[2].replace('"""Deli"" Ali"', '"Deli" Ali')
+        hatlar[3] = ",".join(h.replace(".", ",") for h in hatlar[3].split(","))
+        yol = self.yaz("bozuk.csv", "\r\n".join(hatlar))
+        b = beklenen(yol)
+        self.ac()
+        self.dosya_ver(yol)
+        self.assertRegex(self.ogeden("okuma-durumu").text, r"14 satır okundu, 2 satır notlandırılamayacak\.$")
+        sorunlar = self.sorunlar()
+        self.assertRegex(sorunlar[0], r"^Dosya virgülle ayrılmış, ama 1 satırında öteki satırlardan çok hücre var")
+        self.assertTrue(sorunlar[1].startswith("3. satır: tırnak işaretleri eşleşmiyor"), sorunlar[1])
+        self.assertRegex(sorunlar[2], r"^4\. satır: \d+ hücre var, başlıkta 9; sütunları kaymış olabilir")
+        self.notla()
+        isaretli, _ = self.indir("indir-isaretli-en")
+        self.assertEqual(isaretli, b["dosyalar"]["isaretli_nokta"])
+        # Every line of the file is a line of the marked file, by its number.
+        okunan = list(csv.reader(io.StringIO(isaretli.lstrip("\ufeff"))))
+        self.assertEqual([s[0] for s in okunan[1:]], [str(n) for n in range(2, 16)])
 
     def test_metin_olmayan_dosyalar(self):
         metin = csv_metni(sinif_satirlari(model_durumlari()[:3])[:3], ";", virgul=True)

@@ -4,8 +4,8 @@
 // it is kept anywhere but in this page's memory.
 
 import { oge } from "../sayfa_araclari/oge.js";
-import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, metni_coz, satirlari_ayikla,
-         tabloyu_oku } from "./sinif_okuma.js";
+import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, dosya_sorunlari, metni_coz,
+         satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
 
 const ONIZLENEN = 5;  // lines shown as read
 const ACIK_SORUN = 10;  // what cannot be marked, shown open up to so many
@@ -58,10 +58,10 @@ function onizle(okunan) {
   o.tablo.tBodies[0].append(...govde);
 }
 
-// Every line that will not be marked and every box that is no number: open where they are
-// few; a long list folds under how many there are.
-function sorunlari_yaz(notlanmayan, hatalar) {
-  const hepsi = notlanmayan.map((s) => s.neden).concat(hatalar);
+// What is wrong with the file, every line that will not be marked and every box that is no
+// number: open where they are few; a long list folds under how many there are.
+function sorunlari_yaz(dosyanin, notlanmayan, hatalar) {
+  const hepsi = dosyanin.concat(notlanmayan.map((s) => s.neden), hatalar);
   o.sorunlar.replaceChildren(...hepsi.map((metin) => oge("li", {}, metin)));
   o.kutu.hidden = hepsi.length === 0;
   o.kutu.open = hepsi.length <= ACIK_SORUN;
@@ -93,7 +93,7 @@ function goster() {
     (okunan.baslik ? "başlık satırıyla" : "başlık satırı yok") + ". " + satirlar.length +
     " satır okundu" + (notlanmayan.length ? ", " + notlanmayan.length + " satır notlandırılamayacak." : ".");
   onizle(okunan);
-  sorunlari_yaz(notlanmayan, satirlar.flatMap((s) => s.hatalar));
+  sorunlari_yaz(dosya_sorunlari(okunan), notlanmayan, satirlar.flatMap((s) => s.hatalar));
   o.onizleme.hidden = false;
   degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad });
 }

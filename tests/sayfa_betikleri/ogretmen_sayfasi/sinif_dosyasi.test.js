@@ -1,6 +1,8 @@
-// Files a teacher may give the page that are not the clean CSV it expects: UTF-16, a picture
-// or a workbook renamed .csv, an empty file, too many lines or columns. A file that is no
-// class's table is refused with why; text in any of the encodings reads back as itself.
+// Files a teacher may give the page that are not the clean CSV it expects: an unbalanced
+// quote, a row wider than the table, numbers with decimal commas in a comma file, UTF-16, a
+// picture or a workbook renamed .csv, an empty file, too many lines or columns. Every line is marked or named by its number; a file that
+// is no class's table is refused with why. Then, for random text, the reader's promise: no
+// line is lost inside another, none is marked shifted.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -12,6 +14,53 @@ const BASLIK = "Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y";
 const satir = (o, ad, r = 1) => [2024000 + o, ad, r, "", "-0,1", "", "", "", ""].join(";");
 const oku = (metin, esleme = null) => okuma.satirlari_ayikla(okuma.tabloyu_oku(metin, esleme));
 const nedenler = (metin) => oku(metin).filter((s) => s.neden).map((s) => [s.satir_no, s.neden]);
+
+test("a quote that does not close names its line, and every other line is marked", () => {
+  for (const [ne, ad] of [["a quoted nickname, unquoted", "\"Deli\" Ali"], ["a quote opened", "\"Ali"],
+                          ["a quote opened in a comma-less cell", "Ali \"Deli"]]) {
+    const hatlar = [BASLIK];
+    for (let o = 0; o < 14; o++) hatlar.push(satir(o, o === 1 ? ad : "Öğrenci " + o));
+    const s = oku(hatlar.join("\r\n") + "\r\n");
+    if (ne === "a quote opened in a comma-less cell") {
+      // A quote inside a cell, not at its start, is a letter: the line is marked.
+      assert.equal(s.length, 14, ne);
+      assert.equal(s[1].ad, ad, ne);
+      continue;
+    }
+    assert.deepEqual(s.map((x) => x.satir_no), [...Array(14).keys()].map((j) => j + 2), ne);
+    assert.match(s[1].neden, /^3\. satır: tırnak işaretleri eşleşmiyor \(“2024001;"/, ne);
+    assert.deepEqual(s.filter((x) => x.neden).length, 1, ne);
+    assert.ok(s.filter((x) => !x.neden).every((x) => x.i === 0 && x.kutular.k0 === "-0,1"), ne);
+  }
+  // Two stray quotes eight lines apart do not make the lines between them one name.
+  const hatlar = [BASLIK];
+  for (let o = 0; o < 12; o++) hatlar.push(satir(o, o === 2 ? "\"Ali" : o === 9 ? "Can\"" : "Ad " + o));
+  const s = oku(hatlar.join("\n"));
+  assert.equal(s.length, 12);
+  assert.deepEqual(s.filter((x) => x.neden).map((x) => x.satir_no), [4]);
+  // A name typed over two lines, quoted, is still one line of the class.
+  const iki = oku([BASLIK, "1;\"Ali\nVeli\";1;;-0,1;;;;", satir(2, "Can")].join("\n"));
+  assert.deepEqual(iki.map((x) => [x.satir_no, x.ad, x.neden]), [[2, "Ali\nVeli", null], [4, "Can", null]]);
+});
+
+test("a comma file with decimal commas: the wider lines named, never marked shifted", () => {
+  const metin = ["Numara,Ad,Satır,yi,k0,k1,k2,k3,y",
+                 "2024001,Ali,1,,-0,1,-0,095,,,",             // k0 and k1 with decimal commas
+                 "2024002,Can,1,,-0.1,-0.095,,,",              // as the file should be
+                 "2024003,Efe,1,,\"-0,1\",,,,"].join("\n");  // quoted, so one cell
+  const s = oku(metin);
+  assert.equal(s[0].neden.startsWith("2. satır: 11 hücre var, başlıkta 9; sütunları kaymış olabilir"), true, s[0].neden);
+  assert.match(s[0].neden, /ondalık virgülle yazılmış olabilir/);
+  assert.deepEqual([s[1].neden, s[1].kutular.k0, s[2].neden, s[2].kutular.k0], [null, "-0.1", null, "-0,1"]);
+  const sorunlar = okuma.dosya_sorunlari(okuma.tabloyu_oku(metin));
+  assert.equal(sorunlar.length, 1);
+  assert.match(sorunlar[0], /^Dosya virgülle ayrılmış, ama 1 satırında öteki satırlardan çok hücre var; sayılar ondalık virgülle/);
+  // Wider lines of a file without a header: the width most lines have is the table's.
+  const basliksiz = ["1;A;1;;-0,1;;;;", "2;B;1;;-0,1;;;;", "3;C;1;;-0,1;;;;;x"].join("\n");
+  assert.deepEqual(nedenler(basliksiz).map(([n, t]) => [n, t.slice(0, 40)]),
+                   [[3, "3. satır: 10 hücre var, öteki satırlarda"]]);
+  assert.deepEqual(okuma.dosya_sorunlari(okuma.tabloyu_oku(basliksiz)), []);
+});
 
 // Text as bytes of UTF-16, little- or big-endian, with a byte-order mark or without.
 function utf16(metin, buyuk_uclu, bom) {
@@ -69,6 +118,53 @@ test("too many lines, or a first line wider than any class's table: the file ref
   assert.equal(okuma.tabloyu_oku(genis).hata, "İlk satırda 20.000 sütun var; bir sınıfın yanıtları en çok 50 " +
     "sütunlu bir tablodur. Bu dosya böyle bir tablo değil.");
   assert.equal(okuma.tabloyu_oku(Array(50).fill("a").join(";") + "\n").hata, null);
+});
+
+// Random text of a class's kind: cells of letters, digits, decimal commas, quotes,
+// separators and line ends, quoted or not, joined by one separator, lines ended in any way.
+const hucre = fc.oneof(
+  fc.stringMatching(/^[A-Za-zçğıöşüÇĞİÖŞÜ0-9 ,.;\t"\r\n-]{0,8}$/),
+  fc.constantFrom("-0,1", "-0.0904837", "0,904837", "\"Deli\" Ali", "\"Ali", "Veli\"", "x\"y", "2024001", "3", ""),
+);
+const dosya = fc.record({
+  ayirici: fc.constantFrom(";", ",", "\t"),
+  son: fc.constantFrom("\n", "\r\n", "\r"),
+  tirnakla: fc.boolean(),
+  satirlar: fc.array(fc.array(hucre, { minLength: 1, maxLength: 11 }), { minLength: 1, maxLength: 25 }),
+  baslik: fc.boolean(),
+}).map(({ ayirici, son, tirnakla, satirlar, baslik }) => {
+  const yaz = (h) => (tirnakla && /[";,\t\r\n]/.test(h) ? "\"" + h.replace(/"/g, "\"\"") + "\"" : h);
+  const hatlar = satirlar.map((s) => s.map(yaz).join(ayirici));
+  if (baslik) hatlar.unshift(BASLIK.split(";").join(ayirici));
+  return hatlar.join(son) + son;
+});
+
+// Each line of `metin` with something in it but quotes, separators and spaces, by its
+// number, from 1.
+const dolu_satirlar = (metin) => metin.replace(/\r\n?/g, "\n").split("\n")
+  .map((s, j) => [j + 1, s]).filter(([, s]) => s.replace(/[";,\t\s]/g, "") !== "").map(([n]) => n);
+
+test("property: every line of any text is marked, named, or the header, none inside another or shifted", () => {
+  fc.assert(fc.property(dosya, (metin) => {
+    const okunan = okuma.tabloyu_oku(metin);
+    if (okunan.hata) return true;
+    const satirlar = okuma.satirlari_ayikla(okunan);
+    // The lines each record is on: its first, and one more for each line break in its cells.
+    const kapsanan = new Set();
+    const kayitlar = okunan.satirlar.map((k, j) => [k, satirlar[j]]);
+    if (okunan.baslik) kayitlar.unshift([{ satir_no: okunan.baslik_no, hucreler: okunan.baslik }, null]);
+    for (const [k, s] of kayitlar) {
+      const uzunluk = 1 + k.hucreler.reduce((t, h) => t + (h.match(/\n/g) || []).length, 0);
+      // No record runs over more than five lines.
+      if (uzunluk > 5) return false;
+      for (let n = k.satir_no; n < k.satir_no + uzunluk; n++) kapsanan.add(n);
+      // Marked, with no reason, or named, with one; never a marked line wider than the table.
+      if (s && (s.neden === null) === (s.i === null)) return false;
+      if (s && s.neden === null && k.hucreler.length > okunan.genislik) return false;
+      if (s && s.neden !== null && !s.neden.startsWith(k.satir_no + ". satır: ")) return false;
+    }
+    return dolu_satirlar(metin).every((n) => kapsanan.has(n));
+  }), { numRuns: 3000 });
 });
 
 test("property: text in UTF-8 or UTF-16 reads back as itself, whatever its letters", () => {
