@@ -363,6 +363,16 @@ class BozukDosyalar(OgretmenTesti):
                 adlar = [td.text for td in self.t.find_elements(By.CSS_SELECTOR, "#onizleme-tablosu tbody td:nth-of-type(2)")]
                 self.assertEqual(adlar, ADLAR[:3])
 
+    def test_numaralar(self):
+        satirlar = sinif_satirlari(model_durumlari()[:3])[:3]
+        satirlar.append(["0" + satirlar[0][0]] + satirlar[0][1:])
+        satirlar.append([satirlar[1][0], "Başka Ad", "7"] + [""] * 6)
+        self.ac()
+        self.dosya_ver(self.yaz("numaralar.csv", csv_metni(satirlar, ";")))
+        self.assertRegex(self.ogeden("sorunlar-ozeti").text, r"; 2 numaraya bakın\.$")
+        self.assertEqual([s.split(":")[0] for s in self.sorunlar()],
+                         ["“%s” (2. satır) ve “0%s” (5. satır) aynı öğrencinin numarası olabilir" % (satirlar[0][0], satirlar[0][0]),
+                          "“%s” numarası iki adla geçiyor" % satirlar[1][0]])
 
 
 class Yapistirma(OgretmenTesti):

@@ -4,7 +4,7 @@
 // it is kept anywhere but in this page's memory.
 
 import { oge } from "../sayfa_araclari/oge.js";
-import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, dosya_sorunlari, metni_coz,
+import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, dosya_sorunlari, metni_coz, numara_uyarilari,
          satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
 
 const ONIZLENEN = 5;  // lines shown as read
@@ -59,14 +59,15 @@ function onizle(okunan) {
 }
 
 // What is wrong with the file, every line that will not be marked and every box that is no
-// number: open where they are few; a long list folds under how many there are.
-function sorunlari_yaz(dosyanin, notlanmayan, hatalar) {
-  const hepsi = dosyanin.concat(notlanmayan.map((s) => s.neden), hatalar);
+// number, and what to look at in the numbers: open where they are few; a long list folds
+// under how many there are.
+function sorunlari_yaz(dosyanin, notlanmayan, hatalar, uyarilar) {
+  const hepsi = dosyanin.concat(notlanmayan.map((s) => s.neden), hatalar, uyarilar);
   o.sorunlar.replaceChildren(...hepsi.map((metin) => oge("li", {}, metin)));
   o.kutu.hidden = hepsi.length === 0;
   o.kutu.open = hepsi.length <= ACIK_SORUN;
   o.ozeti.textContent = notlanmayan.length + " satır notlandırılamayacak; " + hatalar.length +
-    " kutu bir sayı değil.";
+    " kutu bir sayı değil" + (uyarilar.length ? "; " + uyarilar.length + " numaraya bakın." : ".");
 }
 
 // Nothing to mark, and why, where there is a why.
@@ -93,7 +94,8 @@ function goster() {
     (okunan.baslik ? "başlık satırıyla" : "başlık satırı yok") + ". " + satirlar.length +
     " satır okundu" + (notlanmayan.length ? ", " + notlanmayan.length + " satır notlandırılamayacak." : ".");
   onizle(okunan);
-  sorunlari_yaz(dosya_sorunlari(okunan), notlanmayan, satirlar.flatMap((s) => s.hatalar));
+  sorunlari_yaz(dosya_sorunlari(okunan), notlanmayan, satirlar.flatMap((s) => s.hatalar),
+                numara_uyarilari(satirlar));
   o.onizleme.hidden = false;
   degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad });
 }

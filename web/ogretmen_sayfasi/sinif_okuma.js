@@ -391,3 +391,33 @@ export function satirlari_ayikla(okunan) {
     return sonuc;
   });
 }
+
+// What a teacher should look at in the students' numbers, though every line is marked: a
+// number written with two names, and numbers that differ only by zeros before them ("0600"
+// and "600"), which a spreadsheet may have made of one. Sentences, in the order of the lines.
+export function numara_uyarilari(satirlar) {
+  const adlar = new Map();      // number → {ad, satir_no} of its first name, and the others
+  const sadesi = new Map();     // number without its leading zeros → the numbers so written
+  const uyarilar = [];
+  for (const s of satirlar) {
+    if (s.numara === "") continue;
+    const ilk = adlar.get(s.numara);
+    if (ilk === undefined) {
+      adlar.set(s.numara, { ad: s.ad, satir_no: s.satir_no, baska: new Set([s.ad]) });
+      const sade_no = s.numara.replace(/^0+(?=.)/, "");
+      const yazilislar = sadesi.get(sade_no) || [];
+      if (yazilislar.length === 1) {
+        const o = adlar.get(yazilislar[0]);
+        uyarilar.push("“" + yazilislar[0] + "” (" + o.satir_no + ". satır) ve “" + s.numara + "” (" +
+          s.satir_no + ". satır) aynı öğrencinin numarası olabilir: bir hesap tablosu baştaki " +
+          "sıfırları silmiş olabilir. İkisi ayrı öğrenci olarak notlandırıldı.");
+      }
+      sadesi.set(sade_no, yazilislar.concat([s.numara]));
+    } else if (s.ad !== "" && !ilk.baska.has(s.ad)) {
+      ilk.baska.add(s.ad);
+      uyarilar.push("“" + s.numara + "” numarası iki adla geçiyor: “" + ilk.ad + "” (" + ilk.satir_no +
+        ". satır) ve “" + s.ad + "” (" + s.satir_no + ". satır). İkisi bir öğrenci olarak notlandırıldı.");
+    }
+  }
+  return uyarilar;
+}

@@ -1,6 +1,7 @@
 // Files a teacher may give the page that are not the clean CSV it expects: an unbalanced
 // quote, a row wider than the table, numbers with decimal commas in a comma file, UTF-16, a
-// picture or a workbook renamed .csv, an empty file, too many lines or columns. Every line is marked or named by its number; a file that
+// picture or a workbook renamed .csv, an empty file, too many lines or columns, and numbers
+// that may name one student twice. Every line is marked or named by its number; a file that
 // is no class's table is refused with why. Then, for random text, the reader's promise: no
 // line is lost inside another, none is marked shifted.
 
@@ -118,6 +119,16 @@ test("too many lines, or a first line wider than any class's table: the file ref
   assert.equal(okuma.tabloyu_oku(genis).hata, "İlk satırda 20.000 sütun var; bir sınıfın yanıtları en çok 50 " +
     "sütunlu bir tablodur. Bu dosya böyle bir tablo değil.");
   assert.equal(okuma.tabloyu_oku(Array(50).fill("a").join(";") + "\n").hata, null);
+});
+
+test("a number with two names, and numbers that differ by zeros before them, are said", () => {
+  const metin = [BASLIK, "2024001;Ali Can;1;;;;;;", "0600;Efe;1;;;;;;", "2024001;Ali Can;2;;;;;;",
+                 "2024001;Veli Can;3;;;;;;", "600;Efe;2;;;;;;", "2024001;;4;;;;;;", "2024001;Veli Can;5;;;;;;"].join("\n");
+  assert.deepEqual(okuma.numara_uyarilari(oku(metin)), [
+    "“2024001” numarası iki adla geçiyor: “Ali Can” (2. satır) ve “Veli Can” (5. satır). İkisi bir öğrenci olarak notlandırıldı.",
+    "“0600” (3. satır) ve “600” (6. satır) aynı öğrencinin numarası olabilir: bir hesap tablosu baştaki sıfırları silmiş olabilir. İkisi ayrı öğrenci olarak notlandırıldı.",
+  ]);
+  assert.deepEqual(okuma.numara_uyarilari(oku([BASLIK, satir(1, "A"), satir(2, "B")].join("\n"))), []);
 });
 
 // Random text of a class's kind: cells of letters, digits, decimal commas, quotes,
