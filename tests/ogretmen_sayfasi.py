@@ -190,7 +190,7 @@ class OgretmenTesti(unittest.TestCase):
 
     def dosya_ver(self, yol):
         self.ogeden("dosya").send_keys(yol)
-        self.bekle(lambda: self.ogeden("okuma-durumu").text, "the file read")
+        self.bekle(lambda: self.ogeden("okuma-durumu").text not in ("", "Okunuyor…"), "the file read")
 
     def notla(self):
         self.ogeden("notla").click()
@@ -373,6 +373,22 @@ class BozukDosyalar(OgretmenTesti):
         self.assertEqual([s.split(":")[0] for s in self.sorunlar()],
                          ["“%s” (2. satır) ve “0%s” (5. satır) aynı öğrencinin numarası olabilir" % (satirlar[0][0], satirlar[0][0]),
                           "“%s” numarası iki adla geçiyor" % satirlar[1][0]])
+
+
+    def test_yirmi_bin_satir(self):
+        # The largest class the page reads, every line with a box that is no number: read in
+        # turns, every line counted, the list of what is wrong cut at a thousand and said so.
+        satirlar = [[str(2024000 + j // 30), "Ad %d" % (j // 30), str(j % 30 + 1), "", "-0,1", "abc", "", "", ""]
+                    for j in range(20000)]
+        self.ac()
+        self.dosya_ver(self.yaz("buyuk-sinif.csv", csv_metni(satirlar, ";")))
+        self.assertRegex(self.ogeden("okuma-durumu").text, r"\. 20000 satır okundu\.$")
+        self.assertEqual(self.ogeden("sorunlar-ozeti").text,
+                         "0 satır notlandırılamayacak; 20000 kutu bir sayı değil.")
+        sorunlar = self.sorunlar()
+        self.assertEqual(len(sorunlar), 1001)
+        self.assertEqual(sorunlar[-1], "… ve 19.000 tane daha; işaretli dosya her satırı adıyla söyler.")
+        self.assertTrue(self.ogeden("notla").is_enabled())
 
 
 class Yapistirma(OgretmenTesti):

@@ -4,17 +4,19 @@
 // it is kept anywhere but in this page's memory.
 
 import { oge } from "../sayfa_araclari/oge.js";
-import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, dosya_sorunlari, metni_coz, numara_uyarilari,
-         satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
+import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, dosya_sorunlari, metni_coz,
+         numara_uyarilari, satirlari_parcalarla_ayikla, tabloyu_oku } from "./sinif_okuma.js";
 
 const ONIZLENEN = 5;  // lines shown as read
 const ACIK_SORUN = 10;  // what cannot be marked, shown open up to so many
+const GOSTERILEN_SORUN = 1000;  // what is listed; the marked file names every one
 const AYIRICI_ADLARI = { "\t": "sekme", ";": "noktalı virgül", ",": "virgül" };
 
 let o = null;         // the part's elements, once set up
 let degisti = null;   // told of each new reading
 let girdi = null;     // {metin, kaynak, ad}
 let esleme = null;    // as the teacher chose, or null: from the headers
+let okuma_no = 0;     // the reading now shown, or being made: a newer one leaves an older unshown
 
 // The preview's header: a choice of field over each of its columns, under its heading.
 function baslik_satiri(okunan, sutun_sayisi) {
@@ -60,10 +62,16 @@ function onizle(okunan) {
 
 // What is wrong with the file, every line that will not be marked and every box that is no
 // number, and what to look at in the numbers: open where they are few; a long list folds
-// under how many there are.
+// under how many there are, and lists its first GOSTERILEN_SORUN.
 function sorunlari_yaz(dosyanin, notlanmayan, hatalar, uyarilar) {
   const hepsi = dosyanin.concat(notlanmayan.map((s) => s.neden), hatalar, uyarilar);
-  o.sorunlar.replaceChildren(...hepsi.map((metin) => oge("li", {}, metin)));
+  const liste = document.createDocumentFragment();
+  for (const metin of hepsi.slice(0, GOSTERILEN_SORUN)) liste.append(oge("li", {}, metin));
+  if (hepsi.length > GOSTERILEN_SORUN) {
+    liste.append(oge("li", {}, "… ve " + (hepsi.length - GOSTERILEN_SORUN).toLocaleString("tr-TR") +
+      " tane daha; işaretli dosya her satırı adıyla söyler."));
+  }
+  o.sorunlar.replaceChildren(liste);
   o.kutu.hidden = hepsi.length === 0;
   o.kutu.open = hepsi.length <= ACIK_SORUN;
   o.ozeti.textContent = notlanmayan.length + " satır notlandırılamayacak; " + hatalar.length +
@@ -77,8 +85,10 @@ function bos_goster(neden) {
   degisti(null);
 }
 
-// What came in, read as the marking will read it, and shown.
-function goster() {
+// What came in, read as the marking will read it, and shown; a class of thousands of lines
+// is read in turns, "Okunuyor…" meanwhile.
+async function goster() {
+  const bu = ++okuma_no;
   if (girdi === null || girdi.hata || girdi.metin.trim() === "") {
     bos_goster(girdi && girdi.hata ? girdi.hata : "");
     return;
@@ -88,7 +98,10 @@ function goster() {
     bos_goster(girdi.kaynak + ". " + okunan.hata);
     return;
   }
-  const satirlar = satirlari_ayikla(okunan);
+  degisti(null);
+  o.durum.textContent = "Okunuyor…";
+  const satirlar = await satirlari_parcalarla_ayikla(okunan);
+  if (bu !== okuma_no) return;
   const notlanmayan = satirlar.filter((s) => s.neden);
   o.durum.textContent = girdi.kaynak + "; ayırıcı " + AYIRICI_ADLARI[okunan.ayirici] + ", " +
     (okunan.baslik ? "başlık satırıyla" : "başlık satırı yok") + ". " + satirlar.length +

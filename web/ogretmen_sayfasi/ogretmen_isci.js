@@ -33,12 +33,10 @@ function program_tablosu() {
 
 // The class in `istek` marked; `ilerleme(bitti, toplam)` told of the lines marked so far.
 export function notla(istek, ilerleme) {
-  return program_tablosu().then((t) => {
-    const s = sinifi_notla(istek.metin, istek.esleme, istek.ayarlar, t, ilerleme);
-    return { ayar: s.ayar, en_cok: s.en_cok, satir_sayisi: s.satirlar.length,
-             notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),
-             ozet: s.ozet, sayfalar: s.sayfalar, dosyalar: s.dosyalar };
-  });
+  return program_tablosu().then((t) => sinifi_notla(istek.metin, istek.esleme, istek.ayarlar, t, ilerleme))
+    .then((s) => ({ ayar: s.ayar, en_cok: s.en_cok, satir_sayisi: s.satirlar.length,
+                    notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),
+                    ozet: s.ozet, sayfalar: s.sayfalar, dosyalar: s.dosyalar }));
 }
 
 const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla });

@@ -22,23 +22,24 @@ export const ISARETLI_BASLIKLAR = ["Dosya satırı", "Numara", "Ad Soyad", "Sat�
 
 // The marked file's lines as cells, the header first: `satirlar` as satirlari_ayikla gives
 // them and `notlar` as satiri_notla gives them, line by line.
-export function isaretli_satirlar(satirlar, notlar) {
-  return [ISARETLI_BASLIKLAR].concat(satirlar.map((s, j) => {
-    const n = notlar[j];
-    const hucreler = [{ sayi: String(s.satir_no) }, yazi(s.numara), yazi(s.ad),
-                      s.i === null ? "" : { sayi: String(s.i + 1) }];
-    for (const k of KUTULAR) {
-      const kutu = n.kutular[k];
-      const metin = s.kutular[k];
-      const duz = metin === undefined ? null : duz_sayi(metin);
-      hucreler.push(metin === undefined ? "" : duz === null ? kutu_metni(metin) : { sayi: duz });
-      hucreler.push(kutu ? tur_adi(kutu.yargi) : "", kutu ? kutu.adlar.join(" ya da ") : "",
-                    kutu ? sayi(kutu.puan) : "");
-    }
-    hucreler.push(n.toplam === null ? "" : sayi(n.toplam),
-                  yazi(s.neden || s.hatalar.join(" ")));
-    return hucreler;
-  }));
+export const isaretli_satirlar = (satirlar, notlar) =>
+  [ISARETLI_BASLIKLAR].concat(satirlar.map((s, j) => isaretli_hucreler(s, notlar[j])));
+
+// One line of the marked file as cells: the line `s`, its marks `n`.
+export function isaretli_hucreler(s, n) {
+  const hucreler = [{ sayi: String(s.satir_no) }, yazi(s.numara), yazi(s.ad),
+                    s.i === null ? "" : { sayi: String(s.i + 1) }];
+  for (const k of KUTULAR) {
+    const kutu = n.kutular[k];
+    const metin = s.kutular[k];
+    const duz = metin === undefined ? null : duz_sayi(metin);
+    hucreler.push(metin === undefined ? "" : duz === null ? kutu_metni(metin) : { sayi: duz });
+    hucreler.push(kutu ? tur_adi(kutu.yargi) : "", kutu ? kutu.adlar.join(" ya da ") : "",
+                  kutu ? sayi(kutu.puan) : "");
+  }
+  hucreler.push(n.toplam === null ? "" : sayi(n.toplam),
+                yazi(s.neden || s.hatalar.join(" ")));
+  return hucreler;
 }
 
 export const isaretli_dosya = (satirlar, notlar, virgul) =>

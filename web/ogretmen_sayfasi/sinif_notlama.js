@@ -1,10 +1,15 @@
 // A class marked in one pass, as the teacher's page asks its worker to: the file's text read
 // into lines, each line marked, and what the teacher takes away made from the marks. The
-// marking says how far it has come every few lines, for the page's progress bar.
+// marking says how far it has come every few lines, for the page's progress bar, and goes in
+// turns, so that where no worker starts and the page marks the class itself, the page still
+// paints between them.
 
-import { KUTULAR, satirlari_ayikla, tabloyu_oku } from "./sinif_okuma.js";
+import { KUTULAR, satirlari_parcalarla_ayikla, tabloyu_oku } from "./sinif_okuma.js";
 import { ayarlari_oku, satiri_notla } from "./sinif_notu.js";
-import { geri_bildirim_sayfalari, isaretli_dosya, not_dosyasi, ozet } from "./sinif_ciktilari.js";
+import { ISARETLI_BASLIKLAR, geri_bildirim_sayfalari, isaretli_hucreler, not_dosyasi, ozet }
+  from "./sinif_ciktilari.js";
+import { csv_metni } from "../teslim/teslim_dosyasi.js";
+import { parcalarla } from "../sayfa_araclari/turlar.js";
 
 export const ILERLEME_ARALIGI = 50;  // lines between two reports of progress
 
@@ -16,21 +21,27 @@ export function en_cok_puan(satirlar, ayar) {
     if (!s.neden) sayilar.set(s.numara, (sayilar.get(s.numara) || 0) + 1);
   }
   const satir_puani = KUTULAR.reduce((t, k) => t + ayar.puanlar[k], 0);
-  return Math.max(0, ...sayilar.values()) * satir_puani;
+  let en_cok = 0;
+  for (const n of sayilar.values()) en_cok = Math.max(en_cok, n);
+  return en_cok * satir_puani;
 }
 
 // The class in `metin`, its columns `esleme` (null: from its headers), marked with the
-// settings `ayarlar` against the program's table `tablo` ({satirlar, tutulanlar}).
-// `ilerleme(bitti, toplam)` is told of the lines marked so far.
-export function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () => {}) {
+// settings `ayarlar` against the program's table `tablo` ({satirlar, tutulanlar}): the
+// promise of the marks. `ilerleme(bitti, toplam)` is told of the lines marked so far;
+// `turlar` as parcalarla (sayfa_araclari/turlar.js) takes them, where a test gives its own.
+export async function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () => {}, turlar = {}) {
   const ayar = ayarlari_oku(ayarlar);
   const okunan = tabloyu_oku(metin, esleme);
-  const satirlar = satirlari_ayikla(okunan);
+  const satirlar = await satirlari_parcalarla_ayikla(okunan, turlar);
   const notlar = [];
-  satirlar.forEach((s, j) => {
-    notlar.push(satiri_notla(s, tablo.satirlar, tablo.tutulanlar, ayar));
+  // The marked file's cells, made as each line is marked, for both its forms.
+  const hucreler = [ISARETLI_BASLIKLAR];
+  await parcalarla(satirlar.length, (j) => {
+    notlar.push(satiri_notla(satirlar[j], tablo.satirlar, tablo.tutulanlar, ayar));
+    hucreler.push(isaretli_hucreler(satirlar[j], notlar[j]));
     if ((j + 1) % ILERLEME_ARALIGI === 0) ilerleme(j + 1, satirlar.length);
-  });
+  }, turlar);
   ilerleme(satirlar.length, satirlar.length);
   const en_cok = en_cok_puan(satirlar, ayar);
   return {
@@ -38,8 +49,8 @@ export function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () => {})
     satirlar, notlar, ozet: ozet(satirlar, notlar),
     sayfalar: geri_bildirim_sayfalari(satirlar, notlar, en_cok),
     dosyalar: {
-      isaretli_virgul: isaretli_dosya(satirlar, notlar, true),
-      isaretli_nokta: isaretli_dosya(satirlar, notlar, false),
+      isaretli_virgul: csv_metni(hucreler, true),
+      isaretli_nokta: csv_metni(hucreler, false),
       notlar: not_dosyasi(satirlar, notlar, en_cok),
     },
   };

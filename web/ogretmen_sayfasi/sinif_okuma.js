@@ -12,6 +12,7 @@
 
 import Papa from "papaparse";
 import { oku } from "../cekirdek/sayi_okuma.js";
+import { parcalarla } from "../sayfa_araclari/turlar.js";
 import { KUTULAR, KUTU_ADLARI } from "../teslim/teslim_dosyasi.js";
 
 export { KUTULAR };
@@ -334,11 +335,26 @@ const kisalt = (metin) => (metin.length > 40 ? metin.slice(0, 39) + "…" : meti
 // no number are named in `hatalar`; a student's second line for a row they already have is
 // not marked either. Every sentence names the line's number.
 export function satirlari_ayikla(okunan) {
+  return okunan.hata ? [] : okunan.satirlar.map(ayiklayici(okunan));
+}
+
+// The same, in turns (sayfa_araclari/turlar.js), for a class of thousands of lines read on
+// the page: the promise of the lines. `secenekler` as parcalarla takes them.
+export async function satirlari_parcalarla_ayikla(okunan, secenekler) {
   if (okunan.hata) return [];
-  const { esleme, satirlar, genislik } = okunan;
+  const ayikla = ayiklayici(okunan);
+  const sonuc = [];
+  await parcalarla(okunan.satirlar.length, (j) => { sonuc.push(ayikla(okunan.satirlar[j])); }, secenekler);
+  return sonuc;
+}
+
+// The function that reads each line of `okunan` in turn, as satirlari_ayikla says; it keeps
+// the rows each student has had, for their second line of a row.
+function ayiklayici(okunan) {
+  const { esleme, genislik } = okunan;
   const eksik_alanlar = GEREKLI.filter((a) => esleme[a] === undefined);
   const gorulen = new Map();
-  return satirlar.map(({ satir_no, hucreler, tirnak }) => {
+  return ({ satir_no, hucreler, tirnak }) => {
     const yer = satir_no + ". satır: ";
     if (tirnak) {
       return { satir_no, numara: "", ad: "", i: null, kutular: {}, hatalar: [],
@@ -389,7 +405,7 @@ export function satirlari_ayikla(okunan) {
     }
     if (sonuc.neden !== null) sonuc.i = null;
     return sonuc;
-  });
+  };
 }
 
 // What a teacher should look at in the students' numbers, though every line is marked: a

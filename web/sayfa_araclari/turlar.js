@@ -26,3 +26,20 @@ export function turlarla(isler, hata = () => {}) {
   };
   tur();
 }
+
+// `isle(j)` for j from 0 to n - 1, in order, in turns of about `sure` milliseconds, each
+// turn after the first begun by `bekle()`: long work (a class of thousands of lines read or
+// marked) that leaves the page, or a worker's messages, their turn. Resolves once all are
+// done; what `isle` throws rejects it. `saat` and `bekle` are the browser's unless a test
+// gives its own.
+export async function parcalarla(n, isle, { sure = 50, saat = () => performance.now(),
+                                            bekle = () => new Promise((b) => setTimeout(b, 0)) } = {}) {
+  let baslangic = saat();
+  for (let j = 0; j < n; j++) {
+    if (saat() - baslangic >= sure) {
+      await bekle();
+      baslangic = saat();
+    }
+    isle(j);
+  }
+}

@@ -261,14 +261,14 @@ test("points: each kind of verdict by the settings, in hundredths, and the digit
   assert.equal(notu.puan_metni(250, true), "2,5");
 });
 
-test("one pass over a class: progress as it goes, and the most a student's lines can earn", () => {
+test("one pass over a class: progress as it goes, and the most a student's lines can earn", async () => {
   const satir = (o, n) => [o, "Ad", n, "", "-0,0670320", "", "", "", ""].join(";");
   // 120 lines of 60 students, two rows each; one student with three.
   const hatlar = ["Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y"];
   for (let o = 0; o < 60; o++) hatlar.push(satir(o, 5), satir(o, 6));
   hatlar.push(satir(0, 7));
   const ilerleme = [];
-  const s = notlama.sinifi_notla(hatlar.join("\n"), null, { puanlar: { k0: "2" } },
+  const s = await notlama.sinifi_notla(hatlar.join("\n"), null, { puanlar: { k0: "2" } },
     { satirlar: m.satirlar, tutulanlar: m.tutulanlar }, (bitti, toplam) => ilerleme.push([bitti, toplam]));
   assert.deepEqual(ilerleme, [[50, 121], [100, 121], [121, 121]]);
   // Three rows at most, each worth k0's 2 and the other boxes' 1 each.
@@ -277,4 +277,22 @@ test("one pass over a class: progress as it goes, and the most a student's lines
   assert.ok(s.dosyalar.isaretli_virgul.includes("-0,0670320"));
   assert.ok(s.dosyalar.isaretli_nokta.includes("-0.0670320"));
   assert.equal(s.dosyalar.notlar.split("\r\n").filter(Boolean).length, 61);
+});
+
+test("a class marked in turns: the same lines, marks and files as in one go, a pause after each turn", async () => {
+  const hatlar = ["Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y"];
+  for (let o = 0; o < 40; o++) hatlar.push([o, "Ad", o % 30 + 1, "", "-0,0670320", "x", "", "", ""].join(";"));
+  const tablo = { satirlar: m.satirlar, tutulanlar: m.tutulanlar };
+  // A clock that moves a turn's length at every look: a pause before every line but the first.
+  let simdi = 0;
+  let duraklar = 0;
+  const turlar = { sure: 1, saat: () => (simdi += 1), bekle: async () => { duraklar++; } };
+  const parcali = await notlama.sinifi_notla(hatlar.join("\n"), null, {}, tablo, () => {}, turlar);
+  const tek = await notlama.sinifi_notla(hatlar.join("\n"), null, {}, tablo, () => {}, { sure: Infinity });
+  assert.ok(duraklar >= 2 * 40 - 2, "paused " + duraklar + " times");
+  assert.deepEqual(parcali.satirlar, okuma.satirlari_ayikla(okuma.tabloyu_oku(hatlar.join("\n"))));
+  assert.deepEqual(parcali.notlar, tek.notlar);
+  assert.deepEqual(parcali.dosyalar, tek.dosyalar);
+  assert.equal(parcali.dosyalar.isaretli_virgul, notlama_ciktilari.isaretli_dosya(parcali.satirlar, parcali.notlar, true));
+  assert.equal(parcali.dosyalar.isaretli_nokta, notlama_ciktilari.isaretli_dosya(parcali.satirlar, parcali.notlar, false));
 });

@@ -12,7 +12,7 @@ import { sinifi_notla } from "../../../web/ogretmen_sayfasi/sinif_notlama.js";
 const m = JSON.parse(readFileSync(0, "utf-8"));
 const [yol, ayarlar = "{}", esleme = "null"] = process.argv.slice(2);
 const { metin } = metni_coz(readFileSync(yol));
-const s = sinifi_notla(metin, JSON.parse(esleme), JSON.parse(ayarlar), { satirlar: m.satirlar, tutulanlar: m.tutulanlar });
+const s = await sinifi_notla(metin, JSON.parse(esleme), JSON.parse(ayarlar), { satirlar: m.satirlar, tutulanlar: m.tutulanlar });
 process.stdout.write(JSON.stringify({
   dosyalar: s.dosyalar, ozet: s.ozet, ogrenci: s.sayfalar.length, satir: s.satirlar.length,
   notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),

@@ -3,7 +3,7 @@
 
 import test from "node:test";
 import assert from "node:assert/strict";
-import { turlarla } from "../../../web/sayfa_araclari/turlar.js";
+import { parcalarla, turlarla } from "../../../web/sayfa_araclari/turlar.js";
 
 test("a long piece of work leaves the rest to later turns, in order", async () => {
   const sira = [];
@@ -28,4 +28,18 @@ test("a piece that throws is handed over, and the pieces after it still run", ()
            (is, neden) => { atilan.push([is, neden.message]); throw new Error("again"); });
   assert.deepEqual(sira, [1, 3]);
   assert.deepEqual(atilan, [[bozuk, "kurulamadı"]]);
+});
+
+test("long work in pieces: every item once, in order, a pause whenever a turn has run its time", async () => {
+  // A clock the test moves: each item takes 7 ms; a turn is 50.
+  let simdi = 0;
+  const sira = [];
+  const duraklar = [];
+  await parcalarla(20, (j) => { sira.push(j); simdi += 7; },
+                   { sure: 50, saat: () => simdi, bekle: async () => { duraklar.push(sira.length); } });
+  assert.deepEqual(sira, [...Array(20).keys()]);
+  // 50 ms is passed after the eighth item (56 ms): each turn holds eight.
+  assert.deepEqual(duraklar, [8, 16]);
+  // What an item throws ends the work, rejected.
+  await assert.rejects(parcalarla(3, (j) => { if (j === 1) throw new Error("bozuk"); }), /bozuk/);
 });
