@@ -123,7 +123,10 @@ export function satiri_notla(satir, satirlar, tutulanlar, a) {
     const { puan, neden } = puanla(ad, metin, yargi, a);
     const adlar = yanlis_adlari(ad, yargi).concat(neden === "az basamak" ? [az_basamak(a.en_az)] : [],
                                                    yargi.sinif === "gecersiz" ? [SAYI_DEGIL] : []);
-    kutular[ad] = { metin, yargi, puan, neden, adlar };
+    // Of the verdict, what the teacher's files and sheets say: a class holds thousands.
+    const ozu = { sinif: yargi.sinif, tur: yargi.tur, ileti: yargi.ileti,
+                  yanlislar: yargi.yanlislar.map((y) => ({ ad: y.ad })) };
+    kutular[ad] = { metin, yargi: ozu, puan, neden, adlar };
     toplam += puan;
   }
   const okumalar = Object.values(yargilar).filter((y) => y.tur === "okuma").map((y) => y.ileti);
