@@ -19,8 +19,10 @@ the one command that runs every measurement and prints one report.
   by default the last before the page held its code gzipped and watched over its worker,
   from this repository's history), the two pages measured alternately. The earlier page's
   size and longest task at 4x are measured too.
-- A class's marking (bench/sinif_olcumu.mjs), where node and the page's packages are
-  installed: 500 students with 3 rows each, marked in one pass, against one full row.
+- Classes' marking (bench/sinif_olcumu.mjs), where node and the page's packages are
+  installed: 500 students with 3 rows each, marked in one pass, against one full row; 5,010
+  lines marked ten times, with the longest turn and the memory held; a class of 100,020
+  lines refused.
 
 Each builds from a preset into its own folder (default: build-bench, build-bench-dynamic and
 build-bench-wasm; the earlier page in build-bench-wasm-COMMIT). What a measurement needs, and
@@ -150,15 +152,22 @@ def tarayici_olcumu(dizin, karsi):
 
 
 def sinif_olcumu():
-    """Marking a class of 500 students with 3 rows each, under node, against marking one row
-    (bench/sinif_olcumu.mjs): the report's lines."""
+    """Marking classes under node (bench/sinif_olcumu.mjs): 500 students with 3 rows each
+    against marking one row, 5,010 lines ten times, and a class beyond the page's limit
+    refused: the report's lines."""
     neden = eksik("node", "web/node_modules/papaparse/package.json")
     if neden:
         return ["a class's marking: not measured, without " + neden]
-    s = json_satiri(["node", os.path.join(BURADA, "sinif_olcumu.mjs")])
+    s = json_satiri(["node", "--expose-gc", os.path.join(BURADA, "sinif_olcumu.mjs")])
     return ["a class's marking, under node (%d students x %d rows, %d lines marked): %.0f ms, "
             "%.0f times marking one full row (%.2f ms; medians)"
-            % (s["ogrenci"], s["satir"], s["notlanan"], s["sinif_ms"], s["oran"], s["satir_ms"])]
+            % (s["ogrenci"], s["satir"], s["notlanan"], s["sinif_ms"], s["oran"], s["satir_ms"]),
+            "a class of %d lines (%d kB) marked %d times: %.0f ms (median), its longest turn "
+            "%.0f ms, the most memory it held %.0f times the file's size"
+            % (s["buyuk_satir"], s["buyuk_bayt"] // 1000, s["buyuk_olcum"], s["buyuk_ms"],
+               s["buyuk_en_uzun_tur_ms"], s["buyuk_bellek_orani"]),
+            "a class of %d lines refused%s in %.0f ms"
+            % (s["fazla_satir"], "" if s["reddedildi"] else " (NOT)", s["fazla_ret_ms"])]
 
 
 def onceki_sayfa(karsi, dizin):

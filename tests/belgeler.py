@@ -70,6 +70,15 @@ class Belgeler(unittest.TestCase):
                                                  durum, re.M)}
         self.assertEqual(sinirlar, {4096})
         self.assertIn("more than 4 kB", platformlar)
+        # The teacher's page's limits and turns, as docs/costs.md gives them.
+        okuma = oku("web/ogretmen_sayfasi/sinif_okuma.js")
+        satir = int(re.search(r"^export const EN_COK_SATIR = (\d+);", okuma, re.M).group(1))
+        mb = int(re.search(r"^export const EN_BUYUK_DOSYA = (\d+) \* 1000 \* 1000;", okuma, re.M).group(1))
+        tur = re.search(r"export async function parcalarla\(n, isle, \{ sure = (\d+),",
+                        oku("web/sayfa_araclari/turlar.js")).group(1)
+        maliyet = " ".join(oku("docs/costs.md").split())
+        self.assertIn("The page reads no class of more than {:,} lines or {} MB.".format(satir, mb), maliyet)
+        self.assertIn("The marking goes in turns of %s ms" % tur, maliyet)
 
     def test_denetimin_ornekleri_modelden(self):
         # The students' guide's examples of the checker's rules, from the independent model:
