@@ -426,16 +426,26 @@ class WebKit(Motor):
                 if (this.download) window.rk4_indirilen.push([nesneler.get(this.href), this.download]);
                 return tikla.call(this);
             };""")
-        tiklat()
-        veri = self.t.execute_async_script("""
-            const bitti = arguments[arguments.length - 1];
-            const beklet = () => {
-                if (window.rk4_indirilen.length === 0) { setTimeout(beklet, 20); return; }
-                const [nesne, ad] = window.rk4_indirilen[0];
-                nesne.arrayBuffer().then(b => bitti([Array.from(new Uint8Array(b)), ad]));
-            };
-            beklet();""")
-        return bytes(veri[0]), veri[1]
+        # A click that WebKitWebDriver lands while the page is still laying itself out (a
+        # loaded machine) may reach no element; one that starts no download is made again.
+        for _ in range(3):
+            tiklat()
+            veri = self.t.execute_async_script("""
+                const bitti = arguments[arguments.length - 1];
+                const son = Date.now() + 8000;
+                const beklet = () => {
+                    if (window.rk4_indirilen.length === 0) {
+                        if (Date.now() > son) bitti(null); else setTimeout(beklet, 20);
+                        return;
+                    }
+                    const [nesne, ad] = window.rk4_indirilen[0];
+                    nesne.arrayBuffer().then(b => bitti([Array.from(new Uint8Array(b)), ad]));
+                };
+                beklet();""")
+            if veri is not None:
+                return bytes(veri[0]), veri[1]
+            self.soyle("a click that started no download was made again")
+        raise TimeoutException("three clicks started no download")
 
     def diller(self, diller):
         if diller is not None:
