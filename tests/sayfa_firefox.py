@@ -3,7 +3,8 @@ question, and the answer 1 typed at it gives the table byte for byte, as the mod
 it; in the page's worker, with no WebAssembly on the main thread, and again on the page
 itself with no Worker to be had. The teacher's page beside it marks a pasted class, in its
 worker and on the page, into the files the marking's modules make, and prints its summary
-on one A4 page and its feedback sheets on a page each. Debian has no driver for
+on one A4 page and its feedback sheets on a page each. Two tabs of the page keep one
+student's name and number between them. Debian has no driver for
 Firefox, so the test speaks WebDriver BiDi, which Firefox itself serves with
 --remote-debugging-port, over a WebSocket (trio-websocket, which Debian's Selenium brings).
 
@@ -177,6 +178,57 @@ async def calistir(kapi, once):
         return soru, tablo, yer, wasm
 
 
+async def tuslar(o, baglam, metin):
+    await o.komut("input.performActions", context=baglam, actions=[{
+        "type": "key", "id": "klavye", "actions": [{"type": tur, "value": t} for t in metin
+                                                   for tur in ("keyDown", "keyUp")]}])
+
+
+async def sayfayi_ac(o, baglam):
+    """The page opened, the answer 1 typed at its question, up to its table."""
+    await o.komut("browsingContext.navigate", context=baglam, url="file://" + SAYFA, wait="complete")
+    dokum = "document.getElementById('dokum')"
+    await o.bekle(baglam, dokum + ".dataset.asama", "bekliyor", "the question")
+    await o.bekle(baglam, "document.activeElement.id", "klavye", "the console's focus")
+    await tuslar(o, baglam, "1" + ENTER)
+    await o.bekle(baglam, dokum + ".dataset.asama", "duraklatildi", "the table")
+
+
+async def yaz(o, baglam, kimlik, metin):
+    """`metin` typed, key by key, into the element `kimlik`."""
+    await o.deger(baglam, "document.getElementById('%s').focus()" % kimlik)
+    await o.bekle(baglam, "document.activeElement.id", kimlik, "the focus in " + kimlik)
+    await tuslar(o, baglam, metin)
+
+
+async def iki_sekme(kapi, _once):
+    """The page in two tabs of one Firefox, the student's name typed in the first, their
+    number in the second, more of the name in the first again: what each tab's boxes show
+    before a reload, and after one, as [name, number] by tab."""
+    kutular = "[document.getElementById('ogrenci-ad').value, document.getElementById('ogrenci-numara').value]"
+    async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
+        o = Oturum(ws)
+        await o.komut("session.new", capabilities={})
+        a = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
+        await sayfayi_ac(o, a)
+        await o.deger(a, "localStorage.clear()")
+        await sayfayi_ac(o, a)
+        await yaz(o, a, "ogrenci-ad", "Ayşe Yılmaz")
+        b = (await o.komut("browsingContext.create", type="tab"))["context"]
+        await sayfayi_ac(o, b)
+        await yaz(o, b, "ogrenci-numara", "2024001")
+        await o.komut("browsingContext.activate", context=a)
+        await o.bekle(a, "document.getElementById('ogrenci-numara').value", "2024001",
+                      "the number the other tab kept")
+        await yaz(o, a, "ogrenci-ad", " Kaya")
+        once = [json.loads(await o.deger(t, "JSON.stringify(%s)" % kutular)) for t in (a, b)]
+        for t in (a, b):
+            await sayfayi_ac(o, t)
+        sonra = [json.loads(await o.deger(t, "JSON.stringify(%s)" % kutular)) for t in (a, b)]
+        await o.komut("session.end")
+        return once, sonra
+
+
 @gerekir("firefox-esr", "python:trio_websocket")
 class SayfaFirefox(unittest.TestCase):
     def firefoxta(self, once, is_=calistir, *argumanlar):
@@ -211,6 +263,13 @@ class SayfaFirefox(unittest.TestCase):
                 self.assertEqual(calistigi_yer, yer)
                 # No WebAssembly on the main thread, unless the program runs there.
                 self.assertEqual(wasm == "", yer == "isci", wasm)
+
+    def test_iki_sekme(self):
+        # Two tabs of the page keep one student's work between them, neither losing what
+        # the other typed; each takes in the other's as it is kept.
+        once, sonra = self.firefoxta("", iki_sekme)
+        self.assertEqual(once[0], ["Ayşe Yılmaz Kaya", "2024001"])
+        self.assertEqual(sonra, [["Ayşe Yılmaz Kaya", "2024001"]] * 2)
 
     @gerekir("node")
     def test_ogretmen_sayfasi(self):
