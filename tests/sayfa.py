@@ -190,6 +190,8 @@ class SayfaTesti(unittest.TestCase):
             self.motor.git(self.adres)
         self.bekle(lambda: self.dokum() == SORU, "the banner and the question")
         self.bekle(lambda: self.asama() == "bekliyor", "the wait for the answer")
+        # The focus comes in a task after the wait; keys before it would reach nothing.
+        self.bekle(lambda: self.odakta() == "klavye", "the keyboard's focus on the answer")
 
     def bekle_deger(self, oku, kosul, ne, sure=SURE):
         """Waits until what `oku` reads satisfies `kosul`; returns it."""
@@ -257,8 +259,10 @@ class SayfaTesti(unittest.TestCase):
         self.yaz(Keys.ENTER)
         self.bekle(lambda: self.dokum() == SORU, "a new run")
         # The question shows first; the wait for the answer, with the keyboard's focus, comes
-        # in a task after it.
+        # in a task after it: keys typed before it would go to the button, and Enter there
+        # would start yet another run.
         self.bekle(lambda: self.asama() == "bekliyor", "the new run's wait for the answer")
+        self.bekle(lambda: self.odakta() == "klavye", "the keyboard's focus on the answer")
 
     def ekran_goruntusu(self, ad):
         self.motor.ekran_goruntusu(os.path.join(CIKTI_DIZINI, ad))
