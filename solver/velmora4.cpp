@@ -22,12 +22,6 @@
 #include "front_end/on_yuz.h"
 #include "solver/sayi_yazimi.h"
 
-namespace {
-
-// The step: single-precision 0.1, about 0.100000001490116.
-const float h = 0.1f;
-const int satir_sayisi = 30;
-
 // x rounded to single precision. The x87 unit holds a float in an 80-bit register, and a
 // compiler may carry its extra bits past an assignment or into a call (Clang does; GCC
 // does without -ffloat-store). A volatile store goes to memory as a 32-bit float, which
@@ -37,6 +31,17 @@ float tek(float x)
 {
     volatile float saklanan = x;
     return saklanan;
+}
+
+namespace {
+
+const int satir_sayisi = 30;
+
+// The exact solution of the program's own problem, dy/dx = -y, y(0) = 1; x is the
+// abscissa as it was stored, widened to double before it is negated.
+double ustel_azalma(double x)
+{
+    return std::exp(-x);
 }
 
 // A line of the table is formed in a buffer, field by field, and handed to the stream in one
@@ -67,7 +72,7 @@ void satiri_yaz(const char* bas, const char* son)
 
 } // namespace
 
-adim adim_at(sag_taraf f, float x, float y)
+adim adim_at(sag_taraf f, float x, float y, float h)
 {
     adim a;
     // k0 = h f(x_i, y_i)
@@ -89,6 +94,11 @@ adim adim_at(sag_taraf f, float x, float y)
 
 void Velmora4(sag_taraf f, float x0, float y0)
 {
+    Velmora4(f, x0, y0, program_adimi, ustel_azalma);
+}
+
+void Velmora4(sag_taraf f, float x0, float y0, float h, gercek_cozum g)
+{
     std::cout << "  ARANAN RK-4 NOKTALARI             k0        k1        k2        k3\n" << std::flush;
     std::cout << "-------------------------       ----------------------------------------\n" << std::flush;
 
@@ -98,7 +108,7 @@ void Velmora4(sag_taraf f, float x0, float y0)
     y[0] = y0;
 
     for (int i = 0; i < satir_sayisi; ++i) {
-        const adim a = adim_at(f, x[i], y[i]);
+        const adim a = adim_at(f, x[i], y[i], h);
 
         // The last row's slopes are shown, but no point follows it.
         if (i + 1 < satir_sayisi) {
@@ -127,8 +137,8 @@ void Velmora4(sag_taraf f, float x0, float y0)
         satiri_yaz(satir, son);
 
         if (gercek_degerler) {
-            // The exact solution of dy/dx = -y, y(0) = 1, at the abscissa as it was stored.
-            const double t = std::exp(-static_cast<double>(x[i]));
+            // The exact solution at the abscissa as it was stored.
+            const double t = g(static_cast<double>(x[i]));
 
             // "\t( x_i,\texp(-x_i) )": two numbers and 8 other characters.
             char gercek[2 * sayi_en_uzun + 8];
