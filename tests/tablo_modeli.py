@@ -79,6 +79,19 @@ def tablo(f=lambda x, y: -y, x0=Fraction(0), y0=Fraction(1), ordinat=ordinat_adi
     return satirlar
 
 
+def degisken_tablo(katsayi, baslangic, adim, yuvarlama=genis):
+    """The rows of dy/dx = lambda y, y(0) = y0 with the step h, from the decimal values
+    (Fractions) of the three, each held in single precision; `yuvarlama` is the precision
+    of the ordinate update's operations."""
+    lam = tek(katsayi)
+
+    def ordinat(*a):
+        return ordinat_adimi(*a, yuvarlama=yuvarlama)
+
+    return tablo(f=lambda x, y: tek(lam * y), y0=tek(baslangic), adim=tek(adim),
+                 ordinat=ordinat)
+
+
 def tam_tablo():
     """RK-4 as a hand calculation carried exactly would give it: h exactly 1/10 and no
     value rounded at all."""
@@ -91,11 +104,18 @@ def tam_tablo():
     return tablo(ordinat=ordinat, adim=Fraction(1, 10), saklama=ayni)
 
 
-def gercek_deger(x):
-    """exp(-x) rounded to double, from a correctly rounded 50-digit exp."""
+def cift(q):
+    return yuvarla(q, CIFT)
+
+
+def gercek_deger(x, katsayi=Fraction(-1), baslangic=Fraction(1)):
+    """y0 exp(lambda x) as the program computes it in double precision: lambda and y0 rounded
+    to double from their decimal values, each product rounded to double, exp correctly
+    rounded from 50 digits. For the program's own problem, exp(-x)."""
     getcontext().prec = 50
-    d = (-Decimal(x.numerator) / Decimal(x.denominator)).exp()
-    return yuvarla(Fraction(d), CIFT)
+    u = cift(cift(katsayi) * x)
+    d = (Decimal(u.numerator) / Decimal(u.denominator)).exp()
+    return cift(cift(baslangic) * cift(Fraction(d)))
 
 
 def sayi(q):
@@ -127,14 +147,15 @@ TABLO_BASLIGI = (
 BEKLEME = "Devam etmek icin bir tusa basin . . . "
 
 
-def tablo_metni(gercek_degerler, satirlar=None):
-    """The table as the program writes it, from its header to the empty line under it."""
+def tablo_metni(gercek_degerler, satirlar=None, gercek=gercek_deger):
+    """The table as the program writes it, from its header to the empty line under it;
+    `gercek` is the exact solution under each row."""
     metin = TABLO_BASLIGI
     for i, (x, y, k0, k1, k2, k3) in enumerate(satirlar or tablo()):
         metin += " %d.\t( %s,\t%s )\t%s %s %s %s\n" % (
             i + 1, sayi(x), sayi(y), sayi(k0), sayi(k1), sayi(k2), sayi(k3))
         if gercek_degerler:
-            metin += "\t( %s,\t%s )\n" % (sayi(x), sayi(gercek_deger(x)))
+            metin += "\t( %s,\t%s )\n" % (sayi(x), sayi(gercek(x)))
     return metin + "\n"
 
 

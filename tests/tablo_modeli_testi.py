@@ -7,6 +7,7 @@ import unittest
 from decimal import Decimal, getcontext
 from fractions import Fraction
 
+import degisken_degerleri
 import tablo_modeli as m
 
 # Row: x, y, k0, k1, k2, k3, exact value, as a hand calculation gives them.
@@ -93,6 +94,21 @@ class TabloModeli(unittest.TestCase):
 
         self.assertEqual(m.sayi(m.tablo(ordinat=tek_duyarlik)[3][3]), "-0.0703777")
         self.assertEqual(m.tablo_metni(True, m.tablo(ordinat=cift_duyarlik)), m.tablo_metni(True))
+
+    def test_degisken_problemlerin_ordinat_adimi_genislikten_bagimsiz(self):
+        # The page's problems are checked on every platform against this model, which updates
+        # y with the x87's 64 bits; long double is 53 bits with Visual Studio and 113 in
+        # WebAssembly, and neither may change a held value.
+        for katsayi, baslangic, adim in degisken_degerleri.problemler():
+            a = [Fraction(katsayi), Fraction(baslangic), Fraction(adim)]
+            genis = m.degisken_tablo(*a)
+            for bit in (m.CIFT, 113):
+                with self.subTest(problem=(katsayi, baslangic, adim), bit=bit):
+                    self.assertEqual(m.degisken_tablo(*a, yuvarlama=lambda q: m.yuvarla(q, bit)),
+                                     genis)
+
+    def test_programin_problemi_degiskenlerin_yolundan_ayni(self):
+        self.assertEqual(m.degisken_tablo(Fraction(-1), Fraction(1), Fraction(1, 10)), m.tablo())
 
 
 def belge_metni(yol):
