@@ -115,20 +115,30 @@ function calistir(girdi, dosya_sonu, sinirlar = [girdi.length]) {
 }
 
 // What the program holds at each row, which its table prints to six digits only: x, y, the
-// four increments and the next point, in single precision, and the true value exp(-x), from
-// the program's own step (adim_at) and exp, run from (0, 1) in an instance whose main is not
-// run. The 30 rows: [{x, y, k: [k0..k3], x_sonraki, y_sonraki, gercek, gercek_tam}],
-// gercek being exp(-x) at the abscissa held, gercek_tam at i/10.
-function tutulanlar() {
+// four increments and the next point, in single precision, and the true value, from the
+// program's own step (adim_at) and exp, run from x = 0 in an instance whose main is not run.
+// The problem is the program's own, or `problem`'s ({lambda, y0, h}, decimals the page has
+// checked), which the program reads itself, as it holds it. The 30 rows:
+// [{x, y, k: [k0..k3], x_sonraki, y_sonraki, gercek, gercek_tam}], gercek being the true
+// value at the abscissa held, gercek_tam at i h, h as written: i n / 10^d for h = n / 10^d,
+// one division of two whole numbers, rounded once (i/10 for the program's own step).
+function tutulanlar(problem = null) {
   return yeni({ noInitialRun: true, stdout: bos, stderr: bos }).then((m) => {
+    const [tam, kesirli = ""] = (problem ? problem.h : "0.1").split(".");
+    const pay = Number(tam + kesirli);
+    const payda = 10 ** kesirli.length;
+    if (problem) {
+      m.ccall("rk4_problem_sec", null, ["string", "string", "string"],
+              [problem.lambda, problem.y0, problem.h]);
+    }
     const sonuc = [];
     let x = 0;
-    let y = 1;
+    let y = m._rk4_baslangic();
     for (let i = 0; i < SATIR_SAYISI; i++) {
       const deger = (hangi) => m._rk4_tutulan(x, y, hangi);
       const satir = { x, y, k: [0, 1, 2, 3].map(deger), x_sonraki: deger(4),
                       y_sonraki: deger(5), gercek: m._rk4_gercek(x),
-                      gercek_tam: m._rk4_gercek(i / 10) };
+                      gercek_tam: m._rk4_gercek((i * pay) / payda) };
       sonuc.push(satir);
       x = satir.x_sonraki;
       y = satir.y_sonraki;
@@ -142,7 +152,7 @@ function tutulanlar() {
 export const ISLER = {
   derle: (istek) => derle(istek.kod).then(bos),
   calistir: (istek) => calistir(istek.girdi, istek.dosya_sonu, istek.sinirlar),
-  tutulanlar,
+  tutulanlar: (istek) => tutulanlar(istek.problem),
 };
 
 // The answer to a request, or why there is none, by the rows `isler` (a worker that is asked

@@ -15,6 +15,9 @@ import crypto from "node:crypto";
 import fs from "node:fs";
 import vm from "node:vm";
 import zlib from "node:zlib";
+import * as o from "../../../web/cekirdek/ondalik.js";
+import { problemi_oku } from "../../../web/cekirdek/problem.js";
+import { python } from "../yukle.js";
 
 const sayfa = fs.readFileSync(process.env.RK4_SAYFA, "utf-8");
 const betikler = [...sayfa.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((e) => e[1]);
@@ -204,6 +207,37 @@ test("started as the worker, it runs the program for the page's requests", async
 
   // A request it does not know is answered with why, not left waiting.
   assert.equal((await w.iste({ tur: "boyle_bir_istek_yok" })).veri.hata.tur, "bilinmeyen_istek");
+});
+
+test("asked for a student's problem, it holds what the model holds, and then its own again", async () => {
+  const w = isci();
+  await w.iste({ tur: "derle", kod });
+  const ikili = (x) => o.ikili(x);
+  for (const metinler of [{ lambda: "-0.37", y0: "7.77", h: "0.333" }, { lambda: "1", y0: "0.1", h: "0.5" },
+                          { lambda: "-3", y0: "10", h: "0.01" }]) {
+    const { problem } = problemi_oku(metinler);
+    const satirlar = (await w.iste({ tur: "tutulanlar", problem })).veri.sonuc;
+    // The model's rows (x, y, k0..k3) and true values, as exact fractions "p/q".
+    const model = python(`
+import json, tablo_modeli as m
+from fractions import Fraction as F
+a = [F("${problem.lambda}"), F("${problem.y0}"), F("${problem.h}")]
+rows = m.degisken_tablo(*a)
+print(json.dumps({"rows": [[str(v) for v in r] + [str(m.gercek_deger(r[0], a[0], a[1]))] for r in rows],
+                  "last": str(m.gercek_deger(m.cift(29 * a[2]), a[0], a[1]))}))`);
+    const kesri = (m) => { const [p, q = "1"] = m.split("/"); return o.kesir(BigInt(p), BigInt(q)); };
+    satirlar.forEach((s, i) => {
+      const tutulan = [s.x, s.y, ...s.k, s.gercek].map(ikili);
+      assert.deepEqual(tutulan, model.rows[i].map(kesri), `${metinler.lambda}, ${metinler.y0}, ${metinler.h}: row ${i + 1}`);
+    });
+    // The page's exact single precision of h and y0 is the program's.
+    assert.deepEqual([ikili(satirlar[0].x_sonraki), ikili(satirlar[0].y)], [problem.tek.h, problem.tek.y0]);
+    // The true value at row 30's abscissa as written, 29 h, not at the one held.
+    assert.deepEqual(ikili(satirlar[29].gercek_tam), kesri(model.last));
+  }
+  // A request without a problem is the program's own, whatever was asked before.
+  const kendi = (await w.iste({ tur: "tutulanlar" })).veri.sonuc;
+  assert.deepEqual([kendi[0].y, kendi[0].k[0], kendi[3].gercek_tam], [1, Math.fround(-0.1), Math.exp(-0.3)]);
 });
 
 test("every request is answered, whatever is thrown as it is worked on", async () => {
