@@ -29,8 +29,8 @@ const notlama = (s) => nesne(s) && nesne(s.ayar) && tam(s.en_cok) && tam(s.satir
 export const ISTEKLER = {
   derle: { ne: "the program's code, in base64, to compile", sure: 15000, bicim: () => true },
   calistir: { ne: "a run of main with the bytes typed on standard input", sure: 15000, bicim: calistirma },
-  tutulanlar: { ne: "the values the program holds at each of the 30 rows, of its own problem or " +
-                    "of a student's ({problem: {lambda, y0, h}})", sure: 15000,
+  // Of the program's own problem, or of a student's: {problem: {lambda, y0, h}}.
+  tutulanlar: { ne: "the values the program holds at each of the 30 rows", sure: 15000,
                 bicim: (s) => Array.isArray(s) && s.length === 30 && s.every(tutulan_satir) },
   // The teacher's worker says how far it has come every 50 lines; its longest silence, 50
   // lines or the files made after the last line, is about 0.15 s for a class of 1,500 lines
