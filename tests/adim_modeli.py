@@ -21,7 +21,10 @@ table of a student's numbers with what the page must say of them (denetim_modeli
 the page's own tests; with --out FILE, writes it there, for every test of a run to read
 (CTest's fixture adim_modeli).
 
-Usage: adim_modeli.py [--out FILE]"""
+With --problem LAMBDA Y0 H, the step's part alone (the rows, the held values and the steps)
+for the problem dy/dx = LAMBDA y, y(0) = Y0 with the step H, each given as a decimal.
+
+Usage: adim_modeli.py [--out FILE] [--problem LAMBDA Y0 H]"""
 import json
 import os
 import sys
@@ -30,20 +33,38 @@ from fractions import Fraction
 
 import tablo_modeli as m
 
-H = Fraction(1, 10)
+# The problem, dy/dx = lambda y, y(0) = y0 with the step h, as decimals: the program's own
+# unless problemi_kur says otherwise.
+PROBLEM = {"lambda": "-1", "y0": "1", "h": "0.1"}
+
+
+def problemi_kur(katsayi, baslangic, adim):
+    PROBLEM.update({"lambda": katsayi, "y0": baslangic, "h": adim})
+
+
+def h():
+    return Fraction(PROBLEM["h"])
+
+
+def f(y):
+    """The right-hand side lambda y (-y for the program's problem), with lambda as written."""
+    return Fraction(PROBLEM["lambda"]) * y
+
+
 SONUCLAR = ("k0", "k1", "k2", "k3", "y")
 GIRDILER = {"k0": ("y",), "k1": ("y", "k0"), "k2": ("y", "k1"), "k3": ("y", "k2"),
             "y": ("y", "k0", "k1", "k2", "k3")}
 
 
 def formul(ad, d):
-    """Result `ad` from the values d (y, k0..k3), for f(x, y) = -y and h = 1/10."""
+    """Result `ad` from the values d (y, k0..k3), for f(x, y) = lambda y and the step h as
+    written (1/10 for the program's problem)."""
     if ad == "k0":
-        return -H * d["y"]
+        return h() * f(d["y"])
     if ad in ("k1", "k2"):
-        return -H * (d["y"] + d["k" + str(int(ad[1]) - 1)] / 2)
+        return h() * f(d["y"] + d["k" + str(int(ad[1]) - 1)] / 2)
     if ad == "k3":
-        return -H * (d["y"] + d["k2"])
+        return h() * f(d["y"] + d["k2"])
     return d["y"] + (d["k0"] + 2 * d["k1"] + 2 * d["k2"] + d["k3"]) / 6
 
 
@@ -93,7 +114,8 @@ def hesap_makinesi(q, en_cok=12):
 def satirlar():
     """The rows as printed and as held: [(printed {n, x, y, k}, held (x, y, k0..k3, next y))]."""
     sonuc = []
-    for i, (x, y, k0, k1, k2, k3) in enumerate(m.tablo()):
+    tablo = m.degisken_tablo(*(Fraction(PROBLEM[a]) for a in ("lambda", "y0", "h")))
+    for i, (x, y, k0, k1, k2, k3) in enumerate(tablo):
         yazilan = {"n": str(i + 1), "x": m.sayi(x), "y": m.sayi(y),
                    "k": [m.sayi(k) for k in (k0, k1, k2, k3)]}
         sonuc.append((yazilan, (x, y, k0, k1, k2, k3, m.ordinat_adimi(y, k0, k1, k2, k3))))
@@ -102,10 +124,10 @@ def satirlar():
 
 # How each formula is written, and the row's printed numbers in place in it.
 FORMULLER = {
-    "k0": ("k0 = h·f(xᵢ, yᵢ)", "0.1·f({x}, {y})"),
-    "k1": ("k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", "0.1·f({x} + 0.1/2, {y} + {t0}/2)"),
-    "k2": ("k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", "0.1·f({x} + 0.1/2, {y} + {t1}/2)"),
-    "k3": ("k3 = h·f(xᵢ + h, yᵢ + k2)", "0.1·f({x} + 0.1, {y} + {t2})"),
+    "k0": ("k0 = h·f(xᵢ, yᵢ)", "{h}·f({x}, {y})"),
+    "k1": ("k1 = h·f(xᵢ + h/2, yᵢ + k0/2)", "{h}·f({x} + {h}/2, {y} + {t0}/2)"),
+    "k2": ("k2 = h·f(xᵢ + h/2, yᵢ + k1/2)", "{h}·f({x} + {h}/2, {y} + {t1}/2)"),
+    "k3": ("k3 = h·f(xᵢ + h, yᵢ + k2)", "{h}·f({x} + {h}, {y} + {t2})"),
     "y": ("yᵢ₊₁ = yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6", "{y} + ({k0} + 2·{t1} + 2·{t2} + {t3})/6"),
 }
 
@@ -115,7 +137,7 @@ def yerine(ad, yazilan):
     after an operator."""
     k = yazilan["k"]
     return FORMULLER[ad][1].format(
-        x=yazilan["x"], y=yazilan["y"], k0=k[0],
+        h=PROBLEM["h"], x=yazilan["x"], y=yazilan["y"], k0=k[0],
         **{"t%d" % j: "(" + v + ")" if v.startswith("-") else v for j, v in enumerate(k)})
 
 
@@ -161,25 +183,40 @@ def bellekle(ad, p, t, tablodaki):
 
 def main():
     import denetim_modeli
-    tum = satirlar()
+    argumanlar = sys.argv[1:]
     cikti = sys.stdout
-    if sys.argv[1:2] == ["--out"]:
-        cikti = open(sys.argv[2] + ".yeni", "w", encoding="utf-8")
-    json.dump({
+    if argumanlar[:1] == ["--out"]:
+        cikti = open(argumanlar[1] + ".yeni", "w", encoding="utf-8")
+        argumanlar = argumanlar[2:]
+    if argumanlar[:1] == ["--problem"]:
+        problemi_kur(*argumanlar[1:4])
+    tum = satirlar()
+    adim_kismi = {
         "satirlar": [y for y, _ in tum],
         "tutulanlar": [{"x": float(t[0]), "y": float(t[1]), "k": [float(v) for v in t[2:6]],
                         "y_sonraki": float(t[6])} for _, t in tum],
         "adimlar": [adim(i, tum) for i in range(len(tum))],
+    }
+    if argumanlar[:1] == ["--problem"]:
+        yazilacak = adim_kismi
+    else:
+        yazilacak = dict(adim_kismi, **denetim_kismi(denetim_modeli, tum))
+    json.dump(yazilacak, cikti, ensure_ascii=False, indent=1)
+    if cikti is not sys.stdout:
+        # Whole or not at all: a test never reads half a file.
+        cikti.close()
+        os.replace(sys.argv[2] + ".yeni", sys.argv[2])
+
+
+def denetim_kismi(denetim_modeli, tum):
+    """What the page must say of a student's numbers, for the program's own problem."""
+    return {
         "ogrenci": denetim_modeli.ogrenci_durumlari(tum),
         "sinav": denetim_modeli.sinav_durumlari(tum),
         "okuma": denetim_modeli.okuma_durumlari(tum),
         "turler": sorted(denetim_modeli.TURLER),
         "yanlis_adlari": sorted(denetim_modeli.YANLISLAR),
-    }, cikti, ensure_ascii=False, indent=1)
-    if cikti is not sys.stdout:
-        # Whole or not at all: a test never reads half a file.
-        cikti.close()
-        os.replace(sys.argv[2] + ".yeni", sys.argv[2])
+    }
 
 
 if __name__ == "__main__":

@@ -6,10 +6,7 @@
 
 import * as o from "./ondalik.js";
 import { FORMULLER } from "./formuller.js";
-
-const H = o.kesir(1n, 10n);
-const IKI = o.kesir(2n);
-const ALTI = o.kesir(6n);
+import { H, HL, P, Y0, problem_degisince } from "./adim_problemi.js";
 
 // A row's printed numbers as exact values: {y, k0, k1, k2, k3}.
 export const yazilanlar = (s) => ({ y: o.oku(s.y), k0: o.oku(s.k[0]), k1: o.oku(s.k[1]),
@@ -88,45 +85,64 @@ function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
     tutulanlar: [],
     tutulanla: null,
     cumle: "Bellekteki değerlerle de aynı formül tablodakini vermez: bu basamağı programın " +
-           "bu adımdaki kendi yuvarlamaları belirler (h’nin tek duyarlıklı değeri " +
-           "0.100000001 ve her ara sonucun tek duyarlığa yuvarlanması).",
+           "bu adımdaki kendi yuvarlamaları belirler (" + tek_degerler() +
+           " ve her ara sonucun tek duyarlığa yuvarlanması).",
   };
 }
 
-// One step of RK-4 on dy/dx = -y multiplies y by 1 - h + h²/2 - h³/6 + h⁴/24 exactly.
-export const CARPAN = o.topla(
-  o.cikar(o.topla(o.cikar(o.kesir(1n), H), o.bol(o.carp(H, H), IKI)), o.bol(o.carp(H, o.carp(H, H)), ALTI)),
-  o.bol(o.carp(o.carp(H, H), o.carp(H, H)), o.kesir(24n)));
+// The single-precision values of the problem's h and λ where they are not the decimals
+// written, to nine digits: "h’nin tek duyarlıklı değeri 0.100000001".
+function tek_degerler() {
+  const adlar = { h: "h’nin", lambda: "λ’nın" };
+  const farkli = ["h", "lambda"].filter((a) => !o.esit(P.tek[a], P.tam[a]));
+  if (farkli.length === 0) return "h ve λ tek duyarlıkta tam olarak tutulur";
+  return farkli.map((a) => adlar[a] + " tek duyarlıklı değeri " + o.basamakli(P.tek[a], 9))
+    .join(", ");
+}
+
+// One step of RK-4 on dy/dx = λ·y multiplies y by 1 + z + z²/2 + z³/6 + z⁴/24 exactly, z = hλ
+// (1 − h + h²/2 − h³/6 + h⁴/24 for the program's own problem).
+export let CARPAN = null;
 
 // y (as printed) times the factor, exactly: exact RK-4's next y from this row's y.
 export const carpimla = (y) => o.carp(o.oku(y), CARPAN);
 
+// e^z, z = hλ (e^(−h) for the program's own problem, whence the name), from its series
+// 1 + z + z²/2 + z³/6 + …, in whole numbers of 10⁻⁵⁰: with |z| ≤ 1.5, after 50 terms the rest
+// is below 10⁻⁵⁵ and each term is cut within 10⁻⁵⁰, so the sum is e^z to within 10⁻⁴⁸, far
+// beyond any digit the page shows, and costs next to nothing as the page starts.
+export let E_EKSI_H = null;
 
-// e^(−h), from its series 1 − h + h²/2 − h³/6 + …, in whole numbers of 10⁻⁵⁰: after 30 terms
-// the rest is below 10⁻⁶⁰ and each term is cut within 10⁻⁵⁰, so the sum is e^(−h) to within
-// 10⁻⁴⁸, far beyond any digit the page shows, and costs next to nothing as the page starts.
-export const E_EKSI_H = (() => {
+function e_uzeri(z) {
   const OLCEK = 10n ** 50n;
   let toplam = 0n;
   let terim = OLCEK;
-  for (let n = 1n; n <= 30n; n++) {
+  for (let n = 1n; n <= 50n; n++) {
     toplam += terim;
-    terim = -terim / (10n * n);
+    terim = (terim * z.pay) / (z.payda * n);
   }
   return o.kesir(toplam, OLCEK);
-})();
+}
 
-// The true solution at x = n/10, e^(−n/10) = (e^(−h))^n, to 60 decimals at each step: within
-// 10⁻⁴⁶ of it for n up to 30, as far as any digit a student types is judged.
+// The true solution at x = n·h, y₀·e^(λnh) = y₀·(e^z)^n, to 60 decimals at each step: within
+// 10⁻⁴⁵ of it for n up to 30 and y₀ up to 10, as far as any digit a student types is judged.
 export function gercek_cozum(n) {
-  let v = o.kesir(1n);
+  let v = Y0;
   for (let i = 0; i < n; i++) v = o.yerinde(o.carp(v, E_EKSI_H), -60);
   return v;
 }
 
 // What one step of exact RK-4 makes of y beyond the true solution's factor: the method's own
 // error in a step, relative to y.
-export const ADIM_HATASI = o.cikar(CARPAN, E_EKSI_H);
+export let ADIM_HATASI = null;
+
+problem_degisince(() => {
+  const z = HL;
+  const kuvvet = (n) => Array.from({ length: n }, () => z).reduce(o.carp, o.kesir(1n));
+  CARPAN = [1n, 1n, 2n, 6n, 24n].map((f, n) => o.bol(kuvvet(n), o.kesir(f))).reduce(o.topla);
+  E_EKSI_H = e_uzeri(z);
+  ADIM_HATASI = o.cikar(CARPAN, E_EKSI_H);
+});
 
 const UST = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
 
@@ -137,15 +153,17 @@ export function bilimsel(a, n) {
   return govde + "·10" + String(e).split("").map((c) => UST[c]).join("");
 }
 
-// The method's error at each row, yᵢ − exp(−xᵢ), in units of 10⁻⁷: for exact RK-4
-// (0.9048375ⁱ − e^(−i/10), the power in exact arithmetic, e^(−i/10) from the program's own
-// exp) and for the y the program holds (its own step and exp, at the abscissa it holds). The
-// rows `tutulan` as program/derlenmis_program.js gives them; [{x, tam, tutulan}].
+// The method's error at each row, yᵢ minus the true solution, in units of 10⁻⁷: for exact
+// RK-4 (y₀ times the step's factor to the power i, 0.9048375ⁱ − e^(−i/10) for the program's
+// problem, the power in exact arithmetic, the true value from the program's own exp) and for
+// the y the program holds (its own step and exp, at the abscissa it holds). The rows
+// `tutulan` as program/derlenmis_program.js gives them; [{x, tam, tutulan}], x = i·h.
 export function hatalar(tutulan, birim = 1e-7) {
-  let kuvvet = o.kesir(1n);
+  let kuvvet = Y0;
   return tutulan.map((t, i) => {
     const tam = Number(o.yaz(kuvvet, 25).replace("…", "")) - t.gercek_tam;
     kuvvet = o.carp(kuvvet, CARPAN);
-    return { x: i / 10, tam: tam / birim, tutulan: (t.y - t.gercek) / birim };
+    return { x: Number(o.yaz(o.carp(o.kesir(BigInt(i)), H))), tam: tam / birim,
+             tutulan: (t.y - t.gercek) / birim };
   });
 }

@@ -104,3 +104,11 @@ export function tek_duyarlik(a) {
   const deger = e >= 0 ? o.kesir(m << BigInt(e)) : o.kesir(m, 1n << BigInt(-e));
   return negatif ? o.eksi(deger) : deger;
 }
+
+// The problem's true solution as the page writes it: "exp(−x)" for the program's own,
+// otherwise y₀·e^(λx) with the numbers in place, "2·e^(−0.5x)", "e^(x)".
+export function cozum_adi(p) {
+  if (programinki_mi(p)) return "exp(−x)";
+  const katsayi = { 1: "", "-1": "−" }[p.lambda] ?? p.lambda.replace("-", "−");
+  return (p.y0 === "1" ? "" : p.y0 + "·") + "e^(" + katsayi + "x)";
+}

@@ -1,15 +1,23 @@
 // One unit for a step. Every value the checker compares within a step (printed, typed, held,
 // and every formula's value on them) is N/S for a whole number N, where S (`olcek`) is the
-// least common multiple of the denominators of the numbers written, times 60^5: each formula divides by at
-// most 60 (h = 1/10, the halves, the sixths and quarters of the weights) and a value is worked
-// through at most five formulas (k0, k1, k2, k3, then the next y). So the thousands of ways a
-// student may have held the values are summed as whole numbers, exactly.
+// least common multiple of the denominators of the numbers written, times D^5: each formula
+// and slip divides by at most D, the least common multiple of its coefficients' denominators
+// (hλ and λ over 2, the sixths and quarters of the weights: 60 for h = 0.1 and λ = −1), and a
+// value is worked through at most five formulas (k0, k1, k2, k3, then the next y). So the
+// thousands of ways a student may have held the values are summed as whole numbers, exactly.
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
+import { HL, LAMBDA, problem_degisince } from "../cekirdek/adim_problemi.js";
 
-export const FORMUL_PAYDASI = 60n;
+export let FORMUL_PAYDASI = null;
 const DERINLIK = 5;
+
+function okek(a, b) {
+  let [x, y] = [a, b];
+  while (y !== 0n) [x, y] = [y, x % y];
+  return (a / x) * b;
+}
 
 export const mutlak = (a) => (a < 0n ? -a : a);
 export const ON_KATLARI = Array.from({ length: 40 }, (_, n) => 10n ** BigInt(n));
@@ -39,22 +47,27 @@ export function tam(olcek, v) {
 }
 export const kesre = (olcek, N) => o.kesir(N, olcek);
 
-// A formula's value before it is divided by 60 (a reference's measure, in 1/(60·S)), as a
+// A formula's value before it is divided by D (a reference's measure, in 1/(D·S)), as a
 // fraction.
 export const ref_kesri = (olcek, N) => o.kesir(N, FORMUL_PAYDASI * olcek);
 
-// Coefficients made whole: each times 60, for a sum of whole numbers then divided by 60.
+// Coefficients made whole: each times D, for a sum of whole numbers then divided by D.
 export function tam_katsayilar(katsayilar) {
   return Object.entries(katsayilar).map(([x, c]) => {
     const k = c.pay * FORMUL_PAYDASI;
-    if (k % c.payda !== 0n) throw new RangeError("a coefficient not of sixtieths");
+    if (k % c.payda !== 0n) throw new RangeError("a coefficient finer than the formulas' unit");
     return [x, k / c.payda];
   });
 }
-export const FORMUL_KATSAYILARI = FORMULLER.map((F) => tam_katsayilar(F.katsayilar));
+export let FORMUL_KATSAYILARI = null;
 
-// The linear form with whole coefficients `k` on the values' whole numbers `d`, in sixtieths
-// of the step's unit (as the references are measured).
+problem_degisince(() => {
+  FORMUL_PAYDASI = [2n * HL.payda, 2n * LAMBDA.payda, 12n].reduce(okek);
+  FORMUL_KATSAYILARI = FORMULLER.map((F) => tam_katsayilar(F.katsayilar));
+});
+
+// The linear form with whole coefficients `k` on the values' whole numbers `d`, in D-ths of
+// the step's unit (as the references are measured; sixtieths for the program's problem).
 export const altmisliklar = (k, d) => k.reduce((t, [x, c]) => t + c * d[x], 0n);
 
 // The same in the step's unit: exact, or the unit was too coarse.

@@ -17,6 +17,9 @@
 // ({k, rakam, ters}), sinav (the student's rounding in an exam: {tur, n}), kat (a number
 // ten times off: p, the value times 10^−p), gercek_x (x, for the true solution's value).
 
+import * as o from "../cekirdek/ondalik.js";
+import { H, P } from "../cekirdek/adim_problemi.js";
+import { cozum_adi } from "../cekirdek/problem.js";
 import { sayi_adi, sira_adi } from "../cekirdek/sozcukler.js";
 import { EN_COK_RAKAM } from "../cekirdek/sayi_okuma.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
@@ -279,9 +282,9 @@ export const CUMLELER = {
     kendi_cumlesi(a) + "." + sifirlar_cumlesi(a),
   on_kat: (a) => "Yanlış: rakamlar doğru, ama sayı " + ["on", "yüz", "bin"][Math.abs(a.kat) - 1] +
     " kat " + (a.kat > 0 ? "küçük: " : "büyük: ") + (a.kat === 1 && a.ad !== "y"
-      ? "h’yi 0.1 yerine 0.01 mi aldınız?" : a.kat === -1 && a.ad !== "y"
+      ? "h’yi " + P.h + " yerine " + o.yaz(o.bol(H, o.kesir(10n))) + " mi aldınız?" : a.kat === -1 && a.ad !== "y"
       ? "h ile çarpmayı mı unuttunuz?" : "ondalık ayırıcının yerini denetleyin."),
-  gercek: (a) => "Yanlış: bu, gerçek çözüm exp(−x)’in x = " + a.gercek_x + " için değeri; yᵢ₊₁ " +
+  gercek: (a) => "Yanlış: bu, gerçek çözüm " + cozum_adi(P) + "’in x = " + a.gercek_x + " için değeri; yᵢ₊₁ " +
     "kutusu RK-4’ün yaklaşık değerini ister: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6.",
   basamak: (a) => "Kısmen doğru: " + (a.en_yakin.kutu ? "kendi sayılarınızla hesaplanan değere "
     : "yazdığınız sayı ") + sayi_adi(a.en_yakin.k) + " anlamlı basamağa kadar " +

@@ -10,6 +10,7 @@ import { FORMULLER } from "../cekirdek/formuller.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { FORMUL_PAYDASI, ref_kesri, tam } from "./birim.js";
 import { gercek_cozum } from "../cekirdek/adim_hesabi.js";
+import { H } from "../cekirdek/adim_problemi.js";
 import { uyan_basamaklar, uyum } from "./uyum.js";
 import { erken_tabanlari, erken_yuvarlama } from "./erken_yuvarlama.js";
 import { BASKA_SATIR, yanlislari_bul } from "./yanlislar.js";
@@ -85,11 +86,12 @@ function en_yakin(adim, j, sayi, refs, tabanlar) {
 // Whether the typed number is v's rounding at the place of its last digit, or v itself.
 const yuvarlamasi = (sayi, v) => o.esit(sayi.deger, v) || o.esit(sayi.deger, o.yerinde(v, sayi.son));
 
-// In the box of the next y, the true solution at the next point, exp(−x) at x = (i + 1)/10,
-// to the digits typed (three or more, at places it is known to): that x, or null.
+// In the box of the next y, the true solution at the next point, y₀·e^(λx) at x = (i + 1)·h
+// (exp(−x) for the program's problem), to the digits typed (three or more, at places it is
+// known to): that x, or null.
 function gercek(adim, j, sayi) {
   if (j !== 4 || sayi.n < 3 || sayi.son < -40) return null;
-  return yuvarlamasi(sayi, gercek_cozum(adim.i + 1)) ? o.kesir(BigInt(adim.i + 1), 10n) : null;
+  return yuvarlamasi(sayi, gercek_cozum(adim.i + 1)) ? o.carp(o.kesir(BigInt(adim.i + 1)), H) : null;
 }
 
 // The digits of a fixed right reference (but the step's as shown) ten, a hundred or a thousand

@@ -12,6 +12,7 @@
 import * as o from "../cekirdek/ondalik.js";
 import { oku } from "../cekirdek/sayi_okuma.js";
 import { OKUMA_CUMLELERI, yuvarlamaya } from "./cumleler.js";
+import { HL } from "../cekirdek/adim_problemi.js";
 
 const SONUCLAR = ["k0", "k1", "k2", "k3", "y"];
 const KAYAN = ["k1", "k2", "k3"];
@@ -49,11 +50,12 @@ function yi_adaylari(y, sinav) {
   return sonuc;
 }
 
-// Whether the typed k0 is -h times the yᵢ `c`, rounded at its last digit or exactly.
+// Whether the typed k0 is hλ times the yᵢ `c` (−h times it for the program's problem),
+// rounded at its last digit or exactly.
 function k0_uyar(metin, c) {
   const g = oku(metin);
   if (g.hata) return false;
-  const v = o.carp(c, o.kesir(-1n, 10n));
+  const v = o.carp(c, HL);
   return o.esit(g.deger, v) || o.esit(g.deger, o.yerinde(v, g.son));
 }
 

@@ -6,6 +6,7 @@
 
 import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER, BIR, YARIM, agirlikli, artim, kat, katla } from "../cekirdek/formuller.js";
+import { H, problem_degisince } from "../cekirdek/adim_problemi.js";
 import { altmisliklar, tam, tam_katsayilar } from "./birim.js";
 import { yuvarlar } from "./uyum.js";
 
@@ -17,7 +18,7 @@ const onceki = (j) => "k" + (j - 1);
 // values it reads), ters (the sign's row)}.
 export const YANLISLAR = [
   // f of the argument: the increment over h.
-  { ad: "h_yok", sonuclar: K_LERE, katsayilar: (j) => katla(FORMULLER[j].katsayilar, kat(10n)) },
+  { ad: "h_yok", sonuclar: K_LERE, katsayilar: (j) => katla(FORMULLER[j].katsayilar, o.bol(BIR, H)) },
   { ad: "k_yarim_degil", sonuclar: ["k1", "k2"], katsayilar: (j) => artim(BIR, onceki(j)) },
   { ad: "k_yarim", sonuclar: ["k3"], katsayilar: () => artim(YARIM, "k2") },
   { ad: "k_eklenmemis", sonuclar: ["k1", "k2", "k3"], katsayilar: () => artim(null, null) },
@@ -44,9 +45,12 @@ export const RAKAMI_KORUYAN = ["isaret", "h_yok"];
 export const BASKA_SATIR = "baska_satir";
 const SIRA = YANLISLAR.map((y) => y.ad).concat(BASKA_SATIR);
 
-// Each slip's coefficients made whole, for each result that it can give.
-export const YANLIS_KATSAYILARI = YANLISLAR.map((y) => (y.ters ? null : SONUCLAR.map((a, j) =>
-  (y.sonuclar.includes(a) ? tam_katsayilar(y.katsayilar(j)) : null))));
+// Each slip's coefficients made whole, for each result that it can give, for the problem.
+export let YANLIS_KATSAYILARI = null;
+problem_degisince(() => {
+  YANLIS_KATSAYILARI = YANLISLAR.map((y) => (y.ters ? null : SONUCLAR.map((a, j) =>
+    (y.sonuclar.includes(a) ? tam_katsayilar(y.katsayilar(j)) : null))));
+});
 
 // The slips that give the number `sayi` typed for result j of the step `adim` (in 1/(60·S),
 // as the references are measured), from the `tabanlar` an early rounding is looked for from

@@ -7,7 +7,8 @@ import test from "node:test";
 import assert from "node:assert/strict";
 import * as o from "../../../web/cekirdek/ondalik.js";
 import * as hesap from "../../../web/cekirdek/adim_hesabi.js";
-import { model } from "../yukle.js";
+import { model, python } from "../yukle.js";
+import { problemi_kur } from "../../../web/cekirdek/adim_problemi.js";
 
 const m = model("adim_modeli.py");
 
@@ -24,6 +25,63 @@ test("the five results of each of the 30 rows, as the model has them", () => {
     }));
     assert.deepEqual(bulunan, m.adimlar[i], "row " + (i + 1));
   });
+});
+
+// The model's five results of a row as the page works them out: the fields the model has.
+const modeldeki = (r) => ({
+  ad: r.ad, formul: r.formul, yerine: r.yerine, tam: r.tam_metni, yuvarlanmis: r.yuvarlanmis,
+  tablodaki: r.tablodaki, esit: r.esit,
+  neden: r.neden && { tur: r.neden.tur, tutulanlar: r.neden.tutulanlar.map((t) => [t.ad, t.tutulan]),
+                      tutulanla: r.neden.tutulanla },
+});
+
+test("a student's own problem: every row's step as the model works it for that problem", () => {
+  try {
+    for (const p of [["-0.37", "7.77", "0.333"], ["1", "0.1", "0.5"], ["-3", "10", "0.01"], ["0.55", "2", "0.2"]]) {
+      const v = model("adim_modeli.py", "--problem", ...p);
+      problemi_kur({ lambda: p[0], y0: p[1], h: p[2] });
+      v.satirlar.forEach((s, i) => {
+        assert.deepEqual(hesap.adim(s, v.satirlar[i + 1], v.tutulanlar[i]).map(modeldeki), v.adimlar[i],
+                         p.join(", ") + ": row " + (i + 1));
+      });
+    }
+  } finally {
+    problemi_kur();
+  }
+  // Back to the program's own problem, every row as before.
+  m.satirlar.forEach((s, i) => {
+    assert.deepEqual(hesap.adim(s, m.satirlar[i + 1], m.tutulanlar[i]).map(modeldeki), m.adimlar[i]);
+  });
+});
+
+test("a student's own problem: the step's factor, e^(hλ) and the true solution, to every digit shown", () => {
+  const dogru = python(`
+import json
+from decimal import Decimal, getcontext
+from fractions import Fraction as F
+getcontext().prec = 80
+out = {}
+for l, y0, h in (("-0.37", "7.77", "0.333"), ("1", "0.1", "0.5"), ("-3", "10", "0.5")):
+    z = F(l) * F(h)
+    carpan = sum(z ** n / f for n, f in ((0, 1), (1, 1), (2, 2), (3, 6), (4, 24)))
+    out[l + " " + y0 + " " + h] = {
+        "carpan": [carpan.numerator, carpan.denominator],
+        "e": format((Decimal(z.numerator) / Decimal(z.denominator)).exp(), ".45f"),
+        "gercek": [format(Decimal(y0) * (Decimal(l) * n * Decimal(h)).exp(), ".40f") for n in (1, 17, 30)]}
+print(json.dumps({k: {**v, "carpan": [str(c) for c in v["carpan"]]} for k, v in out.items()}))`);
+  const yakin = (a, metin, basamak) => assert.ok(
+    o.isaret(o.cikar(o.yerinde(a, -basamak), o.yerinde(o.oku(metin), -basamak))) === 0, metin);
+  try {
+    for (const [ad, d] of Object.entries(dogru)) {
+      const [lambda, y0, h] = ad.split(" ");
+      problemi_kur({ lambda, y0, h });
+      assert.ok(o.esit(hesap.CARPAN, o.kesir(BigInt(d.carpan[0]), BigInt(d.carpan[1]))), ad);
+      yakin(hesap.E_EKSI_H, d.e, 45);
+      [1, 17, 30].forEach((n, i) => yakin(hesap.gercek_cozum(n), d.gercek[i], 38));
+    }
+  } finally {
+    problemi_kur();
+  }
 });
 
 test("29 places in 17 rows part from the table, each for a held value", () => {

@@ -6,7 +6,7 @@ import test from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
 import * as o from "../../../web/cekirdek/ondalik.js";
-import { problemi_oku, programinki_mi, tek_duyarlik, PROGRAMIN_PROBLEMI } from "../../../web/cekirdek/problem.js";
+import { cozum_adi, problemi_oku, programinki_mi, tek_duyarlik, PROGRAMIN_PROBLEMI } from "../../../web/cekirdek/problem.js";
 
 const gecerli = { lambda: "-0.5", y0: "2", h: "0.2" };
 
@@ -90,4 +90,10 @@ test("rounding to single precision agrees with the engine's own, ties to even", 
   const yarim = (n) => o.kesir(2n * (iki_23 + n) + 1n, 2n * iki_23);
   assert.ok(o.esit(tek_duyarlik(yarim(0n)), o.kesir(1n)));
   assert.ok(o.esit(tek_duyarlik(yarim(1n)), o.kesir(iki_23 + 2n, iki_23)));
+});
+
+test("the true solution is named with the problem's numbers, the program's own as it always was", () => {
+  const ad = (lambda, y0) => cozum_adi(problemi_oku({ lambda, y0, h: "0.1" }).problem);
+  assert.deepEqual([ad("-1", "1"), ad("-0.5", "2"), ad("1", "1"), ad("-1", "2.5"), ad("0.25", "10")],
+                   ["exp(−x)", "2·e^(−0.5x)", "e^(x)", "2.5·e^(−x)", "10·e^(0.25x)"]);
 });
