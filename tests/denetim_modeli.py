@@ -1117,7 +1117,8 @@ def _yi_adaylari(y, R):
     sonuc, gorulen = [], {y}
     for tur, r in yollar:
         metin_ = metin(y, r) if tur == "anlamli" else ondalikli(y, r)
-        if ks(metin_) not in gorulen and yerleri(ks(metin_), tur, r) >= 3:
+        # 0, a yᵢ below the last decimal kept, keeps no place at all.
+        if ks(metin_) != 0 and ks(metin_) not in gorulen and yerleri(ks(metin_), tur, r) >= 3:
             gorulen.add(ks(metin_))
             sonuc.append((metin_, (tur, r)))
     return sonuc

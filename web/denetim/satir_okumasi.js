@@ -42,6 +42,9 @@ function yi_adaylari(y, sinav) {
   for (const nasil of yollar) {
     const metin = nasil.tur === "anlamli" ? o.basamakli(y, nasil.n) : ondalikli(y, nasil.n);
     const v = o.oku(metin);
+    // A yᵢ smaller than the last decimal kept (a problem that decays fast) rounds to 0,
+    // which no row is worked from.
+    if (v.pay === 0n) continue;
     const yerleri = nasil.tur === "anlamli" ? nasil.n : nasil.n + o.basamak_ussu(v) + 1;
     if (gorulen.some((g) => o.esit(g, v)) || yerleri < 3) continue;
     gorulen.push(v);
