@@ -112,3 +112,10 @@ export function cozum_adi(p) {
   const katsayi = { 1: "", "-1": "−" }[p.lambda] ?? p.lambda.replace("-", "−");
   return (p.y0 === "1" ? "" : p.y0 + "·") + "e^(" + katsayi + "x)";
 }
+
+// The right-hand side as the page writes it: "−y" for λ = −1, "y" for 1, else "λ·y" with λ in
+// place, "−0.5·y".
+export function sag_taraf_adi(p) {
+  const katsayi = { 1: "", "-1": "−" }[p.lambda];
+  return katsayi !== undefined ? katsayi + "y" : p.lambda.replace("-", "−") + "·y";
+}

@@ -18,8 +18,8 @@
 // ten times off: p, the value times 10^−p), gercek_x (x, for the true solution's value).
 
 import * as o from "../cekirdek/ondalik.js";
-import { H, P } from "../cekirdek/adim_problemi.js";
-import { cozum_adi } from "../cekirdek/problem.js";
+import { H, LAMBDA, P } from "../cekirdek/adim_problemi.js";
+import { cozum_adi, sag_taraf_adi } from "../cekirdek/problem.js";
 import { sayi_adi, sira_adi } from "../cekirdek/sozcukler.js";
 import { EN_COK_RAKAM } from "../cekirdek/sayi_okuma.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
@@ -82,8 +82,8 @@ export const YANLIS_CUMLELERI = {
                   "numaralar, program k0…k3 diye; bu kutu programın k" + j + " değeri " +
                   "(kitaptaki k" + (j + 1) + ") içindir." },
   isaret: { adi: () => "işareti ters almak",
-    cumle: (j) => (j < 4 ? "Rakamlar doğru, yalnızca işaret ters: f(x, y) = −y olduğundan " +
-                           "k’ler negatiftir."
+    cumle: (j) => (j < 4 ? "Rakamlar doğru, yalnızca işaret ters: f(x, y) = " + sag_taraf_adi(P) +
+                           " olduğundan k’ler " + (o.isaret(LAMBDA) < 0 ? "negatiftir." : "pozitiftir.")
                          : "Rakamlar doğru, yalnızca işaret ters: y pozitiftir.") },
   euler: { adi: () => "Euler yönteminin adımını, yᵢ + k0, almak",
     cumle: () => "Bu, Euler yönteminin adımı: yᵢ + k0. RK-4’te yᵢ’ye dört artımın ağırlıklı " +
@@ -282,7 +282,9 @@ export const CUMLELER = {
     kendi_cumlesi(a) + "." + sifirlar_cumlesi(a),
   on_kat: (a) => "Yanlış: rakamlar doğru, ama sayı " + ["on", "yüz", "bin"][Math.abs(a.kat) - 1] +
     " kat " + (a.kat > 0 ? "küçük: " : "büyük: ") + (a.kat === 1 && a.ad !== "y"
-      ? "h’yi " + P.h + " yerine " + o.yaz(o.bol(H, o.kesir(10n))) + " mi aldınız?" : a.kat === -1 && a.ad !== "y"
+      ? "h’yi " + P.h + " yerine " + o.yaz(o.bol(H, o.kesir(10n))) + " mi aldınız?"
+      // Ten times too large is h left out only where h is 0.1.
+      : a.kat === -1 && a.ad !== "y" && P.h === "0.1"
       ? "h ile çarpmayı mı unuttunuz?" : "ondalık ayırıcının yerini denetleyin."),
   gercek: (a) => "Yanlış: bu, gerçek çözüm " + cozum_adi(P) + "’in x = " + a.gercek_x + " için değeri; yᵢ₊₁ " +
     "kutusu RK-4’ün yaklaşık değerini ister: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6.",

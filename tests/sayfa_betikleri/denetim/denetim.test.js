@@ -12,6 +12,7 @@ import { YANLISLAR } from "../../../web/denetim/yanlislar.js";
 import { KURALLAR, YI_KURALLARI } from "../../../web/denetim/kurallar.js";
 import { CUMLELER, GIRDI_HATALARI, YANLIS_CUMLELERI } from "../../../web/denetim/cumleler.js";
 import { model, python } from "../yukle.js";
+import { problemi_kur } from "../../../web/cekirdek/adim_problemi.js";
 
 const m = model("adim_modeli.py");
 const denetle = (i, ad, metin, kutular = {}) =>
@@ -433,4 +434,24 @@ test("the catalogue: every sentence in it met word for word in the model's cases
   // Each slip's sentence, another row's value among them.
   assert.deepEqual(Object.keys(YANLIS_CUMLELERI).sort(), m.yanlis_adlari.concat("baska_satir").sort());
   for (const a of Object.keys(YANLIS_CUMLELERI)) assert.ok(yanlislar.has(a), a);
+});
+
+test("a student's own problem: what a sentence says of f, h and the true solution is that problem's", () => {
+  // dy/dx = 0.5·y, y(0) = 2, h = 0.2: the k's are positive, h/10 is 0.02, and a k ten times
+  // too large is no slip of h.
+  const v = model("adim_modeli.py", "--problem", "0.5", "2", "0.2");
+  try {
+    problemi_kur({ lambda: "0.5", y0: "2", h: "0.2" });
+    const k1 = v.satirlar[2].k[1];
+    const sozu = (metin, ad, i = 2) => denetim.denetle(metin, ad, v.satirlar, i, {}, v.tutulanlar).ileti;
+    assert.equal(k1, "0.256495");
+    assert.equal(sozu("-0.256495", "k1"),
+                 "Yanlış. Rakamlar doğru, yalnızca işaret ters: f(x, y) = 0.5·y olduğundan k’ler pozitiftir.");
+    assert.match(sozu("0.0256495", "k1"), /on kat küçük: h’yi 0\.2 yerine 0\.02 mi aldınız\?$/);
+    assert.match(sozu("2.56495", "k1"), /on kat büyük: ondalık ayırıcının yerini denetleyin\.$/);
+    // The true solution at row 4's next point, x = 0.8: 2·e^(0.4) = 2.98364939…
+    assert.match(sozu("2.983649", "y", 3), /gerçek çözüm 2·e\^\(0\.5x\)’in x = 0\.8 için değeri/);
+  } finally {
+    problemi_kur();
+  }
 });
