@@ -137,7 +137,6 @@ KOSULLAR = (
 __doc__ += "\n" + "\n".join("  %-7s %-7s %-8s %s" % (t, s, r or "-", u or "-")
                             for t, s, r, u, _ in KOSULLAR)
 
-H = Fraction(1, 10)
 KLER = ("k0", "k1", "k2", "k3")
 SONUCLAR = KLER + ("y",)
 OKUR = a.GIRDILER  # the values each result's formula reads
@@ -170,11 +169,27 @@ def ondaliga(q, r):
 
 
 def gercek_cozum(x):
-    """exp(-x), the true solution y(x) of dy/dx = -y, y(0) = 1, to 60 significant digits (far
-    beyond any digit a student types)."""
+    """y0 exp(lambda x), the true solution y(x) of dy/dx = lambda y, y(0) = y0 (exp(-x) for
+    the program's problem), to 60 significant digits (far beyond any digit a student types)."""
     with localcontext() as c:
         c.prec = 60
-        return Fraction((-Decimal(x.numerator) / Decimal(x.denominator)).exp())
+        u = Fraction(a.PROBLEM["lambda"]) * x
+        return Fraction(Decimal(a.PROBLEM["y0"]) * (Decimal(u.numerator) / Decimal(u.denominator)).exp())
+
+
+def sag_taraf_adi():
+    """f(x, y) = lambda y as the page writes it: -y as "−y", y as "y", else "λ·y"."""
+    lam = a.PROBLEM["lambda"]
+    return {"-1": "−y", "1": "y"}.get(lam, lam.replace("-", "−") + "·y")
+
+
+def cozum_adi():
+    """The true solution as the page names it: exp(−x), or y0·e^(lambda x) with the numbers."""
+    lam, y0 = a.PROBLEM["lambda"], a.PROBLEM["y0"]
+    if (lam, y0, a.PROBLEM["h"]) == ("-1", "1", "0.1"):
+        return "exp(−x)"
+    katsayi = {"1": "", "-1": "−"}.get(lam, lam.replace("-", "−"))
+    return ("" if y0 == "1" else y0 + "·") + "e^(" + katsayi + "x)"
 
 
 def yerleri(q, tur, r):
@@ -311,10 +326,10 @@ def _f_argumani(d, j):
 
 
 YANLISLAR = {
-    "h_yok": (KLER, lambda d, j, v: -_f_argumani(d, j)),
-    "k_yarim_degil": (("k1", "k2"), lambda d, j, v: -H * (d["y"] + d["k%d" % (j - 1)])),
-    "k_yarim": (("k3",), lambda d, j, v: -H * (d["y"] + d["k2"] / 2)),
-    "k_eklenmemis": (("k1", "k2", "k3"), lambda d, j, v: -H * d["y"]),
+    "h_yok": (KLER, lambda d, j, v: a.f(_f_argumani(d, j))),
+    "k_yarim_degil": (("k1", "k2"), lambda d, j, v: a.h() * a.f(d["y"] + d["k%d" % (j - 1)])),
+    "k_yarim": (("k3",), lambda d, j, v: a.h() * a.f(d["y"] + d["k2"] / 2)),
+    "k_eklenmemis": (("k1", "k2", "k3"), lambda d, j, v: a.h() * a.f(d["y"])),
     "numaralama": (("k1", "k2", "k3"), lambda d, j, v: d["k%d" % (j - 1)]),
     "isaret": (SONUCLAR, lambda d, j, v: -v),
     "euler": (("y",), lambda d, j, v: d["y"] + d["k0"]),
@@ -343,8 +358,9 @@ YANLIS_METNI = {
     "numaralama": lambda j: ("Bu, k%d değeri: ders kitapları artımları k1…k4 diye numaralar, "
                              "program k0…k3 diye; bu kutu programın k%d değeri (kitaptaki k%d) "
                              "içindir." % (j - 1, j, j + 1), "önceki k’yi yazmak"),
-    "isaret": lambda j: (("Rakamlar doğru, yalnızca işaret ters: f(x, y) = −y olduğundan k’ler "
-                          "negatiftir." if j < 4 else
+    "isaret": lambda j: (("Rakamlar doğru, yalnızca işaret ters: f(x, y) = %s olduğundan k’ler "
+                          "%s." % (sag_taraf_adi(), "negatiftir" if Fraction(a.PROBLEM["lambda"]) < 0
+                                   else "pozitiftir") if j < 4 else
                           "Rakamlar doğru, yalnızca işaret ters: y pozitiftir."), "işareti ters almak"),
     "euler": lambda j: ("Bu, Euler yönteminin adımı: yᵢ + k0. RK-4’te yᵢ’ye dört artımın "
                         "ağırlıklı ortalaması eklenir: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6.",
@@ -756,9 +772,9 @@ class Yargic:
                 if e:
                     return self.ver(tur, sinif, e)
             elif neyle == "gercek":
-                # The true solution at the next point, exp(-x), in the box of the next y.
+                # The true solution at the next point, in the box of the next y.
                 # A right value to six digits or more with zeros after them is that, not this.
-                x = Fraction(self.adim.i + 1, 10)
+                x = (self.adim.i + 1) * a.h()
                 sifirlarla = [self.u(r)["m"] for r in self.dogru if self.u(r)["m"] is not None]
                 if self.ad == "y" and g.n >= 3 and tutar(g, gercek_cozum(x)) and \
                    max(sifirlarla, default=0) < TABLO:
@@ -979,14 +995,16 @@ class Yargic:
         elif tur == "yanlis":
             ileti = "Yanlış: %s. Formülü ve yerine konan sayıları yeniden gözden geçirin." % self.ayrilma()
         elif tur == "gercek":
-            ileti = ("Yanlış: bu, gerçek çözüm exp(−x)’in x = %s için değeri; yᵢ₊₁ kutusu RK-4’ün "
-                     "yaklaşık değerini ister: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6." % a.g_bicimi(a.ondalik(r)))
+            ileti = ("Yanlış: bu, gerçek çözüm %s’in x = %s için değeri; yᵢ₊₁ kutusu RK-4’ün "
+                     "yaklaşık değerini ister: yᵢ + (k0 + 2·k1 + 2·k2 + k3)/6."
+                     % (cozum_adi(), a.g_bicimi(a.ondalik(r))))
         elif tur == "on_kat":
             kat = {1: "on", 2: "yüz", 3: "bin"}[abs(r)]
             ileti = "Yanlış: rakamlar doğru, ama sayı %s kat %s: %s" % (
                 kat, "küçük" if r > 0 else "büyük",
-                "h’yi 0.1 yerine 0.01 mi aldınız?" if r == 1 and self.ad != "y"
-                else "h ile çarpmayı mı unuttunuz?" if r == -1 and self.ad != "y"
+                "h’yi %s yerine %s mi aldınız?" % (a.PROBLEM["h"], a.g_bicimi(a.ondalik(a.h() / 10)))
+                if r == 1 and self.ad != "y"
+                else "h ile çarpmayı mı unuttunuz?" if r == -1 and self.ad != "y" and a.h() == Fraction(1, 10)
                 else "ondalık ayırıcının yerini denetleyin.")
         elif tur == "basamak":
             sonuc["kutu"] = r["kutu"]
@@ -1155,7 +1173,7 @@ def satiri_denetle(i, tum, kutular, tutulanlar=True, yuvarlama=None):
         g = oku(okunan["k0"])
         en = None
         for metin_, nasil in _yi_adaylari(ks(tum[i][0]["y"]), yuvarlama):
-            if not isinstance(g, Sayi) or not tutar(g, -H * ks(metin_)):
+            if not isinstance(g, Sayi) or not tutar(g, a.h() * a.f(ks(metin_))):
                 continue
             y2 = _hepsi(i, tum, dict(okunan, yi=metin_), tutulanlar, yuvarlama)
             if _daha_iyi(y2, yargilar, dolu) and (en is None or _iyi(y2) > _iyi(en[2])):
@@ -1402,7 +1420,7 @@ def ogrenci_durumlari(tum, satirlar=None):
             if ad == "y":
                 # The true solution at the next point, to seven and to nine digits.
                 for n in (7, 9):
-                    durumlar.ekle(i, {}, ad, metin(gercek_cozum(Fraction(i + 1, 10)), n),
+                    durumlar.ekle(i, {}, ad, metin(gercek_cozum((i + 1) * a.h()), n),
                                   SAG | {"gercek", "kesik", "basamak", "erken"},
                                   "exp(-x) to %d digits" % n)
             # Right to seven digits, its eighth two units off either way: right in part.

@@ -47,7 +47,11 @@ except ImportError:  # named as a skip by gerekir
 import adim_modeli as a
 import denetim_modeli as d
 
+# The rows of the problem being checked, printed and held: the program's own, or the one that
+# problemi_sec last chose (kept in this one list, which every check reads).
 TUM = a.satirlar()
+PROGRAMIN = ("-1", "1", "0.1")
+SECILEN = {"python": PROGRAMIN, "node": PROGRAMIN}
 SONUCLAR = d.SONUCLAR
 OKUR = a.GIRDILER
 KUTU = d.KUTU
@@ -66,10 +70,19 @@ class Denetci:
         self.surec = subprocess.Popen(["node", os.path.join("sayfa_betikleri", "denetim", "denetci.js")],
                                       cwd=BURADA, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                       text=True, encoding="utf-8")
-        self._yaz({"satirlar": [y for y, _ in TUM],
-                   "tutulanlar": [{"x": float(t[0]), "y": float(t[1]),
-                                   "k": [float(v) for v in t[2:6]], "y_sonraki": float(t[6])}
-                                  for _, t in TUM]})
+        self._yaz(self.tablo())
+
+    @staticmethod
+    def tablo():
+        return {"satirlar": [y for y, _ in TUM],
+                "tutulanlar": [{"x": float(t[0]), "y": float(t[1]),
+                                "k": [float(v) for v in t[2:6]], "y_sonraki": float(t[6])}
+                               for _, t in TUM]}
+
+    def problem(self, p):
+        """Makes the problem p (lambda, y0, h) and the current table the checker's."""
+        self._yaz(dict(self.tablo(), problem=dict(zip(("lambda", "y0", "h"), p))))
+        assert self.surec.stdout.readline().strip() == "{}"
 
     def _yaz(self, nesne):
         self.surec.stdin.write(json.dumps(nesne, ensure_ascii=False) + "\n")
@@ -118,17 +131,30 @@ def rakam(metin):
     return max(len(re.sub(r"[^0-9]", "", metin.split("e")[0]).lstrip("0")), 1)
 
 
+def problemi_sec(p, denetci=None):
+    """Makes the problem p (lambda, y0, h, as decimals) the model's and TUM's, and the
+    checker's where one is given."""
+    if SECILEN["python"] != p:
+        a.problemi_kur(*p)
+        TUM[:] = a.satirlar()
+        SECILEN["python"] = p
+    if denetci is not None and SECILEN["node"] != p:
+        denetci.problem(p)
+        SECILEN["node"] = p
+
+
 class Hesap:
     """A step worked by a student: the boxes as typed, and for each box what the student
     did: {v (the value before it was written), yanlis (a slip made in it), gizli (it stands
-    on a slip the student did not write down), stil}."""
+    on a slip the student did not write down), stil}; and the problem it is worked for."""
 
-    def __init__(self, i, kutular, bilgi):
-        self.i, self.kutular, self.bilgi = i, kutular, bilgi
+    def __init__(self, i, kutular, bilgi, problem=PROGRAMIN):
+        self.i, self.kutular, self.bilgi, self.problem = i, kutular, bilgi, problem
 
     def __repr__(self):
-        return "Hesap(%d, %r, %r)" % (self.i, self.kutular, {k: (b["yanlis"], b["stil"])
-                                                             for k, b in self.bilgi.items()})
+        return "Hesap(%d, %r, %r%s)" % (
+            self.i, self.kutular, {k: (b["yanlis"], b["stil"]) for k, b in self.bilgi.items()},
+            "" if self.problem == PROGRAMIN else ", problem=%r" % (self.problem,))
 
 
 if st:
@@ -138,6 +164,26 @@ if st:
         st.tuples(st.just("kesik"), st.integers(3, 7)),
         st.just(("tam",)),
         st.just(("bos",)))
+
+    def _ondalik(q):
+        return a.g_bicimi(a.ondalik(q))
+
+    # A problem of the values the page allows: lambda from -3 to -0.1 or 0.1 to 1, y0 from
+    # 0.1 to 10, h from 0.01 to 0.5, each with at most three significant digits.
+    PROBLEMLER = st.tuples(
+        st.one_of(st.integers(-300, -10), st.integers(10, 100)).map(lambda n: _ondalik(Fraction(n, 100))),
+        st.integers(10, 1000).map(lambda n: _ondalik(Fraction(n, 100))),
+        st.one_of(st.integers(1, 50).map(lambda n: Fraction(n, 100)),
+                  st.integers(100, 500).map(lambda n: Fraction(n, 1000))).map(_ondalik))
+
+    @st.composite
+    def problemli_hesaplar(draw):
+        """A step of a problem of its own, the problem drawn first."""
+        p = draw(PROBLEMLER)
+        problemi_sec(p)
+        hesap = draw(hesaplar())
+        hesap.problem = p
+        return hesap
 
     @st.composite
     def hesaplar(draw, yanlislar=True):
@@ -465,9 +511,15 @@ class DenetimOzellikleri(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
+        problemi_sec(PROGRAMIN)
         cls.denetci.kapat()
 
+    def setUp(self):
+        # Every test but those of other problems draws from the program's own.
+        problemi_sec(PROGRAMIN, self.denetci)
+
     def butun_ozellikler(self, hesap):
+        problemi_sec(hesap.problem, self.denetci)
         sayfa = self.denetci.adim(hesap.i, hesap.kutular)
         # Each verdict checked against the row as it was read, where the page read it
         # otherwise than typed (its note says how).
@@ -503,16 +555,33 @@ class DenetimOzellikleri(unittest.TestCase):
             self.butun_ozellikler(hesap)
 
         @settings(**AYAR)
+        @given(problemli_hesaplar())
+        def test_baska_problemlerde_saglam_dogru_ve_modelle_ayni(self, hesap):
+            # Soundness, truth, and the model's word, on any calculation of any problem a
+            # student may be given.
+            self.butun_ozellikler(hesap)
+
+        @settings(**AYAR)
+        @given(problemli_hesaplar())
+        def test_baska_problemlerde_dikkatli_hesap_yanlis_sayilmaz(self, hesap):
+            self.dikkatli_hesap_yanlis_sayilmaz(hesap)
+
+        @settings(**AYAR)
         @given(hesaplar())
         def test_dikkatli_hesap_yanlis_sayilmaz(self, hesap):
-            # Completeness: careful work to three digits or more is never called wrong.
-            sayfa = self.butun_ozellikler(hesap)
-            for ad, b in hesap.bilgi.items():
-                if ad not in hesap.kutular or b["yanlis"] or b["gizli"] or b["stil"][0] == "kesik":
-                    continue
-                if rakam(hesap.kutular[ad].strip()) >= 3:
-                    self.assertNotEqual(sayfa[ad]["sinif"], "yanlis",
-                                        "%r: %s: %s" % (hesap, ad, sayfa[ad]["ileti"]))
+            self.dikkatli_hesap_yanlis_sayilmaz(hesap)
+
+    def dikkatli_hesap_yanlis_sayilmaz(self, hesap):
+        # Completeness: careful work to three digits or more is never called wrong.
+        sayfa = self.butun_ozellikler(hesap)
+        for ad, b in hesap.bilgi.items():
+            if ad not in hesap.kutular or b["yanlis"] or b["gizli"] or b["stil"][0] == "kesik":
+                continue
+            if rakam(hesap.kutular[ad].strip()) >= 3:
+                self.assertNotEqual(sayfa[ad]["sinif"], "yanlis",
+                                    "%r: %s: %s" % (hesap, ad, sayfa[ad]["ileti"]))
+
+    if st:
 
         @settings(**AYAR)
         @given(st.integers(0, 29), st.sampled_from(SONUCLAR),
