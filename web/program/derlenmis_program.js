@@ -58,8 +58,9 @@ function yeni(ayarlar, calisirken = () => {}) {
 // waited), and its exit status. Reading beyond `girdi`, unless `dosya_sonu` says the input
 // ends there, stops the run: a console would wait, and the page drops the run, so the rest
 // of it is not worth running. It stops by Emscripten's own way of leaving main quietly,
-// "unwind", thrown from the read.
-function calistir(girdi, dosya_sonu, sinirlar = [girdi.length]) {
+// "unwind", thrown from the read. With `problem` ({lambda, y0, h}, decimals the page has
+// checked), the run is of that problem: its banner names it, and the table is its.
+function calistir(girdi, dosya_sonu, sinirlar = [girdi.length], problem = null) {
   return new Promise((bitti, hata) => {
     const cikti = [];
     let okumadan_once = null;
@@ -109,8 +110,19 @@ function calistir(girdi, dosya_sonu, sinirlar = [girdi.length]) {
         sonuc(false, cikis_durumu);
       },
       onAbort: hata,
+      noInitialRun: problem !== null,
     };
-    yeni(ayarlar, hata).catch(hata);
+    yeni(ayarlar, hata).then((m) => {
+      if (problem === null) return;
+      try {
+        m.ccall("rk4_problemli_calistir", null, ["string", "string", "string"],
+                [problem.lambda, problem.y0, problem.h]);
+      } catch (neden) {
+        // The run's own two ways out, which sonuc has answered already: a read beyond the
+        // input, and the end of the run (Emscripten's ExitStatus).
+        if (neden !== "unwind" && !(neden && neden.name === "ExitStatus")) hata(neden);
+      }
+    }).catch(hata);
   });
 }
 
@@ -151,7 +163,7 @@ function tutulanlar(problem = null) {
 // promise of its answer.
 export const ISLER = {
   derle: (istek) => derle(istek.kod).then(bos),
-  calistir: (istek) => calistir(istek.girdi, istek.dosya_sonu, istek.sinirlar),
+  calistir: (istek) => calistir(istek.girdi, istek.dosya_sonu, istek.sinirlar, istek.problem || null),
   tutulanlar: (istek) => tutulanlar(istek.problem),
 };
 

@@ -240,6 +240,36 @@ print(json.dumps({"rows": [[str(v) for v in r] + [str(m.gercek_deger(r[0], a[0],
   assert.deepEqual([kendi[0].y, kendi[0].k[0], kendi[3].gercek_tam], [1, Math.fround(-0.1), Math.exp(-0.3)]);
 });
 
+test("a run of a student's problem: its banner names it, and its table is the model's", async () => {
+  const w = isci();
+  await w.iste({ tur: "derle", kod });
+  const metin = (c) => Buffer.from(c).toString("latin1");
+  const problem = { lambda: "-0.37", y0: "7.77", h: "0.333" };
+  const beklenen = python(`
+import json, tablo_modeli as m
+from fractions import Fraction as F
+a = [F("-0.37"), F("7.77"), F("0.333")]
+print(json.dumps(m.tablo_metni(True, m.degisken_tablo(*a), lambda x: m.gercek_deger(x, a[0], a[1]))))`);
+  const banner =
+    "-------------------------------------------------------------------\n" +
+    " Bu program dy/dx = -0.37*y denkleminde y(0) = 7.77 noktasindan baslayarak\n" +
+    "     h = 0.333 adimli RK-4 yontemi ile y(i) yaklasik degerlerini bulmaktadir...\n" +
+    "-------------------------------------------------------------------\n\n" +
+    "Gercek Degerleri de Gormek Ister misiniz? ( 1 / 0 ) : ";
+  // Nothing typed yet: the banner and the question, then the wait.
+  const ilk = (await w.iste({ tur: "calistir", girdi: new Uint8Array(0), dosya_sonu: false, problem })).veri.sonuc;
+  assert.equal(metin(ilk.cikti), banner);
+  assert.equal(ilk.fazlasini_istedi, true);
+  // The answer and a key for the wait: the table with the true values, and the status 1.
+  const { sonuc } = (await w.iste({ tur: "calistir", girdi: new TextEncoder().encode("1\nx"),
+                                    dosya_sonu: true, problem })).veri;
+  assert.ok(metin(sonuc.cikti).startsWith(banner + "\n" + beklenen), metin(sonuc.cikti).slice(0, 600));
+  assert.equal(sonuc.durum, 1);
+  // The program's own run is main's, as before.
+  const kendi = (await w.iste({ tur: "calistir", girdi: new Uint8Array(0), dosya_sonu: false })).veri.sonuc;
+  assert.match(metin(kendi.cikti), /^-{67}\n Bu program dy\/dx = -y denkleminde y\(0\) = 1 noktasindan/);
+});
+
 test("every request is answered, whatever is thrown as it is worked on", async () => {
   const w = isci();
   const hatasi = async (istek) => (await w.iste(istek)).veri.hata;
