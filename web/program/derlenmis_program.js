@@ -112,18 +112,20 @@ function calistir(girdi, dosya_sonu, sinirlar = [girdi.length], problem = null) 
       onAbort: hata,
       noInitialRun: problem !== null,
     };
-    yeni(ayarlar, hata).then((m) => {
-      if (problem === null) return;
-      try {
-        m.ccall("rk4_problemli_calistir", null, ["string", "string", "string"],
-                [problem.lambda, problem.y0, problem.h]);
-      } catch (neden) {
-        // The run's own two ways out, which sonuc has answered already: a read beyond the
-        // input, and the end of the run (Emscripten's ExitStatus).
-        if (neden !== "unwind" && !(neden && neden.name === "ExitStatus")) hata(neden);
-      }
-    }).catch(hata);
+    yeni(ayarlar, hata).then((m) => { if (problem !== null) problemli(m, problem, hata); }).catch(hata);
   });
+}
+
+// The run of a student's problem in the instance `m`, whose main was not run.
+function problemli(m, problem, hata) {
+  try {
+    m.ccall("rk4_problemli_calistir", null, ["string", "string", "string"],
+            [problem.lambda, problem.y0, problem.h]);
+  } catch (neden) {
+    // The run's own two ways out, which have been answered already: a read beyond the
+    // input, and the end of the run (Emscripten's ExitStatus).
+    if (neden !== "unwind" && !(neden && neden.name === "ExitStatus")) hata(neden);
+  }
 }
 
 // What the program holds at each row, which its table prints to six digits only: x, y, the
