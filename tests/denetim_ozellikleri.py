@@ -127,8 +127,13 @@ def bicimle(v, stil):
 
 
 def rakam(metin):
-    """The significant digits written in a number, trailing zeros too."""
-    return max(len(re.sub(r"[^0-9]", "", metin.split("e")[0]).lstrip("0")), 1)
+    """The significant digits written in a number, trailing zeros too, but those of a whole
+    number written without a point: "100" for 101.6 to two digits says only that it has one
+    or more (a problem that grows reaches such numbers)."""
+    govde = metin.strip().split("e")[0]
+    if not re.search(r"[.,]", govde):
+        govde = govde.rstrip("0")
+    return max(len(re.sub(r"[^0-9]", "", govde).lstrip("0")), 1)
 
 
 def problemi_sec(p, denetci=None):
@@ -563,6 +568,10 @@ class DenetimOzellikleri(unittest.TestCase):
 
         @settings(**AYAR)
         @given(problemli_hesaplar())
+        # y = 101.6 to two digits, written "100", in a problem that grows.
+        @example(Hesap(26, {"k0": "11", "k1": "12", "k2": "12", "k3": "13", "y": "100"},
+                       {ad: {"v": None, "yanlis": None, "gizli": False, "stil": ("anlamli", 2),
+                             "kaynak": "tam"} for ad in SONUCLAR}, problem=("0.77", "3.64", "0.16")))
         def test_baska_problemlerde_dikkatli_hesap_yanlis_sayilmaz(self, hesap):
             self.dikkatli_hesap_yanlis_sayilmaz(hesap)
 
