@@ -9,7 +9,8 @@
 // Usage: node bench/sinif_olcumu.mjs
 
 import { sinifi_notla } from "../web/ogretmen_sayfasi/sinif_notlama.js";
-import { EN_COK_SATIR, KUTULAR, tabloyu_oku } from "../web/ogretmen_sayfasi/sinif_okuma.js";
+import { KUTULAR } from "../web/ogretmen_sayfasi/sinif_alanlari.js";
+import { EN_COK_SATIR, tabloyu_oku } from "../web/ogretmen_sayfasi/sinif_tablosu.js";
 import { adimi_denetle } from "../web/denetim/denetim.js";
 import { model } from "../tests/sayfa_betikleri/yukle.js";
 

@@ -71,9 +71,10 @@ class Belgeler(unittest.TestCase):
         self.assertEqual(sinirlar, {4096})
         self.assertIn("more than 4 kB", platformlar)
         # The teacher's page's limits and turns, as docs/costs.md gives them.
-        okuma = oku("web/ogretmen_sayfasi/sinif_okuma.js")
-        satir = int(re.search(r"^export const EN_COK_SATIR = (\d+);", okuma, re.M).group(1))
-        mb = int(re.search(r"^export const EN_BUYUK_DOSYA = (\d+) \* 1000 \* 1000;", okuma, re.M).group(1))
+        satir = int(re.search(r"^export const EN_COK_SATIR = (\d+);",
+                              oku("web/ogretmen_sayfasi/sinif_tablosu.js"), re.M).group(1))
+        mb = int(re.search(r"^export const EN_BUYUK_DOSYA = (\d+) \* 1000 \* 1000;",
+                           oku("web/ogretmen_sayfasi/sinif_dosyasi.js"), re.M).group(1))
         tur = re.search(r"export async function parcalarla\(n, isle, \{ sure = (\d+),",
                         oku("web/sayfa_araclari/turlar.js")).group(1)
         maliyet = " ".join(oku("docs/costs.md").split())

@@ -29,7 +29,7 @@ DIZIN = os.path.join(BURADA, "sayfa_betikleri")
 # denetim_ozellikleri.py, a class's marking for sinif_dosyalari.py and ogretmen_sayfasi.py),
 # which are no tests themselves.
 YARDIMCILAR = {"yukle.js", "denetim/denetci.js", "ogretmen_sayfasi/sinif_denetci.js",
-               "ogretmen_sayfasi/sinif_ciktisi.js"}
+               "ogretmen_sayfasi/sinif_ciktisi.js", "ogretmen_sayfasi/okuma.js"}
 # The built page's test, which needs the page.
 DERLENMIS = "yapim/derlenmis_sayfa.test.js"
 # The packages the page bundles, which the teacher's and the inflater's modules import, and

@@ -7,7 +7,7 @@ import { formdan } from "./ogretmen_ayarlari.js";
 import { nerede, notla } from "./notlama_istegi.js";
 import { HATALAR } from "../program/protokol.js";
 import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
-import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
+import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 import { oge } from "../sayfa_araclari/oge.js";
 import { okununca } from "../sayfa_araclari/okununca.js";
 

@@ -3,7 +3,7 @@
 // earlier numbers earns, and what a named slip takes away.
 
 import { ayarlari_oku, puan_metni } from "./sinif_notu.js";
-import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
+import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 
 const KENDI = { tam: "tam puan", yarim: "yarım puan", yok: "puan yok" };
 

@@ -4,8 +4,10 @@
 // it is kept anywhere but in this page's memory.
 
 import { oge } from "../sayfa_araclari/oge.js";
-import { ALANLAR, ALAN_ADLARI, EN_COK_SUTUN, boyut_hatasi, dosya_sorunlari, metni_coz,
-         numara_uyarilari, satirlari_parcalarla_ayikla, tabloyu_oku } from "./sinif_okuma.js";
+import { ALANLAR, ALAN_ADLARI } from "./sinif_alanlari.js";
+import { boyut_hatasi, metni_coz } from "./sinif_dosyasi.js";
+import { EN_COK_SUTUN, dosya_sorunlari, tabloyu_oku } from "./sinif_tablosu.js";
+import { numara_uyarilari, satirlari_parcalarla_ayikla } from "./sinif_okuma.js";
 
 const ONIZLENEN = 5;  // lines shown as read
 const ACIK_SORUN = 10;  // what cannot be marked, shown open up to so many

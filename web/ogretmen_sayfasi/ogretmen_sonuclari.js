@@ -6,7 +6,7 @@
 import { oge, tiresi_kirilmaz } from "../sayfa_araclari/oge.js";
 import { indir } from "../sayfa_araclari/indirme.js";
 import { puan_metni } from "./sinif_notu.js";
-import { KUTULAR, ALAN_ADLARI } from "./sinif_okuma.js";
+import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 import { metni as ayar_metni } from "./ogretmen_ayarlari.js";
 
 const TURLER = ["Doğru", "Tutarlı", "Kısmen doğru", "Yanlış", "Geçersiz", "Kendi yᵢ", "Boş"];

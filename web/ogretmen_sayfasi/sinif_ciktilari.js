@@ -6,7 +6,7 @@
 
 import { csv_metni, duz_sayi, kutu_metni } from "../teslim/teslim_dosyasi.js";
 import { SINIFLAR } from "../denetim/cumleler.js";
-import { ALAN_ADLARI, KUTULAR } from "./sinif_okuma.js";
+import { ALAN_ADLARI, KUTULAR } from "./sinif_alanlari.js";
 import { puan_metni } from "./sinif_notu.js";
 
 // A student's text as a cell; the file's writer keeps it from being taken for a formula.

@@ -4,7 +4,9 @@
 // turns, so that where no worker starts and the page marks the class itself, the page still
 // paints between them.
 
-import { KUTULAR, satirlari_parcalarla_ayikla, tabloyu_oku } from "./sinif_okuma.js";
+import { KUTULAR } from "./sinif_alanlari.js";
+import { satirlari_parcalarla_ayikla } from "./sinif_okuma.js";
+import { tabloyu_oku } from "./sinif_tablosu.js";
 import { ayarlari_oku, satiri_notla } from "./sinif_notu.js";
 import { ISARETLI_BASLIKLAR, geri_bildirim_sayfalari, isaretli_hucreler, not_dosyasi, ozet }
   from "./sinif_ciktilari.js";

@@ -6,7 +6,7 @@
 
 import { adimi_denetle } from "../denetim/denetim.js";
 import { oku } from "../cekirdek/sayi_okuma.js";
-import { KUTULAR } from "./sinif_okuma.js";
+import { KUTULAR } from "./sinif_alanlari.js";
 import { yanlis_adi } from "../denetim/cumleler.js";
 
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a

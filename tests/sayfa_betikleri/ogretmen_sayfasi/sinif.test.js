@@ -6,7 +6,7 @@
 
 import test from "node:test";
 import assert from "node:assert/strict";
-import * as okuma from "../../../web/ogretmen_sayfasi/sinif_okuma.js";
+import { okuma } from "./okuma.js";
 import * as notu from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 import * as denetim from "../../../web/denetim/denetim.js";
 import * as notlama from "../../../web/ogretmen_sayfasi/sinif_notlama.js";

@@ -5,7 +5,7 @@
 
 import test from "node:test";
 import assert from "node:assert/strict";
-import * as okuma from "../../../web/ogretmen_sayfasi/sinif_okuma.js";
+import { okuma } from "./okuma.js";
 import * as notu from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 import * as cikti from "../../../web/ogretmen_sayfasi/sinif_ciktilari.js";
 import { model } from "../yukle.js";

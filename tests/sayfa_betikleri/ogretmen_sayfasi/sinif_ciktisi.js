@@ -6,7 +6,7 @@
 // (adim_modeli.py's output) comes on standard input, worked out once by the caller.
 
 import { readFileSync } from "node:fs";
-import { metni_coz } from "../../../web/ogretmen_sayfasi/sinif_okuma.js";
+import { metni_coz } from "../../../web/ogretmen_sayfasi/sinif_dosyasi.js";
 import { sinifi_notla } from "../../../web/ogretmen_sayfasi/sinif_notlama.js";
 
 const m = JSON.parse(readFileSync(0, "utf-8"));

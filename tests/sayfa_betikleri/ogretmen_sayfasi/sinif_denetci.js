@@ -6,7 +6,7 @@
 // into that row with the line's other boxes.
 
 import { readFileSync } from "node:fs";
-import * as okuma from "../../../web/ogretmen_sayfasi/sinif_okuma.js";
+import { okuma } from "./okuma.js";
 import * as notu from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 import * as denetim from "../../../web/denetim/denetim.js";
 import { model } from "../yukle.js";

@@ -8,7 +8,7 @@
 import test from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import * as okuma from "../../../web/ogretmen_sayfasi/sinif_okuma.js";
+import { okuma } from "./okuma.js";
 
 const BASLIK = "Numara;Ad Soyad;Satır;yi;k0;k1;k2;k3;y";
 // A line of student `o` in row `r`, with the table's k0 of row 1 (-0.1 is row 1's).
