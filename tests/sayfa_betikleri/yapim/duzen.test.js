@@ -45,8 +45,10 @@ function izinler(klasor) {
   };
 }
 
-// The longest a function may be, in lines, its first and last among them.
+// The longest a function may be, in lines, its first and last among them; and a module: one
+// longer holds more than one job, which it hides.
 const EN_UZUN_ISLEV = 60;
+const EN_UZUN_MODUL = 400;
 
 // A module's syntax tree, with each node's lines.
 const agaci = (yol) => acorn.parse(fs.readFileSync(path.join(WEB, yol), "utf-8"),
@@ -123,6 +125,13 @@ test("no module imports one that imports it back", { skip: yok }, () => {
   };
   for (const m of g.keys()) if (!durum.has(m)) gez(m);
   assert.deepEqual(daireler, []);
+});
+
+test("no module is longer than " + EN_UZUN_MODUL + " lines", () => {
+  const uzunlar = [...klasorler().values()].flat()
+    .map((m) => [m, fs.readFileSync(path.join(WEB, m), "utf-8").split("\n").length - 1])
+    .filter(([, n]) => n > EN_UZUN_MODUL).map(([m, n]) => m + " " + n + " lines");
+  assert.deepEqual(uzunlar, []);
 });
 
 test("no function is longer than " + EN_UZUN_ISLEV + " lines", { skip: yok }, () => {
