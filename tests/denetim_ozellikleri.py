@@ -482,6 +482,25 @@ def okuma(hesap, sayfa):
     return Hesap(hesap.i, kutular, hesap.bilgi), yargilar
 
 
+def dogru_deger(i, ad, kaynak):
+    """Result `ad` of row i + 1 worked carefully from `kaynak`: the printed numbers
+    ("yazilan"), the full-precision chain from the printed yᵢ ("zincir"), or the value the
+    program held ("tutulan"); None for the next y of the last row, which the program never
+    computes."""
+    p = d.yazilanlar(TUM[i][0])
+    if kaynak == "yazilan":
+        return a.formul(ad, p)
+    if kaynak == "zincir":
+        zincir = {"y": p["y"]}
+        for k in d.KLER:
+            zincir[k] = a.formul(k, zincir)
+        return a.formul(ad, zincir)
+    if ad == "y" and i == 29:
+        return None
+    j = SONUCLAR.index(ad)
+    return Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6])
+
+
 # The calculations Hypothesis found that the checker, or this test, once got wrong: (row index,
 # the boxes, those worked carefully).
 BULUNANLAR = [
@@ -600,19 +619,10 @@ class DenetimOzellikleri(unittest.TestCase):
             # or more "Doğru", to fewer "Kısmen doğru" (or the table's value itself). The
             # program's digits among them: the value it held, and where the step shows
             # what its held values give, that.
-            if ad == "y" and i == 29 and kaynak == "tutulan":
-                return
-            p = d.yazilanlar(TUM[i][0])
-            zincir = {"y": p["y"]}
-            for k in d.KLER:
-                zincir[k] = a.formul(k, zincir)
-            j = SONUCLAR.index(ad)
             bellekle = d.Adim(TUM, i, {}).bellekle
-            if kaynak == "bellekle" and ad not in bellekle:
+            v = bellekle.get(ad) if kaynak == "bellekle" else dogru_deger(i, ad, kaynak)
+            if v is None:
                 return
-            v = (a.formul(ad, p) if kaynak == "yazilan" else a.formul(ad, zincir)
-                 if kaynak == "zincir" else bellekle[ad] if kaynak == "bellekle"
-                 else Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6]))
             metin = a.anlamli(v, n, sifirlarla=True)
             y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
             self.assertEqual(y["sinif"], "dogru" if n >= 6 or y["tur"] == "tablo" else "kismen",
@@ -674,15 +684,9 @@ class DenetimOzellikleri(unittest.TestCase):
             # A factor of ten: a right value's digits, ten, a hundred or a thousand times off,
             # are said to be so in every row; a k ten times too large, where the slip of h left
             # out gives it, is that slip, named, its digits not said to part.
-            if ad == "y" and i == 29 and kaynak == "tutulan":
+            v = dogru_deger(i, ad, kaynak)
+            if v is None:
                 return
-            p_ = d.yazilanlar(TUM[i][0])
-            zincir = {"y": p_["y"]}
-            for k in d.KLER:
-                zincir[k] = a.formul(k, zincir)
-            j = SONUCLAR.index(ad)
-            v = (a.formul(ad, p_) if kaynak == "yazilan" else a.formul(ad, zincir)
-                 if kaynak == "zincir" else Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6]))
             metin = a.anlamli(v * Fraction(10) ** -p, n, sifirlarla=True)
             y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
             if p == -1 and ad != "y" and y["tur"] == "yanlis":
@@ -707,15 +711,9 @@ class DenetimOzellikleri(unittest.TestCase):
         def test_kesik_once(self, i, ad, n, kaynak):
             # Cuts before roundings: a right value cut at the last digit typed is said to be
             # cut, never an early rounding, wherever no right value gives it rounded.
-            if ad == "y" and i == 29 and kaynak == "tutulan":
+            v = dogru_deger(i, ad, kaynak)
+            if v is None:
                 return
-            p_ = d.yazilanlar(TUM[i][0])
-            zincir = {"y": p_["y"]}
-            for k in d.KLER:
-                zincir[k] = a.formul(k, zincir)
-            j = SONUCLAR.index(ad)
-            v = (a.formul(ad, p_) if kaynak == "yazilan" else a.formul(ad, zincir)
-                 if kaynak == "zincir" else Fraction(TUM[i][1][2 + j] if j < 4 else TUM[i][1][6]))
             metin = a.anlamli(v, n, ROUND_DOWN, sifirlarla=True)
             y = self.butun_ozellikler(Hesap(i, {ad: metin}, {}))[ad]
             g = d.oku(metin)
