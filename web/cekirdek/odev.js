@@ -4,6 +4,7 @@
 // rows are derived from the assignment and the student's number alone, so the teacher's page
 // derives the same.
 
+import { obeb } from "./ondalik.js";
 import { SINIRLAR, problemi_oku } from "./problem.js";
 
 // The link's form: "#odev=1.<checksum>.<base64url of the JSON>". A newer page may write a
@@ -126,8 +127,6 @@ function* karisik(tohum) {
     yield z ^ (z >> 31n);
   }
 }
-
-const obeb = (a, b) => (b === 0n ? a : obeb(b, a % b));
 
 // The problems of an assignment, every λ with every y₀ and every h, in that order.
 export const problemler = (o) => o.lambda.flatMap((lambda) => o.y0.flatMap((y0) =>

@@ -5,12 +5,15 @@
 
 const mutlak = (a) => (a < 0n ? -a : a);
 
-function obeb(a, b) {
+// The greatest common divisor of two whole numbers, and their least common multiple (of two
+// positive ones).
+export function obeb(a, b) {
   a = mutlak(a);
   b = mutlak(b);
   while (b !== 0n) [a, b] = [b, a % b];
   return a;
 }
+export const okek = (a, b) => (a / obeb(a, b)) * b;
 
 // The fraction pay/payda in lowest terms, its denominator positive.
 export function kesir(pay, payda = 1n) {

@@ -13,12 +13,6 @@ import { HL, LAMBDA, problem_degisince } from "../cekirdek/adim_problemi.js";
 export let FORMUL_PAYDASI = null;
 const DERINLIK = 5;
 
-function okek(a, b) {
-  let [x, y] = [a, b];
-  while (y !== 0n) [x, y] = [y, x % y];
-  return (a / x) * b;
-}
-
 export const mutlak = (a) => (a < 0n ? -a : a);
 export const ON_KATLARI = Array.from({ length: 40 }, (_, n) => 10n ** BigInt(n));
 
@@ -62,7 +56,7 @@ export function tam_katsayilar(katsayilar) {
 export let FORMUL_KATSAYILARI = null;
 
 problem_degisince(() => {
-  FORMUL_PAYDASI = [2n * HL.payda, 2n * LAMBDA.payda, 12n].reduce(okek);
+  FORMUL_PAYDASI = [2n * HL.payda, 2n * LAMBDA.payda, 12n].reduce(o.okek);
   FORMUL_KATSAYILARI = FORMULLER.map((F) => tam_katsayilar(F.katsayilar));
 });
 
