@@ -5,7 +5,7 @@
 // derives the same.
 
 import { obeb } from "./ondalik.js";
-import { SINIRLAR, problemi_oku } from "./problem.js";
+import { SINIRLAR, degeri_denetle } from "./problem.js";
 
 // The link's form: "#odev=1.<checksum>.<base64url of the JSON>". A newer page may write a
 // higher version; this one reads its own.
@@ -45,9 +45,9 @@ export function odev_hatalari(o) {
     if (degerler.length > EN_COK_DEGER) hatalar.push(`${s.gorunen} için en çok ${EN_COK_DEGER} değer verilebilir.`);
     const yazilar = [];
     for (const d of degerler) {
-      const { problem, hatalar: h } = problemi_oku({ lambda: "-1", y0: "1", h: "0.1", [s.ad]: String(d) });
-      hatalar.push(...h.map((x) => x.cumle));
-      if (problem) yazilar.push(problem[s.ad]);
+      const { yazi, hata } = degeri_denetle(s.ad, String(d));
+      if (hata) hatalar.push(hata.cumle);
+      else yazilar.push(yazi);
     }
     // The same value however written: 0.1 and 0.10.
     if (new Set(yazilar).size !== yazilar.length) hatalar.push(`${s.gorunen} için bir değer iki kez yazılmış.`);
@@ -65,7 +65,7 @@ export function odev_hatalari(o) {
 // The assignment with every value written as the page writes it ("-0.5", not "−0,50"), in a
 // fixed order of its fields, so that the same assignment always makes the same link.
 export function odevi_duzenle(o) {
-  const yazi = (ad, d) => problemi_oku({ lambda: "-1", y0: "1", h: "0.1", [ad]: String(d) }).problem[ad];
+  const yazi = (ad, d) => degeri_denetle(ad, String(d)).yazi;
   return {
     ad: o.ad.trim(),
     lambda: o.lambda.map((d) => yazi("lambda", d)),

@@ -66,17 +66,26 @@ export function problemi_oku(metinler) {
   const hatalar = [];
   const problem = { tam: {}, tek: {} };
   for (const s of SINIRLAR) {
-    const d = degeri_oku(metinler[s.ad] ?? "");
-    const yanlis = YANLISLAR.find((y) => y.ne(d, s));
-    if (yanlis) {
-      hatalar.push({ ad: s.ad, tur: yanlis.tur, cumle: yanlis.cumle(s, d) });
+    const { deger, hata } = degeri_denetle(s.ad, metinler[s.ad] ?? "");
+    if (hata) {
+      hatalar.push(hata);
       continue;
     }
-    problem[s.ad] = o.yaz(d.deger);
-    problem.tam[s.ad] = d.deger;
-    problem.tek[s.ad] = tek_duyarlik(d.deger);
+    problem[s.ad] = o.yaz(deger);
+    problem.tam[s.ad] = deger;
+    problem.tek[s.ad] = tek_duyarlik(deger);
   }
   return { problem: hatalar.length === 0 ? problem : null, hatalar };
+}
+
+// One value of a problem, `ad` ("lambda", "y0" or "h"), from its text: {deger (its exact
+// value), yazi (as the page writes it)}, or {hata: {ad, tur, cumle}}, the first rule it breaks.
+export function degeri_denetle(ad, metin) {
+  const s = SINIRLAR.find((x) => x.ad === ad);
+  const d = degeri_oku(metin);
+  const yanlis = YANLISLAR.find((y) => y.ne(d, s));
+  if (yanlis) return { hata: { ad, tur: yanlis.tur, cumle: yanlis.cumle(s, d) } };
+  return { deger: d.deger, yazi: o.yaz(d.deger) };
 }
 
 // Whether a problem (its values as written) is the program's own.
