@@ -25,6 +25,11 @@ void problemi_sec(const problem& p)
     secilen = p;
 }
 
+const problem& secilen_problem()
+{
+    return secilen;
+}
+
 float dogrusal_fonksiyon(float /* x */, float y)
 {
     // One multiplication of two singles, rounded to single where it is returned: on the

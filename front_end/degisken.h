@@ -16,8 +16,12 @@ struct problem {
 // given: the page checks them against the values it allows before they come here.
 problem problemi_oku(const char* katsayi, const char* baslangic, const char* adim);
 
-// Makes p the problem that dogrusal_fonksiyon and dogrusal_cozum follow.
+// Makes p the problem that dogrusal_fonksiyon and dogrusal_cozum follow; the program's own
+// until another is chosen.
 void problemi_sec(const problem& p);
+
+// The problem chosen.
+const problem& secilen_problem();
 
 // lambda y, rounded to single precision once.
 float dogrusal_fonksiyon(float x, float y);

@@ -5,31 +5,24 @@
 #include "front_end/degisken.h"
 #include "solver/velmora4.h"
 
-namespace {
-
-problem secilen = problemi_oku("-1", "1", "0.1");
-
-} // namespace
-
 // Makes the problem of the decimals lambda, y0 and h (as the page has checked them) the one
 // the functions below follow, until another is chosen.
 extern "C" void rk4_problem_sec(const char* lambda, const char* y0, const char* h)
 {
-    secilen = problemi_oku(lambda, y0, h);
-    problemi_sec(secilen);
+    problemi_sec(problemi_oku(lambda, y0, h));
 }
 
 // y0 as the program holds it: the first row's ordinate.
 extern "C" float rk4_baslangic()
 {
-    return secilen.baslangic;
+    return secilen_problem().baslangic;
 }
 
 // Value number hangi (0 to 3: k0 to k3; 4, 5: the next x and y) of the step from (x, y), as
 // the program holds it. For the program's own problem, lambda y is -y to the last bit.
 extern "C" float rk4_tutulan(float x, float y, int hangi)
 {
-    const adim a = adim_at(dogrusal_fonksiyon, x, y, secilen.adim);
+    const adim a = adim_at(dogrusal_fonksiyon, x, y, secilen_problem().adim);
     const float degerler[] = {a.k0, a.k1, a.k2, a.k3, a.x_sonraki, a.y_sonraki};
     return hangi >= 0 && hangi < 6 ? degerler[hangi] : 0.0f;
 }
