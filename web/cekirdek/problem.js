@@ -5,6 +5,7 @@
 // worked out here exactly.
 
 import * as o from "./ondalik.js";
+import { sayi_adi } from "./sozcukler.js";
 
 export const PROGRAMIN_PROBLEMI = Object.freeze({ lambda: "-1", y0: "1", h: "0.1" });
 
@@ -33,7 +34,7 @@ const YANLISLAR = [
   { tur: "sayi_degil", ne: (d) => d.deger === null,
     cumle: (s, d) => `${s.gorunen} bir ondalık sayı olmalı (örneğin 0,2); yazılan: “${d.metin}”.` },
   { tur: "basamak", ne: (d) => d.anlamli > EN_COK_ANLAMLI,
-    cumle: (s, d) => `${s.gorunen} en çok ${EN_COK_ANLAMLI} anlamlı basamaklı olmalı; ` +
+    cumle: (s, d) => `${s.gorunen} en çok ${sayi_adi(EN_COK_ANLAMLI)} anlamlı basamaklı olmalı; ` +
                      `yazılan: ${sayi_metni(d.deger)}.` },
   { tur: "aralik", ne: (d, s) => !s.araliklar.some(([alt, ust]) =>
       o.isaret(o.cikar(d.deger, o.oku(alt))) >= 0 && o.isaret(o.cikar(o.oku(ust), d.deger)) >= 0),

@@ -30,7 +30,7 @@ test("each broken rule is named with its value, in the page's words", () => {
     [{ lambda: "" }, "bos", "λ boş bırakılmış."],
     [{ lambda: "abc" }, "sayi_degil", "λ bir ondalık sayı olmalı (örneğin 0,2); yazılan: “abc”."],
     [{ lambda: "1e-1" }, "sayi_degil", "λ bir ondalık sayı olmalı (örneğin 0,2); yazılan: “1e-1”."],
-    [{ lambda: "-0.1234" }, "basamak", "λ en çok 3 anlamlı basamaklı olmalı; yazılan: −0,1234."],
+    [{ lambda: "-0.1234" }, "basamak", "λ en çok üç anlamlı basamaklı olmalı; yazılan: −0,1234."],
     [{ lambda: "2" }, "aralik", "λ −3 ile −0,1 ya da 0,1 ile 1 arasında olmalı; yazılan: 2."],
     [{ lambda: "0" }, "aralik", "λ −3 ile −0,1 ya da 0,1 ile 1 arasında olmalı; yazılan: 0."],
     [{ lambda: "-0.05" }, "aralik", "λ −3 ile −0,1 ya da 0,1 ile 1 arasında olmalı; yazılan: −0,05."],
