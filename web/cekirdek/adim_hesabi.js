@@ -85,19 +85,19 @@ function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
     tutulanlar: [],
     tutulanla: null,
     cumle: "Bellekteki değerlerle de aynı formül tablodakini vermez: bu basamağı programın " +
-           "bu adımdaki kendi yuvarlamaları belirler (" + tek_degerler() +
-           " ve her ara sonucun tek duyarlığa yuvarlanması).",
+           "bu adımdaki kendi yuvarlamaları belirler (" + yuvarlamalar() + ").",
   };
 }
 
-// The single-precision values of the problem's h and λ where they are not the decimals
-// written, to nine digits: "h’nin tek duyarlıklı değeri 0.100000001".
-function tek_degerler() {
+// The program's own roundings in a step: the single-precision values of h and λ where they
+// are not the decimals written, to nine digits, and every intermediate result's: "h’nin tek
+// duyarlıklı değeri 0.100000001 ve her ara sonucun tek duyarlığa yuvarlanması".
+function yuvarlamalar() {
   const adlar = { h: "h’nin", lambda: "λ’nın" };
-  const farkli = ["h", "lambda"].filter((a) => !o.esit(P.tek[a], P.tam[a]));
-  if (farkli.length === 0) return "h ve λ tek duyarlıkta tam olarak tutulur";
-  return farkli.map((a) => adlar[a] + " tek duyarlıklı değeri " + o.basamakli(P.tek[a], 9))
-    .join(", ");
+  const parcalar = ["h", "lambda"].filter((a) => !o.esit(P.tek[a], P.tam[a]))
+    .map((a) => adlar[a] + " tek duyarlıklı değeri " + o.basamakli(P.tek[a], 9))
+    .concat("her ara sonucun tek duyarlığa yuvarlanması");
+  return parcalar.slice(0, -1).join(", ") + (parcalar.length > 1 ? " ve " : "") + parcalar.at(-1);
 }
 
 // One step of RK-4 on dy/dx = λ·y multiplies y by 1 + z + z²/2 + z³/6 + z⁴/24 exactly, z = hλ
