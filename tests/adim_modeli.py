@@ -14,7 +14,9 @@ For each row and each of its five results (k0..k3 and the next y):
 - where they do not, which held values decide the place: the first of the formula's values
   (y, then the k's, one at a time), then all of them together, that held as the program
   holds it and the rest as printed gives the table's digit; each held value to nine
-  significant digits; and what the formula gives with them, as a calculator shows it.
+  significant digits; and what the formula gives with them, as a calculator shows it. Where
+  none does and the value held of the result is exactly halfway between two six-digit
+  numbers, printed as the even one, the print's tie decides it ("yari").
 
 Run as a script, prints all of it as JSON, with the rows as printed, the held values, and a
 table of a student's numbers with what the page must say of them (denetim_modeli.py), for
@@ -157,6 +159,13 @@ def adim(i, tum):
              Fraction(Decimal(anlamli(tam, 6))) == Fraction(Decimal(tablodaki)), "neden": None}
         if r["esit"] is False:
             r["neden"] = {"tur": "adim", "tutulanlar": [], "tutulanla": None}
+            # The value the program held of this result, which the table prints: exactly
+            # halfway between two six-digit numbers, printed as the even one (%g's tie).
+            sonucu = tutulan[2 + j] if j < 4 else tutulan[6]
+            yedi = ondalik(sonucu).quantize(Decimal(1).scaleb(ondalik(sonucu).adjusted() - 6))
+            if Fraction(yedi) == sonucu and str(yedi.normalize()).endswith("5") \
+                    and int(anlamli(Fraction(Decimal(tablodaki)), 6, sifirlarla=True)[-1]) % 2 == 0:
+                r["neden"] = {"tur": "yari", "tutulanlar": [], "tutulanla": hesap_makinesi(sonucu)}
             bulunan = bellekle(ad, p, t, tablodaki)
             if bulunan:
                 adlar, v = bulunan

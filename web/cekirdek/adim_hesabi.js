@@ -37,7 +37,9 @@ export function adim(s, sonraki, tutulan) {
     const sonuc = { ad: F.ad, formul: F.formul, yerine: F.yerine(s), tam,
                     tam_metni: hesap_makinesi(tam), yuvarlanmis, tablodaki, esit, neden: null };
     if (esit === false && saklanan) {
-      sonuc.neden = neden(F, yazilan, yazilan_metin, saklanan, o.oku(tablodaki));
+      // The value the program held of this result, which its table prints.
+      const sonucu = o.ikili(j < 4 ? tutulan.k[j] : tutulan.y_sonraki);
+      sonuc.neden = neden(F, yazilan, yazilan_metin, saklanan, o.oku(tablodaki), sonucu);
     }
     return sonuc;
   });
@@ -59,9 +61,19 @@ export function bellekle(F, yazilan, saklanan, tablodaki) {
   return null;
 }
 
-// The held values that decide the place (bellekle), as the step says them. When none
-// do, the roundings of the step itself decide it ("adim").
-function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
+// Whether the value a, which the program holds and prints, is exactly halfway between two
+// numbers of six significant digits, its print the even one, and a student's rounding, half
+// up, the other: then the print's rule for a tie decides the place.
+function yarida_mi(a, tablodaki) {
+  const yarim = o.yuvarla(a, 7);
+  return o.esit(yarim, a) && /5$/.test(o.basamakli(a, 7)) && !o.esit(o.yuvarla(a, 6), tablodaki) &&
+    /[02468]$/.test(o.basamakli(tablodaki, 6));
+}
+
+// The held values that decide the place (bellekle), as the step says them. When none do,
+// the print's rule for a tie where the held result is exactly halfway ("yari"); else the
+// roundings of the step itself ("adim").
+function neden(F, yazilan, yazilan_metin, saklanan, tablodaki, sonucu) {
   const bulunan = bellekle(F, yazilan, saklanan, tablodaki);
   if (bulunan) {
     const { adlar, deger } = bulunan;
@@ -78,6 +90,17 @@ function neden(F, yazilan, yazilan_metin, saklanan, tablodaki) {
              " ile yapar: aynı formül bellekteki değer" + (adlar.length > 1 ? "lerle " : "le ") +
              hesap_makinesi(deger) + " verir; altı anlamlı basamağa yuvarlanınca " +
              o.basamakli(deger, 6) + ".",
+    };
+  }
+  if (yarida_mi(sonucu, tablodaki)) {
+    return {
+      tur: "yari",
+      tutulanlar: [],
+      tutulanla: hesap_makinesi(sonucu),
+      cumle: "Program bu sonucu tam olarak " + hesap_makinesi(sonucu) + " diye tutar: iki altı " +
+             "basamaklı sayının tam ortası. Program yazdırırken yarıyı çift rakama yuvarlar (" +
+             o.basamakli(tablodaki, 6) + "); elle yarıya yukarı yuvarlayınca " +
+             o.basamakli(o.yuvarla(sonucu, 6), 6) + " çıkar. İkisi de doğru yuvarlamadır.",
     };
   }
   return {

@@ -54,6 +54,21 @@ test("a student's own problem: every row's step as the model works it for that p
   });
 });
 
+test("a student's own problem: a held result exactly halfway is said to be printed as the even one", () => {
+  // dy/dx = y, y(0) = 0.1, h = 0.5: row 26's k0 is held as 13359.25 and printed 13359.2.
+  const v = model("adim_modeli.py", "--problem", "1", "0.1", "0.5");
+  try {
+    problemi_kur({ lambda: "1", y0: "0.1", h: "0.5" });
+    const [k0] = hesap.adim(v.satirlar[25], v.satirlar[26], v.tutulanlar[25]);
+    assert.deepEqual([k0.tam_metni, k0.tablodaki, k0.neden.tur], ["13359.25", "13359.2", "yari"]);
+    assert.equal(k0.neden.cumle, "Program bu sonucu tam olarak 13359.25 diye tutar: iki altı basamaklı " +
+      "sayının tam ortası. Program yazdırırken yarıyı çift rakama yuvarlar (13359.2); elle yarıya " +
+      "yukarı yuvarlayınca 13359.3 çıkar. İkisi de doğru yuvarlamadır.");
+  } finally {
+    problemi_kur();
+  }
+});
+
 test("a student's own problem: the step's factor, e^(hλ) and the true solution, to every digit shown", () => {
   const dogru = python(`
 import json
