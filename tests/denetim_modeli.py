@@ -880,9 +880,17 @@ class Yargic:
         t = ks(self.tablo_metni)
         if yuvarla(r.v, 6) != t:
             neden = self.ad != "yi" and yuvarla(a.formul(self.ad, self.adim.p), 6) != t
-            return (" Tablodaki değer (%s) son basamakta farklı: program hesabı tek duyarlıkla "
-                    "tuttuğu değerlerle yapar.%s" % (self.tablo_metni,
-                                                     " Nedeni yukarıda." if neden else ""))
+            # The value held exactly halfway between two six-digit numbers, printed as the
+            # even one: the print's tie, not single precision, parts the two.
+            tutulan = self.adim.tutulan and self.adim.tutulan[self.ad]
+            yarida = bool(tutulan) and yuvarla(tutulan, 7) == tutulan and \
+                a.anlamli(tutulan, 7, sifirlarla=True).endswith("5") and \
+                int(a.anlamli(t, 6, sifirlarla=True)[-1]) % 2 == 0 and yuvarla(tutulan, 6) != t
+            return (" Tablodaki değer (%s) son basamakta farklı: program %s%s" % (
+                self.tablo_metni,
+                "tam ortadaki değeri yazdırırken çift rakama yuvarlar." if yarida
+                else "hesabı tek duyarlıkla tuttuğu değerlerle yapar.",
+                " Nedeni yukarıda." if neden else ""))
         return " Tablodaki değer bunun altı anlamlı basamağa yuvarlanmış hâli." if self.g.n > 6 else ""
 
     def baska_yollar(self):

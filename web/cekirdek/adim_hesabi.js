@@ -64,7 +64,7 @@ export function bellekle(F, yazilan, saklanan, tablodaki) {
 // Whether the value a, which the program holds and prints, is exactly halfway between two
 // numbers of six significant digits, its print the even one, and a student's rounding, half
 // up, the other: then the print's rule for a tie decides the place.
-function yarida_mi(a, tablodaki) {
+export function yarida_mi(a, tablodaki) {
   const yarim = o.yuvarla(a, 7);
   return o.esit(yarim, a) && /5$/.test(o.basamakli(a, 7)) && !o.esit(o.yuvarla(a, 6), tablodaki) &&
     /[02468]$/.test(o.basamakli(tablodaki, 6));

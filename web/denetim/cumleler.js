@@ -194,7 +194,8 @@ function tablo_notu(a) {
   if (!a.tablo_var || a.r.aile === "tablo" || a.n < TABLO_BASAMAGI) return "";
   if (!a.altiya) {
     return " Tablodaki değer (" + a.tablo_metni[a.ad] + ") son basamakta farklı: program " +
-           "hesabı tek duyarlıkla tuttuğu değerlerle yapar." +
+           (a.tablo_yarida ? "tam ortadaki değeri yazdırırken çift rakama yuvarlar."
+             : "hesabı tek duyarlıkla tuttuğu değerlerle yapar.") +
            (a.yazilan_altidan_farkli ? " Nedeni yukarıda." : "");
   }
   return a.n > TABLO_BASAMAGI ? " Tablodaki değer bunun altı anlamlı basamağa yuvarlanmış hâli." : "";

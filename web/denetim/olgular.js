@@ -9,7 +9,7 @@ import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { FORMUL_PAYDASI, ref_kesri, tam } from "./birim.js";
-import { gercek_cozum } from "../cekirdek/adim_hesabi.js";
+import { gercek_cozum, yarida_mi } from "../cekirdek/adim_hesabi.js";
 import { H } from "../cekirdek/adim_problemi.js";
 import { uyan_basamaklar, uyum } from "./uyum.js";
 import { erken_tabanlari, erken_yuvarlama } from "./erken_yuvarlama.js";
@@ -83,6 +83,11 @@ function en_yakin(adim, j, sayi, refs, tabanlar) {
   return en;
 }
 
+// Whether the table's value of box `kutu`, `tablo`, is the print of a value held exactly
+// halfway between two six-digit numbers, printed as the even one.
+const tablo_yarida = (adim, kutu, tablo) => tablo !== null && Boolean(adim.tutulan) &&
+  adim.tutulan[kutu] !== null && yarida_mi(adim.tutulan[kutu], tablo);
+
 // Whether the typed number is v's rounding at the place of its last digit, or v itself.
 const yuvarlamasi = (sayi, v) => o.esit(sayi.deger, v) || o.esit(sayi.deger, o.yerinde(v, sayi.son));
 
@@ -128,6 +133,7 @@ export function sonuc_olgulari(adim, j, sayi, refs) {
     baska_yollar: yanlislar.filter((y) => y.ad !== BASKA_SATIR && y.ad !== "isaret"),
     yazilan_altidan_farkli: tablo !== null &&
       !o.esit(o.yuvarla(FORMULLER[j].deger(adim.yazilan), TABLO_BASAMAGI), tablo),
+    tablo_yarida: tablo_yarida(adim, ["k0", "k1", "k2", "k3", "y"][j], tablo),
     en_yakin: en_yakin(adim, j, sayi, refs, tabanlar),
     gercek: gercek(adim, j, sayi),
     on_kat: on_kat(adim, j, sayi, refs, yanlislar),
@@ -146,6 +152,7 @@ export function yi_olgulari(adim, sayi) {
   return Object.assign({
     ad: "yi", j: null, n: sayi.n, sifir: sayi.N === 0n, sinavda: bicimde(sayi, adim.yuvarlama),
     tablo: adim.yazilan.y, tabanlar: null, erken: null, yanlislar: [], baska_yollar: [],
-    yazilan_altidan_farkli: false, gercek: null, on_kat: null,
+    yazilan_altidan_farkli: false, tablo_yarida: tablo_yarida(adim, "yi", adim.yazilan.y), gercek: null,
+    on_kat: null,
   }, uyanlar(sayi, refs));
 }

@@ -56,6 +56,7 @@ function ayrintilar(adim, sayi, olgu, refs, kural, d) {
     yazilan_metin: Object.fromEntries(Object.entries(adim.kutular).map(([k, m]) => [k, String(m).trim()])),
     az_kutular: Object.keys(adim.yargilar).filter((k) => adim.yargilar[k].tur === "az"),
     tablo_var: olgu.tablo !== null, yazilan_altidan_farkli: olgu.yazilan_altidan_farkli,
+    tablo_yarida: olgu.tablo_yarida,
     sinav: adim.yuvarlama, baska_yollar: cumleleriyle(olgu.baska_yollar, olgu.j).map((y) => y.adi),
     yuvarlamalar: {}, altiya: false, en_yakin: null,
   };

@@ -455,3 +455,18 @@ test("a student's own problem: what a sentence says of f, h and the true solutio
     problemi_kur();
   }
 });
+
+test("a student's own problem: a table value printed from a tie is said to be so, not put down to single precision", () => {
+  // dy/dx = y, y(0) = 0.1, h = 0.5: row 26's k0 is held as 13359.25 and printed 13359.2.
+  const v = model("adim_modeli.py", "--problem", "1", "0.1", "0.5");
+  try {
+    problemi_kur({ lambda: "1", y0: "0.1", h: "0.5" });
+    const y = denetim.denetle("13359.3", "k0", v.satirlar, 25, {}, v.tutulanlar);
+    assert.equal(y.sinif, "dogru");
+    assert.equal(y.ileti, "Doğru: tablodaki altı basamaklı sayılarla hesaplanan değer, altı anlamlı " +
+      "basamağa yuvarlanmış. Tablodaki değer (13359.2) son basamakta farklı: program tam ortadaki " +
+      "değeri yazdırırken çift rakama yuvarlar. Nedeni yukarıda.");
+  } finally {
+    problemi_kur();
+  }
+});
