@@ -612,6 +612,77 @@ class Baglanti(OgretmenTesti):
         self.bekle(lambda: self.t.title == "rk4: RK-4 yöntemi adım adım", "the student's page")
 
 
+def odev_parcasi(adres):
+    """The assignment in a link's fragment, read as its form is stated, independently of the
+    page: "#odev=1.<checksum>.<base64url of the JSON>", the checksum the FNV-1a hash of the
+    JSON's UTF-8 bytes, 32 bits, in base 36."""
+    import base64
+    parca = adres.split("#", 1)[1]
+    assert parca.startswith("odev="), parca
+    surum, saglama, veri = parca[len("odev="):].split(".")
+    metin = base64.urlsafe_b64decode(veri + "=" * (-len(veri) % 4)).decode("utf-8")
+    h = 0x811C9DC5
+    for b in metin.encode("utf-8"):
+        h = ((h ^ b) * 0x01000193) % 2 ** 32
+    rakamlar = ""
+    while h:
+        h, r = divmod(h, 36)
+        rakamlar = "0123456789abcdefghijklmnopqrstuvwxyz"[r] + rakamlar
+    return surum, saglama == (rakamlar or "0"), json.loads(metin)
+
+
+class Odev(OgretmenTesti):
+    """An assignment's link made on the form, as a teacher types it: the values allowed stated,
+    each fault named, and the link to the student's page beside this one holding exactly the
+    assignment typed."""
+
+    def alana(self, kimlik, metin):
+        alan = self.ogeden(kimlik)
+        alan.clear()
+        alan.send_keys(metin)
+
+    def test_baglanti(self):
+        self.ac()
+        self.assertEqual(self.ogeden("odev-sinirlar").text,
+                         "İzin verilen değerler: λ −3 ile −0,1 ya da 0,1 ile 1; y₀ 0,1 ile 10; "
+                         "h 0,01 ile 0,5; her biri en çok üç anlamlı basamaklı.")
+        self.alana("odev-adi", "3. hafta ödevi: Çarşamba şubesi")
+        self.alana("odev-lambda", "5 -0,5 x")
+        self.ogeden("odev-olustur").click()
+        self.bekle(lambda: self.ogeden("odev-hatalari").is_displayed(), "the faults")
+        self.assertEqual([li.text for li in self.ogeden("odev-hatalari").find_elements(By.TAG_NAME, "li")], [
+            "λ −3 ile −0,1 ya da 0,1 ile 1 arasında olmalı; yazılan: 5.",
+            "λ bir ondalık sayı olmalı (örneğin 0,2); yazılan: “x”."])
+        self.assertFalse(self.ogeden("odev-sonucu").is_displayed())
+
+        self.alana("odev-lambda", "-0,5 −1; -2.5")
+        self.alana("odev-y0", "1 2")
+        self.alana("odev-h", "0,1 0.25")
+        self.alana("odev-adet", "2")
+        self.alana("odev-ilk", "5")
+        self.alana("odev-son", "12")
+        self.ogeden("odev-goster").click()
+        self.ogeden("odev-olustur").click()
+        self.bekle(lambda: self.ogeden("odev-sonucu").is_displayed(), "the link")
+        self.assertFalse(self.ogeden("odev-hatalari").is_displayed())
+        adres = self.ogeden("odev-baglantisi").get_attribute("value")
+        ogrencinin = "file://" + os.path.join(os.path.dirname(SAYFA), "rk4.html")
+        self.assertEqual(adres.split("#")[0], ogrencinin)
+        self.assertEqual(odev_parcasi(adres), ("1", True, {
+            "ad": "3. hafta ödevi: Çarşamba şubesi", "lambda": ["-0.5", "-1", "-2.5"],
+            "y0": ["1", "2"], "h": ["0.1", "0.25"], "satirlar": {"ilk": 5, "son": 12, "adet": 2},
+            "goster": True}))
+
+        # Copied, or selected for Ctrl+C where the browser keeps the clipboard to itself.
+        self.ogeden("odev-kopyala").click()
+        self.bekle(lambda: self.ogeden("odev-kopyalandi").text, "the copy's word")
+        self.assertIn(self.ogeden("odev-kopyalandi").text,
+                      ("Bağlantı kopyalandı.", "Bağlantı seçildi: Ctrl+C ile kopyalayabilirsiniz."))
+        self.assertEqual(self.t.execute_script(
+            "const k = document.getElementById('odev-baglantisi');"
+            "return [k.selectionStart, k.selectionEnd, k.value.length]")[:2], [0, len(adres)])
+
+
 class Gizlilik(OgretmenTesti):
     """Nothing of the class is left in the browser once the page is reloaded."""
 

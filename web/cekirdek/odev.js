@@ -108,6 +108,10 @@ export function parcadan_oku(parca) {
   return { odev: odevi_duzenle(odev) };
 }
 
+// The values a teacher types in one box, apart: separated by spaces or semicolons (a comma
+// may be a decimal comma), "-0,5 -1; -2" → ["-0,5", "-1", "-2"].
+export const degerleri_ayir = (metin) => String(metin).split(/[\s;]+/).filter((d) => d !== "");
+
 // A student's number as the assignment reads it: digits, with any spaces around or between
 // them dropped ("2027 0042"); leading zeros are part of it. null where it is not one.
 export function numarayi_oku(metin) {

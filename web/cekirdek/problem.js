@@ -27,6 +27,11 @@ const araliklarin_metni = (araliklar) => araliklar
   .map(([alt, ust]) => sayi_metni(o.oku(alt)) + " ile " + sayi_metni(o.oku(ust)))
   .join(" ya da ");
 
+// The values allowed, in one sentence, as a form states them.
+export const sinirlarin_metni = () => "İzin verilen değerler: " +
+  SINIRLAR.map((s) => s.gorunen + " " + araliklarin_metni(s.araliklar)).join("; ") +
+  "; her biri en çok " + sayi_adi(EN_COK_ANLAMLI) + " anlamlı basamaklı.";
+
 // What is wrong with a value, one row each: when it applies, and the sentence that says so.
 const YANLISLAR = [
   { tur: "bos", ne: (d) => d.metin === "",

@@ -1,8 +1,10 @@
 // The teacher's page's entry: the answers read in, the settings taken from the form, and the
 // class marked on request, in the marking's worker, with its progress; then what it gives.
+// And the form that makes an assignment's link.
 
 import * as girdi from "./ogretmen_girdi.js";
 import * as sonuclar from "./ogretmen_sonuclari.js";
+import * as odev_formu from "./odev_formu.js";
 import { formdan } from "./ogretmen_ayarlari.js";
 import { nerede, notla } from "./notlama_istegi.js";
 import { HATALAR } from "../program/protokol.js";
@@ -37,6 +39,7 @@ function ayarlar() {
 okununca(() => {
   puan_kutulari();
   sonuclar.kur();
+  odev_formu.kur();
   let okunan = null;
   const dugme = $("notla");
   const durum = $("notlama-durumu");
