@@ -256,5 +256,7 @@ export function kur() {
 
   dinle(e, konsol, isle);
   gizlilik.dinle(() => ciz(gorunumu(konsol.durum), false));
+  // A student's own problem chosen: a new run, of it.
+  olaylar.dinle("problem", () => isle({ tur: "basla" }));
   isle({ tur: "basla" });
 }

@@ -5,6 +5,7 @@
 // others are set up all the same. The worker's script is apart from this one (program/program_iscisi.js).
 
 import * as program from "./program_baglantisi.js";
+import * as odev_kipi from "./odev_kipi.js";
 import * as adim from "./adim.js";
 import * as tablo from "./tablo.js";
 import * as disa_aktarma from "./disa_aktarma.js";
@@ -23,6 +24,7 @@ import { okununca } from "../sayfa_araclari/okununca.js";
 // says that it could not be set up.
 export const PARCALAR = [
   { kur: program.baslat, ad: "programın kendisi", yer: "ekran" },
+  { kur: odev_kipi.kur, ad: "ödev", yer: "odev" },
   { kur: adim.kur, ad: "adımın hesabı ve denetimi", yer: "adim" },
   { kur: tablo.kur, ad: "tablo", yer: "tablo-bolumu" },
   { kur: disa_aktarma.kur, ad: "tabloyu kopyalama ve indirme", yer: "disa-aktarma" },

@@ -6,4 +6,10 @@
 import * as program from "./program_baglantisi.js";
 import { saklanan } from "../program/sakla.js";
 
-export const al = saklanan(() => program.tutulanlar());
+let sakli = saklanan(() => program.tutulanlar());
+export const al = () => sakli();
+
+// Another problem: its values are asked afresh.
+export function unut() {
+  sakli = saklanan(() => program.tutulanlar());
+}
