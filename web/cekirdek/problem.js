@@ -134,3 +134,11 @@ export function sag_taraf_adi(p) {
   const katsayi = { 1: "", "-1": "−" }[p.lambda];
   return katsayi !== undefined ? katsayi + "y" : p.lambda.replace("-", "−") + "·y";
 }
+
+// The true solution as a spreadsheet's column is headed, in ASCII: "exp(-x)" for the
+// program's own problem, "5*exp(-0.5*x)" for another.
+export function cozum_basligi(p) {
+  if (programinki_mi(p)) return "exp(-x)";
+  const katsayi = { 1: "", "-1": "-" }[p.lambda] ?? p.lambda + "*";
+  return (p.y0 === "1" ? "" : p.y0 + "*") + "exp(" + katsayi + "x)";
+}

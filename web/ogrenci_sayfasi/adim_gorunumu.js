@@ -9,6 +9,8 @@ import * as hesap from "../cekirdek/adim_hesabi.js";
 import * as o from "../cekirdek/ondalik.js";
 import * as gizlilik from "./gizlilik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
+import { HL, P } from "../cekirdek/adim_problemi.js";
+import { programinki_mi } from "../cekirdek/problem.js";
 
 // Text that must not break across lines: "xᵢ = 0.6".
 const birlikte = (metin) => metin.replace(/ /g, "\u00a0");
@@ -83,15 +85,19 @@ function degerleri(r, i) {
   return ogeler;
 }
 
+// The factor's formula: in h for the program's problem (λ = −1), in z = hλ for another.
+const carpanin_formulu = () => (programinki_mi(P) ? "1 − h + h²/2 − h³/6 + h⁴/24"
+  : "1 + z + z²/2 + z³/6 + z⁴/24 (z = hλ = " + o.yaz(HL).replace("-", "−") + ")");
+
 // The factor one step multiplies y by, against the true solution's, and the row's y times it.
 // The factor gives every next y in one multiplication (and e^(−0.1) is the second row's true
 // value): while answer-first is on, the paragraph is off the page.
 export function carpan(s) {
   if (gizlilik.acik_mi()) return [];
   return [
-    "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak 1 − h + h²/2 − h³/6 + " +
-    "h⁴/24 = " + o.yaz(hesap.CARPAN) + " ile çarpar; gerçek çözümde ise bir adımın çarpanı " +
-    "e^(−0.1) = " + o.yaz(hesap.E_EKSI_H, 9) + "’dir. Aradaki yaklaşık " +
+    "Bu problemde tam aritmetikle RK-4’ün bir adımı y’yi tam olarak " + carpanin_formulu() +
+    " = " + o.yaz(hesap.CARPAN) + " ile çarpar; gerçek çözümde ise bir adımın çarpanı " +
+    "e^(" + (programinki_mi(P) ? "−0.1" : "hλ") + ") = " + o.yaz(hesap.E_EKSI_H, 9) + "’dir. Aradaki yaklaşık " +
     hesap.bilimsel(hesap.ADIM_HATASI, 2) + "’lik fark yöntemin kendi hatasıdır: RK-4, " +
     "çözümün Taylor serisine h⁴ terimine kadar uyar. Her satırın sonraki y’sini tek bir " +
     "çarpmayla denetleyebilirsiniz: bu satırda ",

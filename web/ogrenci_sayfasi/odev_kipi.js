@@ -42,6 +42,9 @@ export function kur() {
     program.problemi_sec(problem);
     tutulanlar.unut();
     $("odev-problem").textContent = problem_metni(problem);
+    $("problem-adi").textContent = "dy/dx = " + sag_taraf_adi(problem) + ", y(0) = " + problem.y0;
+    $("f-metni").textContent = sag_taraf_adi(problem);
+    $("h-metni").textContent = problem.h;
     $("odev-satirlar").textContent = satirlar.join(", ");
     $("odev-probleminiz").hidden = false;
     olaylar.duyur("problem", { numara, problem, satirlar });

@@ -6,12 +6,14 @@
 import { oge } from "../sayfa_araclari/oge.js";
 import * as olaylar from "./olaylar.js";
 import * as gizlilik from "./gizlilik.js";
+import { P } from "../cekirdek/adim_problemi.js";
+import { cozum_adi, cozum_basligi } from "../cekirdek/problem.js";
 
 const gercekli = (satirlar) => satirlar.length > 0 && satirlar[0].gercek !== undefined;
 
 // The columns' names, and a row's cells, as the view, the copy and the CSV have them.
 export const basliklar = (satirlar) =>
-  ["n", "x", "y", "k0", "k1", "k2", "k3"].concat(gercekli(satirlar) ? ["exp(-x)"] : []);
+  ["n", "x", "y", "k0", "k1", "k2", "k3"].concat(gercekli(satirlar) ? [cozum_basligi(P)] : []);
 export const hucreler = (satirlar, s) => [s.n, s.x, s.y, ...s.k].concat(gercekli(satirlar) ? [s.gercek] : []);
 // The columns of the values a student works out, by their cell's place in a row.
 const SUTUNLAR = [null, null, "y", "k0", "k1", "k2", "k3", "gercek"];
@@ -59,7 +61,7 @@ function satir_ogesi(satirlar, s, secili, odakli) {
 // The table printed; `koru`: the same table again, its chosen row kept.
 function goster(satirlar, koru = false) {
   tablo.caption.textContent = "Programın yazdığı " + satirlar.length + " nokta ve her " +
-    "adımın artımları k0–k3" + (gercekli(satirlar) ? "; her satırda gerçek değer exp(−x)" : "");
+    "adımın artımları k0–k3" + (gercekli(satirlar) ? "; her satırda gerçek değer " + cozum_adi(P) : "");
   const baslik = oge("tr");
   for (const b of basliklar(satirlar)) baslik.append(oge("th", { scope: "col" }, b));
   tablo.tHead.replaceChildren(baslik);
