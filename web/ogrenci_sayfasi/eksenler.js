@@ -38,6 +38,20 @@ export function ciz(svg, G, araliklar, x_adi, y_adi) {
   return { px, py };
 }
 
+// An axis's range for the values `degerler`, 0 among them: [from, to, tick], the tick 1, 2 or
+// 5 times a power of ten, four to ten ticks in all.
+export function aralik(degerler) {
+  const alt = Math.min(0, ...degerler);
+  const ust = Math.max(0, ...degerler);
+  const genis = ust - alt || 1;
+  let adim = 10 ** Math.floor(Math.log10(genis / 5));
+  for (const k of [1, 2, 5, 10]) {
+    if (genis / (k * adim) <= 8) { adim *= k; break; }
+  }
+  const yuvarla = (v) => Math.round(v / adim) * adim;
+  return [yuvarla(Math.floor(alt / adim) * adim), yuvarla(Math.ceil(ust / adim) * adim), adim];
+}
+
 const genislik = (svg) => svg.getBoundingClientRect().width;
 
 // Draws `veri` into `svg` with its function, at the width it is shown at.

@@ -6,6 +6,8 @@
 import { oge } from "../sayfa_araclari/oge.js";
 import * as olaylar from "./olaylar.js";
 import * as eksenler from "./eksenler.js";
+import { P } from "../cekirdek/adim_problemi.js";
+import { programinki_mi } from "../cekirdek/problem.js";
 
 export function kur() {
   const grafik = document.getElementById("grafik");
@@ -14,7 +16,11 @@ export function kur() {
 
   function ciz(satirlar, G) {
     const gercekler = satirlar.filter((s) => s.gercek !== undefined);
-    const e = eksenler.ciz(cizim, G, { x: [0, 3, 0.5], y: [0, 1, 0.2] }, "x", "y");
+    // The program's own problem on its fixed axes; another on axes fit to its numbers.
+    const araliklar = programinki_mi(P) ? { x: [0, 3, 0.5], y: [0, 1, 0.2] }
+      : { x: eksenler.aralik(satirlar.map((s) => Number(s.x))),
+          y: eksenler.aralik(satirlar.flatMap((s) => [Number(s.y)].concat(s.gercek !== undefined ? [Number(s.gercek)] : []))) };
+    const e = eksenler.ciz(cizim, G, araliklar, "x", "y");
     if (gercekler.length > 0) {
       cizim.append(oge("svg:polyline", {
         class: "gercek",

@@ -45,6 +45,9 @@ export function kur() {
     $("problem-adi").textContent = "dy/dx = " + sag_taraf_adi(problem) + ", y(0) = " + problem.y0;
     $("f-metni").textContent = sag_taraf_adi(problem);
     $("h-metni").textContent = problem.h;
+    for (const o of document.querySelectorAll(".cozum-adi")) o.textContent = cozum_adi(problem);
+    // At xᵢ: "2·e^(−0.5xᵢ)".
+    for (const o of document.querySelectorAll(".cozum-adi-i")) o.textContent = cozum_adi(problem).replace(/x\)$/, "xᵢ)");
     $("odev-satirlar").textContent = satirlar.join(", ");
     $("odev-probleminiz").hidden = false;
     olaylar.duyur("problem", { numara, problem, satirlar });
