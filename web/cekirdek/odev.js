@@ -82,12 +82,18 @@ export function baglanti_parcasi(o) {
   return "#" + ON_EK + SURUM + "." + fnv(metin).toString(36) + "." + base64url(metin);
 }
 
-// The assignment in a fragment ("#odev=…"): {odev} when it is one, {hata} (the Turkish
-// sentence the page shows, the page still working for practice) when it is damaged or from
-// a newer page, and {} when the fragment holds no assignment at all.
+// The assignment's part of a fragment that may hold the page's other parts beside it
+// ("#odev=…&satir=5&gizli"), or "" where it holds none.
+export const odev_parcasi = (parca) =>
+  String(parca || "").replace(/^#/, "").split("&").find((p) => p.startsWith(ON_EK)) || "";
+
+// The assignment in a fragment ("#odev=…"): {odev, kimlik (its checksum, which names it)}
+// when it is one, {hata} (the Turkish sentence the page shows, the page still working for
+// practice) when it is damaged or from a newer page, and {} when the fragment holds no
+// assignment at all.
 export function parcadan_oku(parca) {
-  const metin = String(parca || "").replace(/^#/, "");
-  if (!metin.startsWith(ON_EK)) return {};
+  const metin = odev_parcasi(parca);
+  if (!metin) return {};
   const HASARLI = "Ödev bağlantısı eksik ya da bozuk: öğretmeninizden bağlantıyı yeniden isteyin. " +
                   "Sayfa alıştırma için çalışmaya devam ediyor.";
   const e = /^(\d+)\.([0-9a-z]+)\.([A-Za-z0-9_-]+)$/.exec(metin.slice(ON_EK.length));
@@ -105,7 +111,7 @@ export function parcadan_oku(parca) {
     return { hata: HASARLI };
   }
   if (odev === null || typeof odev !== "object" || odev_hatalari(odev).length > 0) return { hata: HASARLI };
-  return { odev: odevi_duzenle(odev) };
+  return { odev: odevi_duzenle(odev), kimlik: e[2] };
 }
 
 // The values a teacher types in one box, apart: separated by spaces or semicolons (a comma

@@ -5,7 +5,7 @@
 import test from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { baglanti_parcasi, numarayi_oku, odev_hatalari, odevi_duzenle, ogrencinin, parcadan_oku,
+import { baglanti_parcasi, numarayi_oku, odev_hatalari, odev_parcasi, odevi_duzenle, ogrencinin, parcadan_oku,
          problemler } from "../../../web/cekirdek/odev.js";
 
 const odev = {
@@ -35,7 +35,22 @@ test("a damaged link, or one from a newer page, is said so in Turkish; no assign
     assert.match(parcadan_oku(p).hata, bozuk, p);
   }
   assert.match(parcadan_oku(parca.replace("#odev=1.", "#odev=2.")).hata, /daha yeni bir sürümüyle/);
-  for (const p of ["", "#", "#satir-3", "#tablo", null, undefined]) assert.deepEqual(parcadan_oku(p), {});
+  for (const p of ["", "#", "#satir-3", "#tablo", "#satir=5&gizli", null, undefined]) {
+    assert.deepEqual(parcadan_oku(p), {});
+  }
+});
+
+test("the assignment is read beside the page's own parts of the address, wherever it stands", () => {
+  const parca = baglanti_parcasi(odev);
+  const { odev: okunan, kimlik } = parcadan_oku(parca);
+  assert.match(kimlik, /^[0-9a-z]+$/);
+  assert.ok(parca.includes("." + kimlik + "."));
+  for (const p of [parca + "&satir=5&gizli", "#satir=5&" + parca.slice(1), "#gizli&" + parca.slice(1) + "&satir=2"]) {
+    assert.deepEqual(parcadan_oku(p), { odev: okunan, kimlik }, p);
+    assert.equal("#" + odev_parcasi(p), parca);
+  }
+  // Another assignment is another name.
+  assert.notEqual(parcadan_oku(baglanti_parcasi({ ...odev, goster: true })).kimlik, kimlik);
 });
 
 test("what is wrong with an assignment is said, each fault once", () => {
