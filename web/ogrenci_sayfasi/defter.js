@@ -17,6 +17,12 @@
 export const SURUM = "2026-12";  // the checker's rules this work was checked by
 export const ANAHTAR = "rk4.calisma." + SURUM;
 export const AYRILAN = ANAHTAR + ".okunamayan";  // where kept work that could not be read goes
+// An assignment's work is kept apart from the free practice, one record for each
+// assignment and student number (kipe_gec), under ANAHTAR + ".odev.<assignment>.<number>";
+// its record holds the values "Göster" brought in as well.
+let anahtar = ANAHTAR;
+let kaynak;            // the storage last given to yukle, to read another record from
+export const anahtari = () => anahtar;
 
 const KUTULAR = ["yi", "k0", "k1", "k2", "k3", "y"];
 const SATIR_SAYISI = 30;
@@ -31,7 +37,7 @@ let soylendi = false;
 const dinleyiciler = [];
 
 function bos() {
-  return { satirlar: {}, ogrenci: { ad: "", numara: "" }, yuvarlama: null, ayarlar: {} };
+  return { satirlar: {}, ogrenci: { ad: "", numara: "" }, yuvarlama: null, ayarlar: {}, acilanlar: {} };
 }
 
 // The browser's own storage, where the page may use it; asking may itself throw.
@@ -103,12 +109,19 @@ export function temizle(okunan) {
   else if (y !== undefined && y !== null) isaretle();
   if (nesne_mi(o.ayarlar)) k.ayarlar = Object.assign({}, o.ayarlar);
   else if (o.ayarlar !== undefined) isaretle();
+  for (const [anahtar_i, adlar] of Object.entries(nesne_mi(o.acilanlar) ? o.acilanlar : {})) {
+    const i = /^\d+$/.test(anahtar_i) ? Number(anahtar_i) : -1;
+    const temiz = Array.isArray(adlar) ? adlar.filter((a) => KUTULAR.includes(a) && a !== "yi") : [];
+    if (i >= 0 && i < SATIR_SAYISI && temiz.length === adlar.length) k.acilanlar[i] = [...new Set(temiz)];
+    else isaretle();
+  }
+  if (o.acilanlar !== undefined && !nesne_mi(o.acilanlar)) isaretle();
   return { kayit: k, bozuk };
 }
 
 // The work kept in the storage now: {kayit, bozuk, metin}; a text that is no JSON is bozuk too.
 function depodaki() {
-  const metin = depo.getItem(ANAHTAR);
+  const metin = depo.getItem(anahtar);
   if (!metin) return { kayit: bos(), bozuk: false, metin };
   let okunan;
   try {
@@ -127,6 +140,7 @@ function bildigini_al() {
 // give), or starts afresh. What cannot be read of it is set aside, once, under AYRILAN.
 export function yukle(d = tarayicinin()) {
   depo = d;
+  kaynak = d;
   kayit = bos();
   bekleyen = [];
   uyari = "";
@@ -141,9 +155,9 @@ export function yukle(d = tarayicinin()) {
     kayit = okunan.kayit;
     son_metin = okunan.metin;
     if (okunan.bozuk) {
-      depo.setItem(AYRILAN, okunan.metin);
+      depo.setItem(anahtar + ".okunamayan", okunan.metin);
       son_metin = JSON.stringify(kayit);
-      depo.setItem(ANAHTAR, son_metin);
+      depo.setItem(anahtar, son_metin);
       uyari = okunan.hic ? OKUNAMADI : KISMEN_OKUNAMADI;
     }
   } catch (neden) {
@@ -162,7 +176,7 @@ function sakla() {
       const taze = depodaki().kayit;
       for (const uygula of bekleyen) uygula(taze);
       const metin = JSON.stringify(taze);
-      depo.setItem(ANAHTAR, metin);
+      depo.setItem(anahtar, metin);
       son_metin = metin;
       kayit = taze;
       bekleyen = [];
@@ -203,7 +217,7 @@ function yeniden_oku() {
   if (depo === null) return;
   let metin;
   try {
-    metin = depo.getItem(ANAHTAR);
+    metin = depo.getItem(anahtar);
   } catch (neden) {
     return;
   }
@@ -212,7 +226,7 @@ function yeniden_oku() {
 
 if (typeof window !== "undefined" && window.addEventListener) {
   window.addEventListener("storage", (olay) => {
-    if (olay.key === ANAHTAR && olay.newValue !== null && depo !== null) disaridan(olay.newValue);
+    if (olay.key === anahtar && olay.newValue !== null && depo !== null) disaridan(olay.newValue);
   });
   window.addEventListener("focus", yeniden_oku);
   window.addEventListener("pageshow", yeniden_oku);
@@ -292,6 +306,41 @@ export function ayari_yaz(ad, deger) {
 // `f(disaridan)` is called after every change; `disaridan` true where another tab made it.
 export function dinle(f) {
   dinleyiciler.push(f);
+}
+
+// Row i's results that "Göster" brought in, in the order they came; and one more recorded.
+export const acilanlari = (i) => [...((kayit.acilanlar || {})[i] || [])];
+export const acilan_satirlar = () => Object.keys(kayit.acilanlar || {}).map(Number).sort((a, b) => a - b);
+export function acilani_yaz(i, ad) {
+  degistir((k) => {
+    const adlar = k.acilanlar[i] || [];
+    if (!adlar.includes(ad)) k.acilanlar[i] = adlar.concat([ad]);
+  });
+}
+
+// The record kept under `ek` ("odev.<assignment>.<number>"), or the free practice's with
+// none, read and made this tab's; those who listen are told, as of a change from outside.
+export function kipe_gec(ek) {
+  anahtar = ek ? ANAHTAR + "." + ek : ANAHTAR;
+  yukle(kaynak);
+  for (const f of dinleyiciler) f(true);
+}
+
+// The student number last given for an assignment, kept beside its work, or "".
+const NUMARA = (kimlik) => ANAHTAR + ".odev." + kimlik + ".numara";
+export function son_numara(kimlik) {
+  try {
+    return (kaynak && kaynak.getItem(NUMARA(kimlik))) || "";
+  } catch (neden) {
+    return "";
+  }
+}
+export function son_numarayi_yaz(kimlik, numara) {
+  try {
+    if (kaynak) kaynak.setItem(NUMARA(kimlik), numara);
+  } catch (neden) {
+    // Not kept: the student types it again after a reload, and their work is kept all the same.
+  }
 }
 
 yukle();

@@ -140,3 +140,35 @@ test("kept work that cannot be read is set aside and said so; the rest is read, 
   assert.equal(d.m.has(defter.AYRILAN), false);
   assert.deepEqual(defter.yargilari(2).k0, { tur: "tablo", sinif: "dogru", yanlislar: [], kutu: null });
 });
+
+test("an assignment's work is kept apart, for each student number, with its reveals", () => {
+  const d = depo();
+  defter.yukle(d);
+  defter.yaz(3, { k0: "-0.0740818" });
+  defter.kipe_gec("odev.abc.2024001");
+  assert.deepEqual(defter.satirlar(), [], "the practice's rows are not the assignment's");
+  defter.yaz(7, { k0: "-0.123" });
+  defter.acilani_yaz(7, "k1");
+  defter.acilani_yaz(7, "y");
+  defter.acilani_yaz(7, "k1");
+  assert.deepEqual(defter.acilanlari(7), ["k1", "y"]);
+  defter.son_numarayi_yaz("abc", "2024001");
+  // Another number, another record; the free practice as it was.
+  defter.kipe_gec("odev.abc.2024002");
+  assert.deepEqual([defter.satirlar(), defter.acilan_satirlar()], [[], []]);
+  defter.kipe_gec(null);
+  assert.deepEqual(defter.satirlar(), [3]);
+  // A reload: each read back from its own key.
+  defter.yukle(d);
+  defter.kipe_gec("odev.abc.2024001");
+  assert.deepEqual([defter.satirlar(), defter.oku(7), defter.acilanlari(7)], [[7], { k0: "-0.123" }, ["k1", "y"]]);
+  assert.equal(defter.son_numara("abc"), "2024001");
+  assert.equal(defter.son_numara("baska"), "");
+  assert.ok([...d.m.keys()].every((k) => k.startsWith(defter.ANAHTAR)));
+  // Reveals that cannot be read are said so and left out, the rest kept.
+  d.m.set(defter.anahtari(), JSON.stringify({ satirlar: {}, acilanlar: { 7: ["k1"], 40: ["k0"], 2: ["z"] } }));
+  defter.kipe_gec("odev.abc.2024001");
+  assert.deepEqual(defter.acilan_satirlar(), [7]);
+  assert.match(defter.uyarisi(), /bir kısmı okunamadı/);
+  defter.kipe_gec(null);
+});
