@@ -31,7 +31,7 @@ function gizliligi_ciz() {
   for (const s of sonuclar) s.guncelle();
   carpan.replaceChildren(...gorunum.carpan(satirlar[acik]));
   const gizli = gizlilik.gizliler(acik);
-  goster.hidden = gizli.length === 0;
+  goster.hidden = gizli.length === 0 || !gizlilik.izinli();
   goster.textContent = "Göster: " + (gizli[0] === "y" ? "yᵢ₊₁" : gizli[0] || "");
 }
 
@@ -59,7 +59,7 @@ function ac(i) {
 // The next of the open step's results still off the page, or else the next row.
 function ileri() {
   const gizli = gizlilik.gizliler(acik);
-  if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
+  if (gizli.length > 0 && gizlilik.izinli()) gizlilik.acikla(acik, gizli[0]);
   else if (acik < satirlar.length - 1) olaylar.duyur("satir-ac", acik + 1);
 }
 
@@ -68,7 +68,7 @@ function ileri() {
 function gecisleri_kur() {
   goster.addEventListener("click", () => {
     const gizli = gizlilik.gizliler(acik);
-    if (gizli.length > 0) gizlilik.goster(acik, gizli[0]);
+    if (gizli.length > 0) gizlilik.acikla(acik, gizli[0]);
   });
   onceki.addEventListener("click", () => { if (acik > 0) olaylar.duyur("satir-ac", acik - 1); });
   sonraki.addEventListener("click", () => {

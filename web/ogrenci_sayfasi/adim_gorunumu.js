@@ -46,7 +46,8 @@ export function sonuc(r, i, s) {
     if (!gizlilik.sonucu_gorunur(i, r.ad)) {
       li.dataset.esit = "gizli";
       degerler.replaceChildren(oge("div", { class: "gizli-sonuc" },
-        "= ? (Önce kendim: değer, sizin sayınız denetlenince ya da “Göster” ile gelir.)"));
+        gizlilik.izinli() ? "= ? (Önce kendim: değer, sizin sayınız denetlenince ya da “Göster” ile gelir.)"
+          : "= ? (Ödev: değer, sizin sayınız doğru bulununca gelir.)"));
       return;
     }
     li.dataset.esit = String(r.esit);

@@ -10,18 +10,41 @@
 // The switch and the open row are in the page's address (#satir=5&gizli), so that a
 // teacher's link opens the page that way.
 
+// In an assignment answer-first is held on, and "Göster" brings a value in only where the
+// assignment allows it; each value so brought in is told to those who record it.
+
 const gosterilen = new Set();
 let acik = false;
+let kilitli = false;   // held on by an assignment
+let izin = true;       // whether "Göster" may bring a value in
 const dinleyiciler = [];
+const acanlar = [];
 
 const bildir = () => { for (const f of dinleyiciler) f(acik); };
 
 export const acik_mi = () => acik;
+export const kilitli_mi = () => kilitli;
+export const izinli = () => izin;
 
 export function ac(olsun) {
-  if (acik === Boolean(olsun)) return;
-  acik = Boolean(olsun);
+  const yeni = kilitli || Boolean(olsun);
+  if (acik === yeni) return;
+  acik = yeni;
   bildir();
+}
+
+// An assignment's rule: answer-first on and held on; "Göster" allowed where `goster_izni`.
+export function odeve_gore(goster_izni) {
+  kilitli = true;
+  izin = Boolean(goster_izni);
+  acik = true;
+  bildir();
+}
+
+// Every value brought in forgotten: the problem has changed, and its values with it.
+export function unut() {
+  gosterilen.clear();
+  if (acik) bildir();
 }
 
 // Whether the table's row n's value in column `sutun` is on the page.
@@ -43,6 +66,17 @@ export function goster(i, ad) {
 }
 
 export const sonucu_gorunur = (i, ad) => gorunur(...yeri(i, ad));
+
+// "Göster": result `ad` of row i's step brought in because the student asked for it, where
+// that is allowed and it is not in already; `f(i, ad)` of each `acilinca` is told.
+export function acikla(i, ad) {
+  if (!izin || !acik || sonucu_gorunur(i, ad)) return false;
+  goster(i, ad);
+  for (const f of acanlar) f(i, ad);
+  return true;
+}
+
+export const acilinca = (f) => { acanlar.push(f); };
 
 // Whether the verdict `yargi` on the student's number brings its value in: only a right one.
 export const getirir = (yargi) => Boolean(yargi) && yargi.sinif === "dogru";

@@ -56,3 +56,24 @@ test("the address: the open row and the switch, both ways", () => {
   assert.equal(gizlilik.adrese({ satir: 5, gizli: true }), "satir=5&gizli");
   assert.equal(gizlilik.adrese({ satir: null, gizli: false }), "");
 });
+
+// Last here: an assignment's rule holds for the rest of the module's life, as on the page.
+test("in an assignment answer-first stays on; Göster brings in only where allowed, each told", () => {
+  const acilan = [];
+  gizlilik.acilinca((i, ad) => acilan.push([i, ad]));
+  gizlilik.ac(false);
+  assert.equal(gizlilik.acikla(10, "k0"), false, "nothing to reveal with answer-first off");
+  for (const [izin, beklenen] of [[false, []], [true, [[10, "k2"]]]]) {
+    gizlilik.odeve_gore(izin);
+    gizlilik.unut();
+    gizlilik.ac(false);
+    assert.ok(gizlilik.acik_mi() && gizlilik.kilitli_mi(), "held on");
+    assert.equal(gizlilik.acikla(10, "k2"), izin);
+    assert.equal(gizlilik.sonucu_gorunur(10, "k2"), izin);
+    assert.deepEqual(acilan, beklenen);
+    assert.equal(gizlilik.acikla(10, "k2"), false, "a value in already is not revealed twice");
+  }
+  // A new problem: what was in is forgotten.
+  gizlilik.unut();
+  assert.ok(!gizlilik.sonucu_gorunur(10, "k2"));
+});
