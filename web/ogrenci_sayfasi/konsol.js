@@ -131,10 +131,13 @@ function yerlestir(e, onceki, durum, olay) {
     if (onceki.asama !== "") e.ekran.scrollLeft = 0;
   }
   if (onceki.asama === "calisiyor" && durum.asama === "bekliyor" && !onceki.once) {
-    // The question is up: the keyboard's focus lays the page out, in a task of its own.
+    // The question is up: the keyboard's focus lays the page out, in a task of its own;
+    // but not away from a box the student is typing in (an assignment's number, say).
     setTimeout(() => {
       zamani_isaretle("rk4-soru");
-      if (e.dokum.dataset.asama === "bekliyor") e.klavye.focus({ preventScroll: true });
+      const a = document.activeElement;
+      const yaziyor = a && a !== e.klavye && a.matches && a.matches("input, textarea, select");
+      if (e.dokum.dataset.asama === "bekliyor" && !yaziyor) e.klavye.focus({ preventScroll: true });
     }, 0);
   }
   if (durum.asama === "duraklatildi" ||
