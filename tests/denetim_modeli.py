@@ -1270,7 +1270,7 @@ def sinav_kutulari(tum, i, R=("ondalik", 4)):
     every result, each worked from the typed numbers before it, rounded as R says (to four
     decimals unless it says otherwise)."""
     yuvarlanmis = (lambda q: ondalikli(q, R[1])) if R[0] == "ondalik" else (lambda q: metin(q, R[1]))
-    y = Fraction(1)
+    y = Fraction(a.PROBLEM["y0"])  # row 1's y is the problem's y(0)
     for m in range(i + 1):
         kutular = {"yi": yuvarlanmis(y)}
         d = {"y": ks(kutular["yi"])}
