@@ -27,6 +27,7 @@ import tempfile
 import time
 import unittest
 
+import odev_baglantisi
 from arizalar import ARIZALI_ISCI, ISCISIZ, NOTLAMA_SURESI, SOYLEME_PAYI, sayfanin
 from ortak import BURADA, AracYok, eksik, gerekir
 from sayfa import AXE, axe_ihlalleri, ister, komut_satiri, motorla_calistir
@@ -612,25 +613,6 @@ class Baglanti(OgretmenTesti):
         self.bekle(lambda: self.t.title == "rk4: RK-4 yöntemi adım adım", "the student's page")
 
 
-def odev_parcasi(adres):
-    """The assignment in a link's fragment, read as its form is stated, independently of the
-    page: "#odev=1.<checksum>.<base64url of the JSON>", the checksum the FNV-1a hash of the
-    JSON's UTF-8 bytes, 32 bits, in base 36."""
-    import base64
-    parca = adres.split("#", 1)[1]
-    assert parca.startswith("odev="), parca
-    surum, saglama, veri = parca[len("odev="):].split(".")
-    metin = base64.urlsafe_b64decode(veri + "=" * (-len(veri) % 4)).decode("utf-8")
-    h = 0x811C9DC5
-    for b in metin.encode("utf-8"):
-        h = ((h ^ b) * 0x01000193) % 2 ** 32
-    rakamlar = ""
-    while h:
-        h, r = divmod(h, 36)
-        rakamlar = "0123456789abcdefghijklmnopqrstuvwxyz"[r] + rakamlar
-    return surum, saglama == (rakamlar or "0"), json.loads(metin)
-
-
 class Odev(OgretmenTesti):
     """An assignment's link made on the form, as a teacher types it: the values allowed stated,
     each fault named, and the link to the student's page beside this one holding exactly the
@@ -668,7 +650,7 @@ class Odev(OgretmenTesti):
         adres = self.ogeden("odev-baglantisi").get_attribute("value")
         ogrencinin = "file://" + os.path.join(os.path.dirname(SAYFA), "rk4.html")
         self.assertEqual(adres.split("#")[0], ogrencinin)
-        self.assertEqual(odev_parcasi(adres), ("1", True, {
+        self.assertEqual(odev_baglantisi.parcadan(adres), ("1", True, {
             "ad": "3. hafta ödevi: Çarşamba şubesi", "lambda": ["-0.5", "-1", "-2.5"],
             "y0": ["1", "2"], "h": ["0.1", "0.25"], "satirlar": {"ilk": 5, "son": 12, "adet": 2},
             "goster": True}))
