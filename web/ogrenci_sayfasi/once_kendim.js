@@ -6,6 +6,29 @@
 import * as olaylar from "./olaylar.js";
 import * as gizlilik from "./gizlilik.js";
 import * as defter from "./defter.js";
+import { odev_parcasi } from "../cekirdek/odev.js";
+
+// What brings a value in besides the step's own: each the checker judged right, and in an
+// assignment each that "Göster" brought in, which is recorded as it is asked for; from the
+// work kept, as the page opens and as the problem changes.
+function getir(i, adlar) {
+  const yargilar = defter.yargilari(i);
+  for (const ad of adlar) if (ad !== "yi" && gizlilik.getirir(yargilar[ad])) gizlilik.goster(i, ad);
+}
+
+function getirmeyi_kur() {
+  const hepsini_getir = () => {
+    for (const i of defter.satirlar()) getir(i, Object.keys(defter.yargilari(i)));
+    for (const i of defter.acilan_satirlar()) for (const ad of defter.acilanlari(i)) gizlilik.goster(i, ad);
+  };
+  hepsini_getir();
+  gizlilik.acilinca((i, ad) => { if (gizlilik.kilitli_mi()) defter.acilani_yaz(i, ad); });
+  olaylar.dinle("problem", () => {
+    gizlilik.unut();
+    hepsini_getir();
+  });
+  olaylar.dinle("yargilandi", ({ i, adlar }) => getir(i, adlar));
+}
 
 export function kur() {
   const anahtar = document.getElementById("once-kendim");
@@ -14,7 +37,9 @@ export function kur() {
   let acilacak = adres.satir;     // still to be opened, once the table is there
 
   function adresi_yaz() {
-    const hash = gizlilik.adrese({ satir, gizli: gizlilik.acik_mi() });
+    // An assignment's part of the address stays first, as its link gave it.
+    const hash = [odev_parcasi(location.hash), gizlilik.adrese({ satir, gizli: gizlilik.acik_mi() })]
+      .filter(Boolean).join("&");
     const yeni = location.pathname + location.search + (hash ? "#" + hash : "");
     try {
       history.replaceState(history.state, "", yeni);
@@ -24,11 +49,7 @@ export function kur() {
     }
   }
 
-  const getir = (i, adlar) => {
-    const yargilar = defter.yargilari(i);
-    for (const ad of adlar) if (ad !== "yi" && gizlilik.getirir(yargilar[ad])) gizlilik.goster(i, ad);
-  };
-  for (const i of defter.satirlar()) getir(i, Object.keys(defter.yargilari(i)));
+  getirmeyi_kur();
   // The plots draw the values too, and the error plot's caption names the factor that
   // gives each next y: they are left off the page while the switch is on.
   const aciklama = document.querySelector("#hata-grafigi figcaption");
@@ -38,14 +59,14 @@ export function kur() {
     if (acik) aciklama.replaceChildren();
     else if (aciklama.childNodes.length === 0) aciklama.replaceChildren(...aciklamasi);
   });
-  anahtar.checked = adres.gizli;
+  anahtar.checked = adres.gizli || gizlilik.kilitli_mi();
+  anahtar.disabled = gizlilik.kilitli_mi();
   gizlilik.ac(adres.gizli);
   anahtar.addEventListener("change", () => {
     gizlilik.ac(anahtar.checked);
     olaylar.duyur("gizlilik", anahtar.checked);
     adresi_yaz();
   });
-  olaylar.dinle("yargilandi", ({ i, adlar }) => getir(i, adlar));
   olaylar.dinle("adim-acildi", (i) => {
     satir = i + 1;
     adresi_yaz();
@@ -53,8 +74,8 @@ export function kur() {
   // A link to the page followed while it is open changes only its address.
   window.addEventListener("hashchange", () => {
     const yeni = gizlilik.adresten(location.hash);
-    anahtar.checked = yeni.gizli;
     gizlilik.ac(yeni.gizli);
+    anahtar.checked = gizlilik.acik_mi();
     if (yeni.satir !== null && yeni.satir !== satir) olaylar.duyur("satir-ac", yeni.satir - 1);
   });
   olaylar.dinle("tablo", () => {
