@@ -11,6 +11,7 @@ import * as dosya from "../teslim/teslim_dosyasi.js";
 import * as indirme from "../sayfa_araclari/indirme.js";
 import * as denetim from "../denetim/denetim.js";
 import * as tutulanlar from "./tutulanlar.js";
+import * as odev_kipi from "./odev_kipi.js";
 
 // The part's elements, once set up.
 let bolum, liste, bos, durum, ad_kutusu, numara_kutusu, hepsini_sil;
@@ -110,9 +111,16 @@ function indir() {
   });
   const secili = document.querySelector('input[name="ayirici"]:checked');
   const virgul = secili !== null && secili.value === "virgul";
-  const ad = dosya.dosya_adi(numara_kutusu.value);
-  const yazi = dosya.csv(dosya.satirlari(isler, { ad: ad_kutusu.value, numara: numara_kutusu.value }), virgul);
-  indirme.indir(yazi, ad);
+  const ogrenci = { ad: ad_kutusu.value, numara: numara_kutusu.value };
+  // In an assignment: its name and the student's problem on every line, every row given,
+  // and what "Göster" brought in.
+  const o = odev_kipi.simdiki();
+  const ad = o ? dosya.odev_dosya_adi(o.odev.ad, o.numara) : dosya.dosya_adi(numara_kutusu.value);
+  const satirlar = o
+    ? dosya.odev_satirlari(isler, ogrenci, { ad: o.odev.ad, kimlik: o.kimlik, problem: o.problem, satirlar: o.satirlar,
+      acilanlar: Object.fromEntries(defter.acilan_satirlar().map((i) => [i, defter.acilanlari(i)])) })
+    : dosya.satirlari(isler, ogrenci);
+  indirme.indir(dosya.csv(satirlar, virgul, Boolean(o)), ad);
   durum.textContent = ad + " hazır: " + isler.length + " satır, her kutu bir satırda; " +
     indirme.ayiricilari(virgul);
 }
