@@ -315,6 +315,26 @@ class SayfaTesti(unittest.TestCase):
             kutu.send_keys(metin + Keys.ENTER)
         return self.sorgu("yargi", ad)
 
+    def durumlari_denetle(self, durumlar):
+        """Each of the model's cases typed in its row's step: the verdict's kind, class,
+        slips, box and sentence the model's."""
+        acik = None
+        for i, kutular, ad, metin, tur, sinif, adlar, kutu, ileti in durumlar:
+            with self.subTest(satir=i + 1, sonuc=ad, metin=metin, kutular=kutular):
+                if acik != i:
+                    self.satiri_ac(i + 1)
+                    acik = i
+                yargi = self.denetle(ad, metin, kutular)
+                if metin.strip() == "":
+                    # An empty box is told nothing.
+                    self.assertEqual((yargi["tur"], yargi["metin"]), ("", ""))
+                    continue
+                self.assertEqual((yargi["tur"], yargi["sinif"]), (tur, sinif), yargi["metin"])
+                if tur != "gecersiz":
+                    self.assertEqual(sorted(yargi["yanlislar"].split()), adlar, yargi["metin"])
+                    self.assertEqual(yargi["kutu"] or None, kutu, yargi["metin"])
+                    self.assertTrue(yargi["metin"].startswith(ileti), yargi["metin"])
+
     def kopyalanani_yakala(self):
         self.sorgu("panoyu_yakala")
 
@@ -785,22 +805,7 @@ class Denetim(SayfaTesti):
         # rounding, and bad input; each verdict's kind, sentence, slips and box the model's.
         durumlar = denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar(), satirlar=(1, 19))
         self.cevapla("1")
-        acik = None
-        for i, kutular, ad, metin, tur, sinif, adlar, kutu, ileti in durumlar:
-            with self.subTest(satir=i + 1, sonuc=ad, metin=metin, kutular=kutular):
-                if acik != i:
-                    self.satiri_ac(i + 1)
-                    acik = i
-                yargi = self.denetle(ad, metin, kutular)
-                if metin.strip() == "":
-                    # An empty box is told nothing.
-                    self.assertEqual((yargi["tur"], yargi["metin"]), ("", ""))
-                    continue
-                self.assertEqual((yargi["tur"], yargi["sinif"]), (tur, sinif), yargi["metin"])
-                if tur != "gecersiz":
-                    self.assertEqual(sorted(yargi["yanlislar"].split()), adlar, yargi["metin"])
-                    self.assertEqual(yargi["kutu"] or None, kutu, yargi["metin"])
-                    self.assertTrue(yargi["metin"].startswith(ileti), yargi["metin"])
+        self.durumlari_denetle(durumlar)
 
     def kutuya_yaz(self, ad, metin):
         kutu = self.t.find_element(By.ID, "denetim-" + ad)
@@ -1650,6 +1655,99 @@ class Yazdirma(SayfaTesti):
         self.assertIn("Tutarlı", metin)
         subprocess.run(["pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "3", pdf,
                         os.path.join(CIKTI_DIZINI, "sayfa-calisma-baskisi")], check=True)
+
+
+class Odev(SayfaTesti):
+    """An assignment's link opened: the number asked for, the student's own problem run and
+    its table, one of their rows worked by hand three ways (full precision, six digits, a slip
+    followed through) with each verdict the model's for that problem, answer-first held on,
+    a reveal recorded, the work kept through a reload and apart from the practice, and the
+    file handed in read back."""
+
+    ODEV = {"ad": "3. hafta: RK-4 ödevi", "lambda": ["-0.5"], "y0": ["2"], "h": ["0.2"],
+            "satirlar": {"ilk": 2, "son": 30, "adet": 3}, "goster": True}
+    NUMARA = "2024001"
+
+    def odevi_ac(self, parca):
+        self.motor.git(self.adres + parca)
+        self.js("localStorage.clear()")
+        self.t.refresh()
+        self.bekle(lambda: self.js("return !document.getElementById('odev').hidden"), "the assignment")
+
+    def problemin_tablosuna_kadar(self):
+        self.bekle(lambda: "dy/dx = -0.5*y denkleminde y(0) = 2 noktasindan" in self.dokum() and
+                   self.asama() == "bekliyor", "the student's own problem's question")
+        self.bekle(lambda: self.odakta() == "klavye", "the keyboard's focus on the answer")
+        self.yaz("0" + Keys.ENTER)
+        self.bekle(lambda: self.asama() == "duraklatildi", "the table of the student's problem")
+
+    def test_odev(self):
+        import odev_baglantisi
+        parca = odev_baglantisi.parcaya(self.ODEV)
+        # A damaged link: said so, and the page is there for practice.
+        self.motor.git(self.adres + parca[:-6])
+        self.bekle(lambda: self.dokum() == SORU, "the practice's question")
+        self.assertTrue(self.js("return document.getElementById('odev').hidden"))
+        self.assertTrue(self.js("return document.getElementById('odev-hatasi').textContent")
+                        .startswith("Ödev bağlantısı eksik ya da bozuk"))
+        self.odevi_ac(parca)
+        self.assertEqual(self.js("return document.getElementById('odev-adi').textContent"), self.ODEV["ad"])
+        anahtar = self.t.find_element(By.ID, "once-kendim")
+        self.assertTrue(anahtar.is_selected() and not anahtar.is_enabled(), "answer-first held on")
+        # No number: asked for, nothing else changes.
+        numara = self.t.find_element(By.ID, "odev-numara")
+        numara.send_keys(Keys.ENTER)
+        self.assertEqual(self.js("return document.getElementById('odev-numara-hatasi').textContent"),
+                         "Öğrenci numaranızı yazın.")
+        numara.send_keys(self.NUMARA + Keys.ENTER)
+        self.problemin_tablosuna_kadar()
+        self.assertIn("dy/dx = −0.5·y, y(0) = 2, h = 0.2;", self.js("return document.getElementById('odev-problem').textContent"))
+        satirlar = [int(n) for n in self.js(
+            "return document.getElementById('odev-satirlar').textContent").split(", ")]
+        self.assertEqual(len(satirlar), 3)
+        self.assertTrue(all(2 <= n <= 30 for n in satirlar), satirlar)
+        n = satirlar[0]
+        # The model, for the student's problem: full precision, six digits, and the first
+        # slip with the work after it.
+        adim_modeli.problemi_kur("-0.5", "2", "0.2")
+        try:
+            durumlar = denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar(), satirlar=(n - 1,))
+        finally:
+            adim_modeli.problemi_kur("-1", "1", "0.1")
+        j = next(k for k, d in enumerate(durumlar) if d[6])
+        self.durumlari_denetle(durumlar[:10] + durumlar[j:j + 6])
+        # Another of the rows, not worked: "Göster" brings its k0 in, and the reveal is recorded.
+        acilan = satirlar[1]
+        self.satiri_ac(acilan)
+        self.assertEqual(self.js("return document.getElementById('goster').textContent"), "Göster: k0")
+        self.t.find_element(By.ID, "goster").click()
+        self.bekle(lambda: self.js("return document.getElementById('goster').textContent") == "Göster: k1",
+                   "k0 shown")
+        # A reload: the same problem without the number typed again, the work and the reveal kept.
+        self.t.refresh()
+        self.bekle(lambda: self.js("return !document.getElementById('odev').hidden"), "the assignment again")
+        self.problemin_tablosuna_kadar()
+        self.t.find_element(By.ID, "ogrenci-ad").send_keys("Ayşe Yılmaz")
+        self.js("document.querySelector('input[name=ayirici][value=virgul]').click()")
+        baytlar, ad = self.motor.indirilen(self.t.find_element(By.ID, "calismami-indir").click)
+        self.assertEqual(ad, "rk4-3-hafta-rk-4-odevi-2024001.csv")
+        okunan = list(csv.reader(io.StringIO(baytlar.decode("utf-8-sig")), delimiter=";"))
+        self.assertEqual(okunan[0][8:], ["Gösterildi", "Ödev", "Ödev kimliği", "λ", "y₀", "h"])
+        son = durumlar[j + 5]
+        kutular = dict(son[1], **{son[2]: son[3]})
+        satir = {s[3]: s for s in okunan[1:] if s[2] == str(n)}
+        for kutu, metin in kutular.items():
+            adi = {"y": "yᵢ₊₁"}.get(kutu, kutu)
+            with self.subTest(kutu=kutu):
+                self.assertEqual(satir[adi][:5], ["Ayşe Yılmaz", self.NUMARA, str(n), adi, metin.replace(".", ",")])
+                self.assertEqual(satir[adi][8:], ["", self.ODEV["ad"], parca.split(".")[1], "-0,5", "2", "0,2"])
+        # The value shown, and the row given and not worked, are there too.
+        self.assertIn([str(acilan), "k0", "", "Boş", "", "", "Evet"], [s[2:9] for s in okunan[1:]])
+        self.assertIn([str(satirlar[2]), "", "", "Çalışılmadı"], [s[2:6] for s in okunan[1:]])
+        # The practice, opened without the link, is as it was: none of the assignment's rows.
+        self.motor.git(self.adres)
+        self.bekle(lambda: self.dokum() == SORU, "the practice's question")
+        self.assertEqual(self.js("return document.querySelectorAll('#calismam-listesi li').length"), 0)
 
 
 class Erisilebilirlik(SayfaTesti):

@@ -230,6 +230,40 @@ async def iki_sekme(kapi, _once):
 
 
 @gerekir("firefox-esr", "python:trio_websocket")
+async def odev(kapi, _once, parca, numara, durumlari):
+    """An assignment's link opened, the number typed, the student's problem answered 0, the
+    first row given opened, and each of the cases `durumlari(row index)` gives typed in its
+    box, the other boxes holding what the case says: [(the case, [kind, class])]."""
+    async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
+        o = Oturum(ws)
+        await o.komut("session.new", capabilities={})
+        b = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
+        await o.komut("browsingContext.navigate", context=b, url="file://" + SAYFA + parca, wait="complete")
+        await o.bekle(b, "document.getElementById('odev').hidden", False, "the assignment")
+        await yaz(o, b, "odev-numara", numara + ENTER)
+        dokum = "document.getElementById('dokum')"
+        await o.bekle(b, dokum + ".textContent.includes('dy/dx = -0.5*y denkleminde') && " + dokum +
+                      ".dataset.asama", "bekliyor", "the student's problem's question")
+        await o.bekle(b, "document.activeElement.id", "klavye", "the console's focus")
+        await tuslar(o, b, "0" + ENTER)
+        await o.bekle(b, dokum + ".dataset.asama", "duraklatildi", "the table")
+        n = int((await o.deger(b, "document.getElementById('odev-satirlar').textContent")).split(", ")[0])
+        await o.deger(b, "document.querySelector('#tablo tbody tr:nth-child(%d) th').click()" % n)
+        await o.bekle(b, "document.getElementById('adim-basligi').textContent.startsWith('%d. satır')" % n,
+                      True, "the step of row %d" % n)
+        sonuc = []
+        for durum in durumlari(n - 1):
+            _, kutular, ad, metin = durum[:4]
+            await o.deger(b, "for (const [a, m] of Object.entries(%s)) document.getElementById('denetim-' + a).value = m"
+                          % json.dumps(dict({k: "" for k in ("yi", "k0", "k1", "k2", "k3", "y")}, **kutular)))
+            await yaz(o, b, "denetim-" + ad, metin + ENTER)
+            yargi = "document.getElementById('denetim-%s-yargi').dataset" % ad
+            await o.bekle(b, yargi + ".tur !== undefined && " + yargi + ".tur !== ''", True, "the verdict")
+            sonuc.append((durum, json.loads(await o.deger(b, "JSON.stringify([%s.tur, %s.sinif])" % (yargi, yargi)))))
+        await o.komut("session.end")
+        return sonuc
+
+
 class SayfaFirefox(unittest.TestCase):
     def firefoxta(self, once, is_=calistir, *argumanlar):
         kapi = bos_kapi()
@@ -270,6 +304,30 @@ class SayfaFirefox(unittest.TestCase):
         once, sonra = self.firefoxta("", iki_sekme)
         self.assertEqual(once[0], ["Ayşe Yılmaz Kaya", "2024001"])
         self.assertEqual(sonra, [["Ayşe Yılmaz Kaya", "2024001"]] * 2)
+
+    def test_odev(self):
+        # An assignment's link in Firefox: the student's own problem, and one of their rows
+        # worked at full precision, to six digits and with a slip followed through, each
+        # verdict the model's for that problem.
+        import adim_modeli
+        import denetim_modeli
+        import odev_baglantisi
+        parca = odev_baglantisi.parcaya({"ad": "Ödev", "lambda": ["-0.5"], "y0": ["2"], "h": ["0.2"],
+                                         "satirlar": {"ilk": 2, "son": 30, "adet": 1}, "goster": False})
+
+        def durumlari(i):
+            adim_modeli.problemi_kur("-0.5", "2", "0.2")
+            try:
+                d = denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar(), satirlar=(i,))
+            finally:
+                adim_modeli.problemi_kur("-1", "1", "0.1")
+            j = next(k for k, x in enumerate(d) if x[6])
+            return d[:10] + d[j:j + 6]
+        sonuc = self.firefoxta("", odev, parca, "2024001", durumlari)
+        self.assertEqual(len(sonuc), 16)
+        for durum, (tur, sinif) in sonuc:
+            with self.subTest(durum=durum[1:4]):
+                self.assertEqual([tur, sinif], list(durum[4:6]))
 
     @gerekir("node")
     def test_ogretmen_sayfasi(self):
