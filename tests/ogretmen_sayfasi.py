@@ -35,6 +35,7 @@ from sayfa import AXE, axe_ihlalleri, ister, komut_satiri, motorla_calistir
 try:
     import tarayicilar
     from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support.ui import Select
 except ImportError:
     tarayicilar = None
@@ -663,6 +664,22 @@ class Odev(OgretmenTesti):
         self.assertEqual(self.t.execute_script(
             "const k = document.getElementById('odev-baglantisi');"
             "return [k.selectionStart, k.selectionEnd, k.value.length]")[:2], [0, len(adres)])
+
+        # The link followed, as a student does: the assignment's name, and for a number one of
+        # its problems and two of its rows.
+        self.t.get(adres)
+        self.bekle(lambda: self.ogeden("odev").is_displayed(), "the assignment on the student's page")
+        self.assertEqual(self.ogeden("odev-adi").text, "3. hafta ödevi: Çarşamba şubesi")
+        self.ogeden("odev-numara").send_keys("2024 0042" + Keys.ENTER)
+        self.bekle(lambda: self.ogeden("odev-probleminiz").is_displayed(), "the student's problem")
+        problemler = ["dy/dx = %s·y, y(0) = %s, h = %s;" % (l.replace("-", "−"), y0, h) if l != "-1"
+                      else "dy/dx = −y, y(0) = %s, h = %s;" % (y0, h)
+                      for l in ("-0.5", "-1", "-2.5") for y0 in ("1", "2") for h in ("0.1", "0.25")]
+        self.assertTrue(any(self.ogeden("odev-problem").text.startswith(p) for p in problemler),
+                        self.ogeden("odev-problem").text)
+        satirlar = [int(n) for n in self.ogeden("odev-satirlar").text.split(", ")]
+        self.assertTrue(len(satirlar) == 2 and satirlar == sorted(set(satirlar)) and
+                        all(5 <= n <= 12 for n in satirlar), satirlar)
 
 
 class Gizlilik(OgretmenTesti):
