@@ -1392,6 +1392,12 @@ class OnceKendim(SayfaTesti):
             acik.append(yer)
             self.assertEqual(self.sayfada_olanlar(self.gizli_degerler(tum, acik)), [], ad)
         self.assertTrue(self.js("return document.getElementById('goster').hidden"))
+        # The table, its cells filled in place as each value came in: the model's rows with
+        # "?" wherever a value is still out.
+        sutunlar = (None, None, "y", "k0", "k1", "k2", "k3", "y")
+        self.assertEqual(self.tablo_gorunumu()["satirlar"], [
+            [h if n == 1 or j < 2 or (n, sutunlar[j]) in acik else "?" for j, h in enumerate(satir)]
+            for n, satir in enumerate(model_satirlari(True), start=1)])
         if "erisim_agaci" not in self.motor.yapamadiklari:
             agac = " ".join(self.motor.erisim_agaci())
             self.assertEqual(sorted(d for d in self.gizli_degerler(tum, acik) if d in agac), [])

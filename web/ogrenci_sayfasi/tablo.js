@@ -72,6 +72,22 @@ function goster(satirlar, koru = false) {
   genislige_gore();
 }
 
+// The cells answer-first kept off the page whose values have been brought in since, filled
+// in place; the widths measured again only where one was, as the page is next drawn, so that
+// the verdict's own task does not wait for a layout.
+function getirilenleri_yaz(satirlar) {
+  let yazildi = false;
+  for (const td of govde.querySelectorAll("td.gizli")) {
+    const tr = td.parentElement;
+    const s = satirlar[tr.sectionRowIndex];
+    const j = td.cellIndex;
+    if (!s || !gizlilik.gorunur(Number(s.n), SUTUNLAR[j])) continue;
+    td.replaceWith(oge("td", {}, hucreler(satirlar, s)[j]));
+    yazildi = true;
+  }
+  if (yazildi) requestAnimationFrame(genislige_gore);
+}
+
 // One row at a time can be reached with Tab; the arrows move between rows.
 function odakla(i) {
   const trler = govde.rows;
@@ -120,8 +136,16 @@ export function kur() {
   secimi_kur();
   let son_tablo = null;
   olaylar.dinle("tablo", (satirlar) => { son_tablo = satirlar; goster(satirlar); });
-  // Answer-first turned on or off, or a value brought in: the cells again, as they stand.
-  gizlilik.dinle(() => { if (son_tablo && !bolum.hidden) goster(son_tablo, true); });
+  // Answer-first turned on or off: the cells again, as they stand; a value brought in while
+  // it stays on: only the cells that now show theirs.
+  let son_acik = gizlilik.acik_mi();
+  gizlilik.dinle((acik) => {
+    const ayni = acik && son_acik;
+    son_acik = acik;
+    if (!son_tablo || bolum.hidden) return;
+    if (ayni) getirilenleri_yaz(son_tablo);
+    else goster(son_tablo, true);
+  });
   // A row asked for from elsewhere on the page (the student's work, the step's own buttons).
   olaylar.dinle("satir-ac", (i) => { if (i >= 0 && i < govde.rows.length) sec(i); });
   olaylar.dinle("basladi", () => { bolum.hidden = true; });
