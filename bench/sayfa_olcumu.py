@@ -4,7 +4,8 @@ the CPU slowed fourfold as Lighthouse slows a phone, the main thread's longest t
 navigation to the finished table (the answer pasted as soon as the question is up) and
 while a megabyte, or a thousand lines, is pasted at the question, and how
 long the main thread works when Enter is pressed in a step whose boxes hold a student's
-numbers, every box judged then. Prints one line of JSON with the medians over several
+numbers, every box judged then, in the program's problem and in a student's own from an
+assignment's link. Prints one line of JSON with the medians over several
 loads, of the longest task its median and its longest, and of the checker's times the
 median and the longest of several presses.
 
@@ -38,7 +39,9 @@ ADIMLAR = {
               "y": "0.182683123456789012345678901234"}),
 }
 # Opens row n's step, fills its boxes, and times Enter in the last: the verdicts are given
-# in the key's own task, so the time around it is the main thread's.
+# in the key's own task, so the time around it is the main thread's. Enter is pressed once
+# the opened step has been drawn (two frames on), as no one presses it sooner; else the
+# step's own layout, still owed, is counted in the verdict's time.
 ENTER_SURESI = """
 const [n, kutular] = arguments;
 document.querySelectorAll('#tablo tbody tr')[n - 1].click();
@@ -49,6 +52,9 @@ return new Promise((bitti) => {
       setTimeout(dene, 20);
       return;
     }
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(bas, 0)));
+  };
+  const bas = () => {
     for (const ad of ['yi', 'k0', 'k1', 'k2', 'k3', 'y']) {
       document.getElementById('denetim-' + ad).value = kutular[ad] || '';
     }
@@ -60,6 +66,24 @@ return new Promise((bitti) => {
   dene();
 });"""
 DENETIM_OLCUMU = 7
+# A student's own problem from an assignment's link, where the page has assignments: a step
+# of it with a slip in k1 followed through, as the model works them.
+ODEV = {"ad": "Ölçüm", "lambda": ["-0.37"], "y0": ["7.77"], "h": ["0.333"],
+        "satirlar": {"ilk": 1, "son": 30, "adet": 3}, "goster": False}
+ODEV_SATIRI = 5
+
+
+def odev_adimi():
+    """(name, row, boxes) of the assignment's step: the slip in k1 and the rest after it."""
+    import adim_modeli
+    import denetim_modeli
+    adim_modeli.problemi_kur(*ODEV["lambda"], *ODEV["y0"], *ODEV["h"])
+    durumlar = denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar(), satirlar=(ODEV_SATIRI - 1,))
+    j = next(k for k, d in enumerate(durumlar) if d[2] == "k1" and d[6])
+    _, kutular, ad, metin = durumlar[j + 4][:4]
+    return ("an assignment's problem, dy/dx = -0.37y, a slip in k1 followed through (row %d)"
+            % ODEV_SATIRI, ODEV_SATIRI, dict(kutular, **{ad: metin}))
+
 # Pastes at the question: a megabyte on one line, and a thousand empty lines before the 1.
 YAPISTIRMALAR = {"a megabyte on one line": "9" * 1000000 + "\n",
                  "a thousand newlines": "\n" * 1000 + "1\n"}
@@ -124,7 +148,27 @@ def main():
         if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi"):
             raise SystemExit("the table never came, CPU slowed")
         denetim = {}
-        for ad, (n, kutular) in ADIMLAR.items():
+        adimlar = [(ad, n, kutular) for ad, (n, kutular) in ADIMLAR.items()]
+        for ad, n, kutular in adimlar:
+            sureler = [t.execute_script(ENTER_SURESI, n, kutular) for _ in range(DENETIM_OLCUMU)]
+            denetim[ad] = {"medyan": statistics.median(sureler), "en_cok": max(sureler)}
+        if t.execute_script("return document.getElementById('odev') !== null"):
+            import odev_baglantisi
+            ad, n, kutular = odev_adimi()
+            t.get(adres + odev_baglantisi.parcaya(ODEV))
+            t.refresh()
+            if not tarayicilar.bekle(t, lambda: t.execute_script(
+                    "return !document.getElementById('odev').hidden")):
+                raise SystemExit("the assignment never came")
+            t.execute_script("document.getElementById('odev-numara').value = '2024001';"
+                             "document.getElementById('odev-formu').requestSubmit();")
+            if not tarayicilar.bekle(t, lambda: "-0.37*y" in t.execute_script(
+                    "return document.getElementById('dokum').textContent") and
+                    t.execute_script(asama) == "bekliyor"):
+                raise SystemExit("the assignment's question never came")
+            motor.yapistir("1\n")
+            if not tarayicilar.bekle(t, lambda: t.execute_script(asama) == "duraklatildi"):
+                raise SystemExit("the assignment's table never came")
             sureler = [t.execute_script(ENTER_SURESI, n, kutular) for _ in range(DENETIM_OLCUMU)]
             denetim[ad] = {"medyan": statistics.median(sureler), "en_cok": max(sureler)}
     finally:
