@@ -48,7 +48,9 @@ the place of its last digit (yuvarlanmis: the same as to n significant digits, b
 rounded at the place of its m-th digit (sifirlar); cut, g is v cut toward zero at that
 place and not rounded (kesik). T agrees to at most six digits. A box written 0 (0.000, say)
 agrees with no value but 0, yet it is the rounding or the cut of any value smaller than a
-unit of its last place, which the student may have held.
+unit of its last place, which the student may have held. A 0 is wrong (sifir), no value of
+a step being 0, unless the student's own numbers as written give exactly 0 (a slip can: k0
+without h, where h*lambda = -0.4, makes y_i + k0/2 exactly 0 for k1).
 
 An early rounding (only for n >= 3): from the printed numbers, from the chain, or from the
 student's own as written (their yᵢ if written, each k as written or, if empty, the
@@ -765,7 +767,8 @@ class Yargic:
             if yalniz_dogru and neyle not in ("T", "S", "dogru"):
                 continue
             if neyle == "sifir":
-                if g.deger == 0:
+                # A 0 that the student's own numbers as written give exactly is theirs.
+                if g.deger == 0 and not self.adaylar("kanitli"):
                     return self.ver(tur, sinif, None)
             elif neyle == "erken":
                 e = self.erken()

@@ -48,8 +48,11 @@ const sifirlarla = (s, kosul) => (s && kosul(s.m) ? s : null);
 // verdict is made: baska_yollar (the slips that give the same number are named beside it),
 // isaretli (the first digit that differs is marked), eksik_basamak (the digits that agree
 // are one fewer than typed: the last was cut).
+// No value of a step is 0; but a slip can make one exactly 0 (k0 without h, where hλ = −0.4,
+// leaves yᵢ + k0/2 = 0 for k1), and a 0 that the student's own numbers as written give is
+// theirs, as any other such number.
 export const SIFIR = { not: "sifir", tur: "sifir", sinif: "yanlis",
-                       kosul: (f) => (f.sifir ? {} : null) };
+                       kosul: (f) => (f.sifir && !f.uyan.kendi.kanitli ? {} : null) };
 export const TABLO = { not: "tablo", tur: "tablo", sinif: "dogru", baska_yollar: true,
                        kosul: (f) => referansla(f.uyan.tablo.ayni) };
 // The step's own digits, as it shows them.

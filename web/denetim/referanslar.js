@@ -89,7 +89,8 @@ function yakinlik(sayi, olcek) {
 // digits, zeros after them, to which it is its rounding), ters (the other sign's)}.
 function yolun_uyumu(sayi, N, y) {
   const U = sayi.son_birim;
-  const yuv = sayi.N !== 0n && yuvarlar(sayi, N, U, y.aralik);
+  // A 0 stands for no value but 0 (uyum.js): a way whose value is exactly 0 is its own.
+  const yuv = sayi.N === 0n ? N === 0n : yuvarlar(sayi, N, U, y.aralik);
   const kes = sayi.N !== 0n && !yuv && keser(sayi, N, U, y.aralik);
   let m = null;
   if (!yuv) {

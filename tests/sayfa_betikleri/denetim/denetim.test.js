@@ -470,3 +470,22 @@ test("a student's own problem: a table value printed from a tie is said to be so
     problemi_kur();
   }
 });
+
+test("a student's own problem: a 0 that the student's own numbers give exactly is theirs", () => {
+  // dy/dx = −2·y, y(0) = 2, h = 0.2: hλ = −0.4, so k0 without h, λ·yᵢ = −2yᵢ, leaves
+  // yᵢ + k0/2 = 0, and the k1 worked from it is exactly 0. A 0 nothing the student wrote
+  // gives is still wrong.
+  const v = model("adim_modeli.py", "--problem", "-2", "2", "0.2");
+  try {
+    problemi_kur({ lambda: "-2", y0: "2", h: "0.2" });
+    const k0 = "-0.1632044";
+    assert.equal(v.satirlar[8].y, "0.0816022");
+    for (const [kutular, metin, sinif, kutu] of [[{ k0 }, "0", "kendi", "k0"], [{ k0 }, "-0.0000", "kendi", "k0"],
+                                                [{}, "0", "yanlis", null], [{ k0: "-0.163" }, "0", "yanlis", null]]) {
+      const y = denetim.denetle(metin, "k1", v.satirlar, 8, kutular, v.tutulanlar);
+      assert.deepEqual([y.sinif, y.kutu || null], [sinif, kutu], JSON.stringify([kutular, metin, y.ileti]));
+    }
+  } finally {
+    problemi_kur();
+  }
+});
