@@ -111,10 +111,10 @@ function indir() {
   });
   const secili = document.querySelector('input[name="ayirici"]:checked');
   const virgul = secili !== null && secili.value === "virgul";
-  const ogrenci = { ad: ad_kutusu.value, numara: numara_kutusu.value };
-  // In an assignment: its name and the student's problem on every line, every row given,
-  // and what "Göster" brought in.
+  // In an assignment: the number the problem is the student's by, its name and the
+  // student's problem on every line, every row given, and what "Göster" brought in.
   const o = odev_kipi.simdiki();
+  const ogrenci = { ad: ad_kutusu.value, numara: o ? o.numara : numara_kutusu.value };
   const ad = o ? dosya.odev_dosya_adi(o.odev.ad, o.numara) : dosya.dosya_adi(numara_kutusu.value);
   const satirlar = o
     ? dosya.odev_satirlari(isler, ogrenci, { ad: o.odev.ad, kimlik: o.kimlik, problem: o.problem, satirlar: o.satirlar,

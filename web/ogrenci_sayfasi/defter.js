@@ -319,10 +319,12 @@ export function acilani_yaz(i, ad) {
 }
 
 // The record kept under `ek` ("odev.<assignment>.<number>"), or the free practice's with
-// none, read and made this tab's; those who listen are told, as of a change from outside.
-export function kipe_gec(ek) {
+// none, read and made this tab's, with the name and number `ogrenci` written into it where
+// given (ogrenciyi_yaz); those who listen are told, as of a change from outside.
+export function kipe_gec(ek, ogrenci = null) {
   anahtar = ek ? ANAHTAR + "." + ek : ANAHTAR;
   yukle(kaynak);
+  if (ogrenci) ogrenciyi_yaz(ogrenci);
   for (const f of dinleyiciler) f(true);
 }
 

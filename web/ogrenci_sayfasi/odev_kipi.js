@@ -26,9 +26,9 @@ function problem_metni(p) {
 function sec(odev, kimlik, numara) {
   const { problem, satirlar } = ogrencinin(odev, numara);
   const ad = defter.ogrenci().ad;
-  defter.kipe_gec("odev." + kimlik + "." + numara);
+  defter.kipe_gec("odev." + kimlik + "." + numara, { numara });
+  if (!defter.ogrenci().ad && ad) defter.kipe_gec("odev." + kimlik + "." + numara, { ad });
   defter.son_numarayi_yaz(kimlik, numara);
-  defter.ogrenciyi_yaz(Object.assign({ numara }, defter.ogrenci().ad ? {} : { ad }));
   problemi_kur(problem);
   program.problemi_sec(problem);
   tutulanlar.unut();

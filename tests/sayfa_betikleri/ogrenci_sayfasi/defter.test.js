@@ -145,7 +145,10 @@ test("an assignment's work is kept apart, for each student number, with its reve
   const d = depo();
   defter.yukle(d);
   defter.yaz(3, { k0: "-0.0740818" });
-  defter.kipe_gec("odev.abc.2024001");
+  let haber = null;
+  defter.dinle((disaridan) => { haber = [disaridan, defter.ogrenci().numara]; });
+  defter.kipe_gec("odev.abc.2024001", { numara: "2024001" });
+  assert.deepEqual(haber, [true, "2024001"], "those who listen hear of the number with the record");
   assert.deepEqual(defter.satirlar(), [], "the practice's rows are not the assignment's");
   defter.yaz(7, { k0: "-0.123" });
   defter.acilani_yaz(7, "k1");
