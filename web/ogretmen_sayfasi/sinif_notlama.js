@@ -12,6 +12,7 @@ import { ISARETLI_BASLIKLAR, geri_bildirim_sayfalari, isaretli_hucreler, not_dos
   from "./sinif_ciktilari.js";
 import { csv_metni } from "../teslim/teslim_dosyasi.js";
 import { parcalarla } from "../sayfa_araclari/turlar.js";
+import { problemi_kur } from "../cekirdek/adim_problemi.js";
 
 export const ILERLEME_ARALIGI = 50;  // lines between two reports of progress
 
@@ -33,22 +34,33 @@ export function en_cok_puan(satirlar, ayar) {
 // promise of the marks. `ilerleme(bitti, toplam)` is told of the lines marked so far;
 // `turlar` as parcalarla (sayfa_araclari/turlar.js) takes them, where a test gives its own.
 export async function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () => {}, turlar = {}) {
-  const ayar = ayarlari_oku(ayarlar);
   const okunan = tabloyu_oku(metin, esleme);
   const satirlar = await satirlari_parcalarla_ayikla(okunan, turlar);
+  return Object.assign({ ayirici: okunan.ayirici, baslik: okunan.baslik, esleme: okunan.esleme },
+    await satirlari_notla(satirlar, ayarlar, () => tablo, ilerleme, turlar));
+}
+
+// Lines read already, each {satir_no, numara, ad, i, kutular, hatalar, neden}, marked with
+// the settings `ayarlar`, each against the table `tablo_of(line)` gives ({satirlar,
+// tutulanlar, and problem {lambda, y0, h} where it is not the program's}, which the checker
+// is set to while it marks the line): the promise of the marks, as sinifi_notla.
+export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = () => {}, turlar = {}) {
+  const ayar = ayarlari_oku(ayarlar);
   const notlar = [];
   // The marked file's cells, made as each line is marked, for both its forms.
   const hucreler = [ISARETLI_BASLIKLAR];
   await parcalarla(satirlar.length, (j) => {
+    const tablo = tablo_of(satirlar[j]);
+    problemi_kur(tablo.problem || undefined);
     notlar.push(satiri_notla(satirlar[j], tablo.satirlar, tablo.tutulanlar, ayar));
     hucreler.push(isaretli_hucreler(satirlar[j], notlar[j]));
     if ((j + 1) % ILERLEME_ARALIGI === 0) ilerleme(j + 1, satirlar.length);
   }, turlar);
+  problemi_kur();
   ilerleme(satirlar.length, satirlar.length);
   const en_cok = en_cok_puan(satirlar, ayar);
   return {
-    ayirici: okunan.ayirici, baslik: okunan.baslik, esleme: okunan.esleme, ayar, en_cok,
-    satirlar, notlar, ozet: ozet(satirlar, notlar),
+    ayar, en_cok, satirlar, notlar, ozet: ozet(satirlar, notlar),
     sayfalar: geri_bildirim_sayfalari(satirlar, notlar, en_cok),
     dosyalar: {
       isaretli_virgul: csv_metni(hucreler, true),
