@@ -13,3 +13,7 @@ export const nerede = (f) => { yer_dinleyen = f; };
 // Marks the class {metin, esleme, ayarlar}; `ilerleme(bitti, toplam)` is told as it goes.
 // Resolves to the marks, or rejects with why there are none (a ProgramHatasi).
 export const notla = (istek, ilerleme) => program.iste(Object.assign({ tur: "notla" }, istek), ilerleme);
+
+// Marks the students' work files {teslimler: [{yol, baytlar, zaman}], odev, ayarlar}, as notla.
+export const teslimleri_notla = (istek, ilerleme) =>
+  program.iste(Object.assign({ tur: "teslimleri_notla" }, istek), ilerleme);

@@ -3,10 +3,11 @@
 // And the form that makes an assignment's link.
 
 import * as girdi from "./ogretmen_girdi.js";
+import * as teslim_girdisi from "./teslim_girdisi.js";
 import * as sonuclar from "./ogretmen_sonuclari.js";
 import * as odev_formu from "./odev_formu.js";
 import { formdan } from "./ogretmen_ayarlari.js";
-import { nerede, notla } from "./notlama_istegi.js";
+import { nerede, notla, teslimleri_notla } from "./notlama_istegi.js";
 import { HATALAR } from "../program/protokol.js";
 import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
@@ -44,10 +45,17 @@ okununca(() => {
   const dugme = $("notla");
   const durum = $("notlama-durumu");
   const cubuk = $("ilerleme");
-  girdi.kur((g) => { okunan = g; dugme.disabled = g === null; });
+  // The answers as the last of the two ways in gave them: a class's table, or work files.
+  const al = (g) => { okunan = g; dugme.disabled = g === null; };
+  girdi.kur(al);
+  teslim_girdisi.kur(al);
   nerede((yer) => { durum.dataset.notlandigiYer = yer; });
   $("ayar-formu").addEventListener("submit", (olay) => olay.preventDefault());
   $("ayar-formu").addEventListener("input", () => ayarlar());
+  const ilerlet = (bitti, toplam) => {
+    cubuk.max = Math.max(1, toplam);
+    cubuk.value = bitti;
+  };
   dugme.addEventListener("click", () => {
     const a = ayarlar();
     if (!okunan || !a) return;
@@ -56,10 +64,9 @@ okununca(() => {
     cubuk.value = 0;
     durum.textContent = "Notlandırılıyor…";
     const istenen = okunan;
-    notla({ metin: istenen.metin, esleme: istenen.esleme, ayarlar: a }, (bitti, toplam) => {
-      cubuk.max = Math.max(1, toplam);
-      cubuk.value = bitti;
-    }).then((s) => {
+    const istek = istenen.teslimler ? teslimleri_notla({ teslimler: istenen.teslimler, odev: istenen.odev, ayarlar: a }, ilerlet)
+      : notla({ metin: istenen.metin, esleme: istenen.esleme, ayarlar: a }, ilerlet);
+    istek.then((s) => {
       sonuclar.goster(s, istenen.ad);
       durum.textContent = "Notlandırıldı: " + s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır.";
     }, (neden) => {

@@ -1,7 +1,8 @@
 // The teacher's page's worker: the program run once, as a student's page runs it, for its
 // printed table and the values it holds, and the class marked against them, off the page's
 // main thread. Besides the program's own requests (program/derlenmis_program.js), the page
-// asks {tur: "notla", metin, esleme, ayarlar}; the worker says how far it has come as it
+// asks {tur: "notla", metin, esleme, ayarlar}, or {tur: "teslimleri_notla", teslimler, odev,
+// ayarlar} for the students' own work files; the worker says how far it has come as it
 // goes, then answers with what the page shows and hands out: the summary, the feedback
 // sheets and the three files. It speaks as program/isci_ucu.js does; where a browser starts
 // no worker, the page runs this same script, which hands over its way to be asked in the
@@ -10,34 +11,62 @@
 import * as derlenmis_program from "../program/derlenmis_program.js";
 import { dinle } from "../program/isci_ucu.js";
 import { coz } from "../cekirdek/tablo_okuma.js";
-import { sinifi_notla } from "./sinif_notlama.js";
+import { satirlari_notla, sinifi_notla } from "./sinif_notlama.js";
+import { teslimleri_topla } from "./teslim_dosyalari.js";
+import { teslim_satirlari } from "./teslim_satirlari.js";
+import { parcadan_oku } from "../cekirdek/odev.js";
+import { PROGRAMIN_PROBLEMI } from "../cekirdek/problem.js";
 
 // The program's question answered "0" (no true values), and the key its last line waits for.
 const CEVAP = new TextEncoder().encode("0\n\n");
-let tablo = null;  // the promise of {satirlar, tutulanlar}, once asked
+const tablolar = new Map();  // each problem's promise of {satirlar, tutulanlar, problem}, once asked
 
-// The program's printed table and held values, from its code compiled already.
-function program_tablosu() {
-  if (tablo === null) {
-    tablo = derlenmis_program.isle({ tur: "calistir", girdi: CEVAP, dosya_sonu: true })
+// The program's printed table and held values for `problem` ({lambda, y0, h}, or null for
+// its own), from its code compiled already.
+function program_tablosu(problem = null) {
+  const kendi = problem === null || ["lambda", "y0", "h"].every((a) => problem[a] === PROGRAMIN_PROBLEMI[a]);
+  const p = kendi ? null : problem;
+  const anahtar = p ? [p.lambda, p.y0, p.h].join(" ") : "";
+  if (!tablolar.has(anahtar)) {
+    const tablo = derlenmis_program.isle(Object.assign({ tur: "calistir", girdi: CEVAP, dosya_sonu: true }, p ? { problem: p } : {}))
       .then((c) => Promise.all([coz(new TextDecoder().decode(c.cikti)),
-                                derlenmis_program.isle({ tur: "tutulanlar" })]))
+                                derlenmis_program.isle(Object.assign({ tur: "tutulanlar" }, p ? { problem: p } : {}))]))
       .then(([satirlar, tutulanlar]) => {
         if (satirlar.length !== 30) throw new Error("the program printed " + satirlar.length + " rows");
-        return { satirlar, tutulanlar };
+        return Object.assign({ satirlar, tutulanlar }, p ? { problem: p } : {});
       });
-    tablo.catch(() => { tablo = null; });
+    tablo.catch(() => { tablolar.delete(anahtar); });
+    tablolar.set(anahtar, tablo);
   }
-  return tablo;
+  return tablolar.get(anahtar);
+}
+
+// What the page shows of the marks; of work files, `ekler` {disarida, uyarilar}: the files left
+// out and what is to be said of the others, sentences.
+const gosterilen = (s, ekler = {}) => Object.assign({ ayar: s.ayar, en_cok: s.en_cok, satir_sayisi: s.satirlar.length,
+  notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),
+  ozet: s.ozet, sayfalar: s.sayfalar, dosyalar: s.dosyalar }, ekler);
+
+// The students' hand-ins {teslimler: [{yol, baytlar, zaman}], odev (an assignment's link's
+// fragment, or none), ayarlar} marked, each student against their own problem's table.
+export async function teslimleri_notla(istek, ilerleme) {
+  const odev = istek.odev ? parcadan_oku(istek.odev) : null;
+  const { teslimler, disarida } = teslimleri_topla(istek.teslimler);
+  const t = teslim_satirlari(teslimler, odev && odev.odev ? odev : null);
+  const hazir = await Promise.all(t.problemler.map((p) => program_tablosu(p)));
+  const tablo_of = (satir) => hazir[t.problemler.findIndex((p) => ["lambda", "y0", "h"].every((a) => p[a] === satir.problem[a]))];
+  const s = await satirlari_notla(t.satirlar, istek.ayarlar, tablo_of, ilerleme);
+  return gosterilen(s, {
+    disarida: disarida.concat(t.disarida).map((d) => "“" + d.yol + "”: " + d.neden),
+    uyarilar: t.uyarilar.concat(t.gosterilenler.map((g) => g.numara + " numaralı öğrencinin (" + g.ad +
+      ") " + g.satir + ". satırdaki " + g.kutu + " değeri “Göster” ile gösterilmiş; puan almadı.")) });
 }
 
 // The class in `istek` marked; `ilerleme(bitti, toplam)` told of the lines marked so far.
 export function notla(istek, ilerleme) {
   return program_tablosu().then((t) => sinifi_notla(istek.metin, istek.esleme, istek.ayarlar, t, ilerleme))
-    .then((s) => ({ ayar: s.ayar, en_cok: s.en_cok, satir_sayisi: s.satirlar.length,
-                    notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),
-                    ozet: s.ozet, sayfalar: s.sayfalar, dosyalar: s.dosyalar }));
+    .then((s) => gosterilen(s));
 }
 
-const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla });
+const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla, teslimleri_notla });
 dinle((istek, ilerleme) => derlenmis_program.isle(istek, ilerleme, ISLER), "rk4-ogretmen");

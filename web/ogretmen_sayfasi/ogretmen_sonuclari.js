@@ -101,6 +101,14 @@ function ozet_ogesi(s) {
     liste.append(...s.notlanmayan.map((n) => oge("li", {}, n)));
     parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar"), liste);
   }
+  // The students' own files: each left out, and what the teacher should know of the rest.
+  for (const [baslik, liste, sinif] of [["Notlandırılmayan dosyalar", s.disarida, "disarida"],
+                                         ["Dosyalar üzerine notlar", s.uyarilar, "teslim-notlari"]]) {
+    if (!liste || liste.length === 0) continue;
+    const ul = oge("ul", { class: sinif });
+    ul.append(...liste.map((n) => oge("li", {}, n)));
+    parcalar.push(oge("h4", {}, baslik), ul);
+  }
   const kutu = oge("div", { class: "sinif-ozeti" });
   kutu.append(...parcalar);
   return kutu;

@@ -36,6 +36,10 @@ export const ISTEKLER = {
   // lines or the files made after the last line, is about 0.15 s for a class of 1,500 lines
   // on a 2-core desktop. Thirty seconds leaves a slow laptop two hundred times that.
   notla: { ne: "a class's answers marked against the program's table", sure: 30000, bicim: notlama },
+  // The same for the students' work files, unzipped first, each student's problem run once
+  // (a run 12-16 ms) before their lines: a ZIP of 500 hand-ins is some tens of problems.
+  teslimleri_notla: { ne: "the students' work files marked, each against their own problem",
+                      sure: 30000, bicim: notlama },
 };
 
 // Whether `sonuc` is what a request of kind `tur` is answered with.
