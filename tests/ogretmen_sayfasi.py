@@ -682,6 +682,102 @@ class Odev(OgretmenTesti):
                         all(5 <= n <= 12 for n in satirlar), satirlar)
 
 
+class Teslimler(OgretmenTesti):
+    """The students' own work files, made by driving the student's page as students do (an
+    assignment's link opened, a number typed, a row worked, a value revealed, the file
+    downloaded), zipped in Moodle's layout with a PDF beside them, and marked on this page
+    against each student's own problem: every box's kind the student's page's, a revealed
+    value earning nothing, the PDF named."""
+
+    ODEV = {"ad": "5. hafta", "lambda": ["-1.5", "-0.8"], "y0": ["2"], "h": ["0.25"],
+            "satirlar": {"ilk": 2, "son": 12, "adet": 1}, "goster": True}
+
+    def calis(self, parca, numara, ad, kutulari):
+        """One student's work on the student's page: their row's boxes as `kutulari(problem,
+        row)` gives them ({box: text}, typed in order; "Göster" for a box revealed first and
+        then typed as shown); their row, the page's kind of verdict of each box, and their
+        file's bytes and name."""
+        self.t.get("file://" + os.path.join(os.path.dirname(SAYFA), "rk4.html") + parca)
+        self.t.execute_script("localStorage.clear()")
+        self.t.refresh()
+        self.bekle(lambda: self.ogeden("odev").is_displayed(), "the assignment")
+        self.ogeden("odev-numara").send_keys(numara + Keys.ENTER)
+        js = self.t.execute_script
+        self.bekle(lambda: js("return document.getElementById('dokum').dataset.asama") == "bekliyor" and
+                   js("return document.activeElement.id") == "klavye", "the student's problem's question")
+        self.ogeden("klavye").send_keys("0" + Keys.ENTER)
+        self.bekle(lambda: js("return document.getElementById('dokum').dataset.asama") == "duraklatildi", "the table")
+        n = int(self.ogeden("odev-satirlar").text)
+        js("document.querySelector('#tablo tbody tr:nth-child(%d) th').click()" % n)
+        self.bekle(lambda: self.ogeden("adim-basligi").text.startswith("%d. satır" % n), "the step")
+        problem = js("return document.getElementById('odev-problem').textContent")
+        for kutu, metin in kutulari(problem, n).items():
+            if metin == "Göster":
+                self.ogeden("goster").click()
+                metin = js("return document.querySelector('.hesap > li[data-ad=%s] .deger').textContent" % kutu)
+            self.ogeden("denetim-" + kutu).send_keys(metin + Keys.ENTER)
+        yargilar = js("return Object.fromEntries(['k0', 'k1', 'k2', 'k3', 'y'].map((a) => [a, "
+                      "document.getElementById('denetim-' + a + '-yargi').dataset.sinif || '']))")
+        self.ogeden("ogrenci-ad").send_keys(ad)
+        baytlar, dosya_adi = self.motor.indirilen(self.ogeden("calismami-indir").click)
+        return n, yargilar, baytlar, dosya_adi
+
+    def test_zip(self):
+        import adim_modeli
+        import denetim_modeli
+        parca = odev_baglantisi.parcaya(self.ODEV)
+
+        def modelin(problem, n, secim):
+            lam = "-1.5" if "−1.5·y" in problem else "-0.8"
+            adim_modeli.problemi_kur(lam, "2", "0.25")
+            try:
+                d = denetim_modeli.ogrenci_durumlari(adim_modeli.satirlar(), satirlar=(n - 1,))
+            finally:
+                adim_modeli.problemi_kur("-1", "1", "0.1")
+            j = secim(d)
+            return dict(d[j][1], **{d[j][2]: d[j][3]})
+        # Right at full precision; a slip in k0 followed through; k0 revealed, then copied.
+        ogrenciler = [
+            ("2024001", "Ayşe Yılmaz", lambda p, n: modelin(p, n, lambda d: 4)),
+            ("2024002", "Ali Kaya", lambda p, n: modelin(p, n, lambda d: next(k for k, x in enumerate(d) if x[6]) + 5)),
+            ("2024003", "Can Er", lambda p, n: {"k0": "Göster"}),
+        ]
+        calismalar = {numara: self.calis(parca, numara, ad, f) for numara, ad, f in ogrenciler}
+        import zipfile
+        yol = os.path.join(self.gecici.name, "tum-gonderimler.zip")
+        with zipfile.ZipFile(yol, "w", zipfile.ZIP_DEFLATED) as z:
+            for k, (numara, ad, _) in enumerate(ogrenciler):
+                _, _, baytlar, dosya_adi = calismalar[numara]
+                z.writestr("%s_%d_assignsubmission_file_/%s" % (ad, 100 + k, dosya_adi), baytlar)
+            z.writestr("Jale Oz_200_assignsubmission_file_/odev.pdf", b"%PDF-1.7\n")
+        self.ac()
+        self.ogeden("teslimler").send_keys(yol)
+        self.ogeden("teslim-odevi").send_keys("file:///x/rk4.html" + parca)
+        self.bekle(lambda: "“5. hafta” ödevine göre" in self.ogeden("teslim-durumu").text, "the files taken")
+        self.notla()
+        metin, _ = self.indir("indir-isaretli-en")
+        satirlar = list(csv.DictReader(io.StringIO(metin.lstrip("\ufeff"))))
+        kelime = {"dogru": "Doğru", "kendi": "Tutarlı", "kismen": "Kısmen doğru", "yanlis": "Yanlış", "": ""}
+        for numara, (n, yargilar, _, _) in calismalar.items():
+            with self.subTest(numara=numara):
+                [satir] = [x for x in satirlar if x["Numara"] == numara]
+                self.assertEqual(satir["Satır"], str(n))
+                for kutu, ad in (("k0", "k0"), ("k1", "k1"), ("k2", "k2"), ("k3", "k3"), ("y", "yᵢ₊₁")):
+                    beklenen = "" if numara == "2024003" else kelime[yargilar[kutu]]
+                    self.assertEqual(satir[ad + " türü"], beklenen, kutu)
+        self.assertEqual(calismalar["2024003"][1]["k0"], "dogru", "the copy was right on the student's page")
+        # By the default points: a box right, or right for the student's own numbers, 1; a
+        # named slip takes the box's one point; the value revealed, nothing.
+        self.assertEqual([x["Toplam"] for x in satirlar], [
+            str(sum(k in ("dogru", "kendi") for k in calismalar[n][1].values())) for n in ("2024001", "2024002")] + ["0"])
+        self.assertEqual(satirlar[0]["Toplam"], "5")
+        self.assertIn("k0 değeri “Göster” ile gösterildi; puan almadı.", satirlar[2]["Not"])
+        ozet = self.ogeden("ozet").text
+        self.assertIn("odev.pdf”: bir metin dosyası değil; bir PDF belgesi gibi görünüyor.", ozet)
+        self.assertIn("2024003 numaralı öğrencinin (Can Er) %d. satırdaki k0 değeri “Göster” ile gösterilmiş"
+                      % calismalar["2024003"][0], ozet)
+
+
 class Gizlilik(OgretmenTesti):
     """Nothing of the class is left in the browser once the page is reloaded."""
 
