@@ -15,6 +15,7 @@ printed table and held values are the model's. The files are opened in LibreOffi
 Turkish and English, and every number must arrive as a number.
 
 Usage: ogretmen_sayfasi.py PAGE OUTPUT_DIR chromium|webkit [CLASS or CLASS.TEST ...]"""
+import base64
 import csv
 import functools
 import io
@@ -776,6 +777,18 @@ class Teslimler(OgretmenTesti):
         self.assertIn("odev.pdf”: bir metin dosyası değil; bir PDF belgesi gibi görünüyor.", ozet)
         self.assertIn("2024003 numaralı öğrencinin (Can Er) %d. satırdaki k0 değeri “Göster” ile gösterilmiş"
                       % calismalar["2024003"][0], ozet)
+        # The same files dropped on the answers' part, loose: the same marks.
+        self.t.execute_script("""
+            const dt = new DataTransfer();
+            for (const [ad, b64] of arguments[0]) {
+              dt.items.add(new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], ad));
+            }
+            document.getElementById('girdi').dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true}));""",
+            [[c[3], base64.b64encode(c[2]).decode("ascii")] for c in calismalar.values()])
+        self.bekle(lambda: self.ogeden("teslim-durumu").text.startswith("3 dosya seçildi"), "the files dropped")
+        self.notla()
+        birakilan, _ = self.indir("indir-isaretli-en")
+        self.assertEqual(birakilan, metin)
 
 
 class Gizlilik(OgretmenTesti):
