@@ -13,7 +13,9 @@ import { dinle } from "../program/isci_ucu.js";
 import { coz } from "../cekirdek/tablo_okuma.js";
 import { satirlari_notla, sinifi_notla } from "./sinif_notlama.js";
 import { teslimleri_topla } from "./teslim_dosyalari.js";
-import { teslim_satirlari } from "./teslim_satirlari.js";
+import { odevin_satirlari, teslim_satirlari } from "./teslim_satirlari.js";
+import { satirlari_parcalarla_ayikla } from "./sinif_okuma.js";
+import { tabloyu_oku } from "./sinif_tablosu.js";
 import { parcadan_oku } from "../cekirdek/odev.js";
 import { PROGRAMIN_PROBLEMI } from "../cekirdek/problem.js";
 
@@ -53,19 +55,32 @@ export async function teslimleri_notla(istek, ilerleme) {
   const odev = istek.odev ? parcadan_oku(istek.odev) : null;
   const { teslimler, disarida } = teslimleri_topla(istek.teslimler);
   const t = teslim_satirlari(teslimler, odev && odev.odev ? odev : null);
-  const hazir = await Promise.all(t.problemler.map((p) => program_tablosu(p)));
-  const tablo_of = (satir) => hazir[t.problemler.findIndex((p) => ["lambda", "y0", "h"].every((a) => p[a] === satir.problem[a]))];
-  const s = await satirlari_notla(t.satirlar, istek.ayarlar, tablo_of, ilerleme);
+  const s = await satirlari_notla(t.satirlar, istek.ayarlar, await tablolariyla(t.problemler), ilerleme);
   return gosterilen(s, {
     disarida: disarida.concat(t.disarida).map((d) => "“" + d.yol + "”: " + d.neden),
     uyarilar: t.uyarilar.concat(t.gosterilenler.map((g) => g.numara + " numaralı öğrencinin (" + g.ad +
       ") " + g.satir + ". satırdaki " + g.kutu + " değeri “Göster” ile gösterilmiş; puan almadı.")) });
 }
 
+// Each problem's table, for the lines that have theirs; the program's for the others.
+async function tablolariyla(problemler) {
+  const hazir = await Promise.all(problemler.map((p) => program_tablosu(p)));
+  const kendi = await program_tablosu();
+  return (satir) => (satir.problem
+    ? hazir[problemler.findIndex((p) => ["lambda", "y0", "h"].every((a) => p[a] === satir.problem[a]))] : kendi);
+}
+
 // The class in `istek` marked; `ilerleme(bitti, toplam)` told of the lines marked so far.
-export function notla(istek, ilerleme) {
-  return program_tablosu().then((t) => sinifi_notla(istek.metin, istek.esleme, istek.ayarlar, t, ilerleme))
-    .then((s) => gosterilen(s));
+// With an assignment's link (`odev`), each line against its student's own problem.
+export async function notla(istek, ilerleme) {
+  const odev = istek.odev ? parcadan_oku(istek.odev) : null;
+  if (!odev || !odev.odev) {
+    return program_tablosu().then((t) => sinifi_notla(istek.metin, istek.esleme, istek.ayarlar, t, ilerleme))
+      .then((s) => gosterilen(s));
+  }
+  const satirlar = await satirlari_parcalarla_ayikla(tabloyu_oku(istek.metin, istek.esleme));
+  const tablo_of = await tablolariyla(odevin_satirlari(satirlar, odev));
+  return gosterilen(await satirlari_notla(satirlar, istek.ayarlar, tablo_of, ilerleme));
 }
 
 const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla, teslimleri_notla });

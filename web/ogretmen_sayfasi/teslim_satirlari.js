@@ -98,3 +98,29 @@ export function teslim_satirlari(teslimler, odev = null) {
   for (const s of satirlar) if (!problemler.some((p) => ayni_problem(p, s.problem))) problemler.push(s.problem);
   return { satirlar, disarida, uyarilar, gosterilenler, problemler };
 }
+
+// A class's lines (sinif_okuma.js), typed from paper, for the assignment `odev` ({odev,
+// kimlik}): each line that can be marked given its student's problem, a row the assignment
+// did not give the student not marked, with why. The problems, each once.
+export function odevin_satirlari(satirlar, odev) {
+  const problemler = [];
+  for (const s of satirlar) {
+    if (s.neden) continue;
+    const yer = s.satir_no + ". satır: ";
+    const numara = numarayi_oku(s.numara);
+    if (numara === null) {
+      Object.assign(s, { i: null, neden: yer + "öğrenci numarası (“" + s.numara + "”) yalnızca rakamlardan oluşmuyor; " +
+        "ödevdeki problemi bulunamadı." });
+      continue;
+    }
+    const { problem, satirlar: verilen } = ogrencinin(odev.odev, numara);
+    if (!verilen.includes(s.i + 1)) {
+      Object.assign(s, { i: null, neden: yer + numara + " numaralı öğrenciye " + (s.i + 1) + ". satır verilmemiş (" +
+        verilen.join(", ") + " verildi); notlandırılmadı." });
+      continue;
+    }
+    s.problem = problem;
+    if (!problemler.some((p) => ayni_problem(p, problem))) problemler.push(problem);
+  }
+  return problemler;
+}

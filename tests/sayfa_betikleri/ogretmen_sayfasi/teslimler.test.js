@@ -138,3 +138,21 @@ test("loose files, and no assignment: practice files against the program's probl
   assert.deepEqual(Object.fromEntries(Object.entries(s.notlar[0].kutular).map(([a, k]) => [a, k.yargi.sinif])),
                    { k0: "dogru", y: "kismen" });
 });
+
+test("paper answers for an assignment: each line on its student's problem, a row not given named", async () => {
+  const { tabloyu_oku } = await import("../../../web/ogretmen_sayfasi/sinif_tablosu.js");
+  const { satirlari_ayikla } = await import("../../../web/ogretmen_sayfasi/sinif_okuma.js");
+  const { odevin_satirlari } = await import("../../../web/ogretmen_sayfasi/teslim_satirlari.js");
+  const a = ogrencinin(ODEV, "1001");
+  const b = ogrencinin(ODEV, "1002");
+  const disinda = [2, 3, 4, 5, 6, 7, 8, 9, 10].find((n) => !a.satirlar.includes(n));
+  const metin = ["Numara\tSatır\tk0", "1001\t" + a.satirlar[0] + "\t-0.1", "1002\t" + b.satirlar[1] + "\t-0.1",
+                 "1001\t" + disinda + "\t-0.1", "10-01\t" + a.satirlar[0] + "\t-0.1"].join("\n");
+  const satirlar = satirlari_ayikla(tabloyu_oku(metin, null));
+  const problemler = odevin_satirlari(satirlar, odev);
+  assert.deepEqual(satirlar.slice(0, 2).map((s) => s.problem), [a.problem, b.problem]);
+  assert.equal(problemler.length, new Set([a.problem, b.problem].map((p) => JSON.stringify(p))).size);
+  assert.equal(satirlar[2].neden, "4. satır: 1001 numaralı öğrenciye " + disinda + ". satır verilmemiş (" +
+               a.satirlar.join(", ") + " verildi); notlandırılmadı.");
+  assert.match(satirlar[3].neden, /^5\. satır: öğrenci numarası \(“10-01”\) yalnızca rakamlardan oluşmuyor/);
+});
