@@ -693,6 +693,8 @@ class Teslimler(OgretmenTesti):
     ODEV = {"ad": "5. hafta", "lambda": ["-1.5", "-0.8"], "y0": ["2"], "h": ["0.25"],
             "satirlar": {"ilk": 2, "son": 12, "adet": 1}, "goster": True}
 
+    yazilanlar = {}  # each student's boxes as typed, by number
+
     def calis(self, parca, numara, ad, kutulari):
         """One student's work on the student's page: their row's boxes as `kutulari(problem,
         row)` gives them ({box: text}, typed in order; "Göster" for a box revealed first and
@@ -712,7 +714,8 @@ class Teslimler(OgretmenTesti):
         js("document.querySelector('#tablo tbody tr:nth-child(%d) th').click()" % n)
         self.bekle(lambda: self.ogeden("adim-basligi").text.startswith("%d. satır" % n), "the step")
         problem = js("return document.getElementById('odev-problem').textContent")
-        for kutu, metin in kutulari(problem, n).items():
+        self.yazilanlar[numara] = kutulari(problem, n)
+        for kutu, metin in self.yazilanlar[numara].items():
             if metin == "Göster":
                 self.ogeden("goster").click()
                 metin = js("return document.querySelector('.hesap > li[data-ad=%s] .deger').textContent" % kutu)
@@ -753,8 +756,9 @@ class Teslimler(OgretmenTesti):
             z.writestr("Jale Oz_200_assignsubmission_file_/odev.pdf", b"%PDF-1.7\n")
         self.ac()
         self.ogeden("teslimler").send_keys(yol)
-        self.ogeden("teslim-odevi").send_keys("file:///x/rk4.html" + parca)
-        self.bekle(lambda: "“5. hafta” ödevine göre" in self.ogeden("teslim-durumu").text, "the files taken")
+        self.ogeden("cevap-odevi").send_keys("file:///x/rk4.html" + parca)
+        self.bekle(lambda: self.ogeden("odev-durumu").text == "“5. hafta” ödevine göre notlandırılacak." and
+                   self.ogeden("teslim-durumu").text == "1 dosya seçildi.", "the files taken")
         self.notla()
         metin, _ = self.indir("indir-isaretli-en")
         satirlar = list(csv.DictReader(io.StringIO(metin.lstrip("\ufeff"))))
@@ -789,6 +793,27 @@ class Teslimler(OgretmenTesti):
         self.notla()
         birakilan, _ = self.indir("indir-isaretli-en")
         self.assertEqual(birakilan, metin)
+        # The same numbers from paper, typed into a spreadsheet and pasted, with a line for a
+        # row the student was not given: each marked against the student's own problem.
+        yazilan = {numara: self.yazilanlar[numara] for numara in ("2024001", "2024002")}
+        basliklar = ["Numara", "Ad Soyad", "Satır", "k0", "k1", "k2", "k3", "yi+1"]
+        satir = lambda numara, n, k: "\t".join([numara, "x", str(n)] + [k.get(a, "") for a in ("k0", "k1", "k2", "k3", "y")])
+        baska = 13 if calismalar["2024001"][0] != 13 else 12
+        yapistirilan = "\n".join(["\t".join(basliklar)] + [satir(numara, calismalar[numara][0], yazilan[numara])
+                                                            for numara in yazilan] +
+                                 [satir("2024001", baska, yazilan["2024001"])])
+        kutu = self.ogeden("yapistir")
+        self.t.execute_script("arguments[0].value = arguments[1]; arguments[0].dispatchEvent(new Event('input'))",
+                              kutu, yapistirilan)
+        self.bekle(lambda: "satır okundu" in self.ogeden("okuma-durumu").text, "the paste read")
+        self.notla()
+        kagit = list(csv.DictReader(io.StringIO(self.indir("indir-isaretli-en")[0].lstrip("\ufeff"))))
+        self.assertEqual([x["Toplam"] for x in kagit[:2]], [x["Toplam"] for x in satirlar[:2]])
+        for x, y in zip(kagit[:2], satirlar[:2]):
+            self.assertEqual([x[a + " türü"] for a in ("k0", "k1", "k2", "k3", "yᵢ₊₁")],
+                             [y[a + " türü"] for a in ("k0", "k1", "k2", "k3", "yᵢ₊₁")])
+        self.assertEqual(kagit[2]["Toplam"], "")
+        self.assertIn("2024001 numaralı öğrenciye %d. satır verilmemiş" % baska, kagit[2]["Not"])
 
 
 class Gizlilik(OgretmenTesti):

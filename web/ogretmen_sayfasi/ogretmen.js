@@ -58,14 +58,15 @@ okununca(() => {
   };
   dugme.addEventListener("click", () => {
     const a = ayarlar();
-    if (!okunan || !a) return;
+    const odev = teslim_girdisi.odev();
+    if (!okunan || !a || odev === null) return;
     dugme.disabled = true;
     cubuk.hidden = false;
     cubuk.value = 0;
     durum.textContent = "Notlandırılıyor…";
     const istenen = okunan;
-    const istek = istenen.teslimler ? teslimleri_notla({ teslimler: istenen.teslimler, odev: istenen.odev, ayarlar: a }, ilerlet)
-      : notla({ metin: istenen.metin, esleme: istenen.esleme, ayarlar: a }, ilerlet);
+    const istek = istenen.teslimler ? teslimleri_notla({ teslimler: istenen.teslimler, odev, ayarlar: a }, ilerlet)
+      : notla({ metin: istenen.metin, esleme: istenen.esleme, odev, ayarlar: a }, ilerlet);
     istek.then((s) => {
       sonuclar.goster(s, istenen.ad);
       durum.textContent = "Notlandırıldı: " + s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır.";
