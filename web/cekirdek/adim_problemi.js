@@ -5,7 +5,7 @@
 // the ones it reads.
 
 import * as o from "./ondalik.js";
-import { PROGRAMIN_PROBLEMI, problemi_oku } from "./problem.js";
+import { PROGRAMIN_PROBLEMI, ayni_problem, problemi_oku } from "./problem.js";
 
 // The problem as problem.js reads it: {lambda, y0, h (as the page writes them), tam, tek}.
 export let P = null;
@@ -28,7 +28,7 @@ export function problem_degisince(turet) {
 export function problemi_kur(metinler = PROGRAMIN_PROBLEMI) {
   const { problem, hatalar } = problemi_oku(metinler);
   if (!problem) throw new RangeError(hatalar.map((h) => h.cumle).join(" "));
-  if (P && ["lambda", "y0", "h"].every((a) => P[a] === problem[a])) return;
+  if (P && ayni_problem(P, problem)) return;
   P = problem;
   ({ h: H, lambda: LAMBDA, y0: Y0 } = problem.tam);
   HL = o.carp(H, LAMBDA);

@@ -9,6 +9,13 @@ import { sayi_adi } from "./sozcukler.js";
 
 export const PROGRAMIN_PROBLEMI = Object.freeze({ lambda: "-1", y0: "1", h: "0.1" });
 
+// Whether two problems, each as the page writes its values, are one.
+export const ayni_problem = (p, q) => ["lambda", "y0", "h"].every((a) => p[a] === q[a]);
+
+// The problems of `liste`, each once, in the order they first come.
+export const tekil_problemler = (liste) =>
+  liste.filter((p, j) => liste.findIndex((q) => ayni_problem(p, q)) === j);
+
 // How many significant digits a value may have: enough for a variant of its own for each
 // student, few enough to work by hand.
 export const EN_COK_ANLAMLI = 3;

@@ -6,12 +6,11 @@
 // for one student the later is marked. Nothing is dropped without a sentence that says so.
 
 import { numarayi_oku, ogrencinin } from "../cekirdek/odev.js";
-import { PROGRAMIN_PROBLEMI, sag_taraf_adi } from "../cekirdek/problem.js";
+import { PROGRAMIN_PROBLEMI, ayni_problem, sag_taraf_adi, tekil_problemler } from "../cekirdek/problem.js";
 import { KUTU_ADLARI } from "../teslim/teslim_dosyasi.js";
 import { sade } from "./sinif_alanlari.js";
 
 const problem_adi = (p) => "dy/dx = " + sag_taraf_adi(p) + ", y(0) = " + p.y0 + ", h = " + p.h;
-const ayni_problem = (a, b) => ["lambda", "y0", "h"].every((k) => a[k] === b[k]);
 
 // Why a hand-in is not this assignment's, or null: `odev` the assignment given ({odev,
 // kimlik}) or null.
@@ -94,16 +93,13 @@ export function teslim_satirlari(teslimler, odev = null) {
   const uyarilar = [];
   const gosterilenler = [];
   for (const t of ogrenci_basina(teslimler, odev, disarida)) satirlara(t, odev, satirlar, uyarilar, gosterilenler);
-  const problemler = [];
-  for (const s of satirlar) if (!problemler.some((p) => ayni_problem(p, s.problem))) problemler.push(s.problem);
-  return { satirlar, disarida, uyarilar, gosterilenler, problemler };
+  return { satirlar, disarida, uyarilar, gosterilenler, problemler: tekil_problemler(satirlar.map((s) => s.problem)) };
 }
 
 // A class's lines (sinif_okuma.js), typed from paper, for the assignment `odev` ({odev,
 // kimlik}): each line that can be marked given its student's problem, a row the assignment
 // did not give the student not marked, with why. The problems, each once.
 export function odevin_satirlari(satirlar, odev) {
-  const problemler = [];
   for (const s of satirlar) {
     if (s.neden) continue;
     const yer = s.satir_no + ". satır: ";
@@ -120,7 +116,6 @@ export function odevin_satirlari(satirlar, odev) {
       continue;
     }
     s.problem = problem;
-    if (!problemler.some((p) => ayni_problem(p, problem))) problemler.push(problem);
   }
-  return problemler;
+  return tekil_problemler(satirlar.filter((s) => s.problem).map((s) => s.problem));
 }
