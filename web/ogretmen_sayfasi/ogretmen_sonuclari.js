@@ -5,6 +5,7 @@
 
 import { oge, tiresi_kirilmaz } from "../sayfa_araclari/oge.js";
 import { indir } from "../sayfa_araclari/indirme.js";
+import { yazdir } from "./baski.js";
 import { puan_metni } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 import { metni as ayar_metni } from "./ogretmen_ayarlari.js";
@@ -150,49 +151,13 @@ export function goster(s, ad) {
   document.getElementById("sonuclar").hidden = false;
 }
 
-// A printed A4 page's room, in CSS pixels, within margins of 12 mm, a little kept in hand.
-const BASKI = { genislik: 186 / 25.4 * 96, yukseklik: 273 / 25.4 * 96 * 0.97 };
-
-// Each of `ogeler` made small enough to fit on one printed page: zoomed out as little as it
-// must be, laid out as wide as the page at that zoom. An element's height, zoomed, grows with
-// the zoom (a narrower layout wraps more), so the largest zoom that fits is found by halving.
-// Undone by birak.
-function sigdir(ogeler) {
-  const yukseklik = (o, oran) => {
-    o.style.zoom = String(oran);
-    o.style.width = BASKI.genislik / oran + "px";
-    return o.scrollHeight * oran;
-  };
-  for (const o of ogeler) {
-    if (yukseklik(o, 1) <= BASKI.yukseklik) continue;
-    let sigan = 0.05;
-    let sigmayan = 1;
-    for (let j = 0; j < 8; j++) {
-      const orta = (sigan + sigmayan) / 2;
-      if (yukseklik(o, orta) <= BASKI.yukseklik) sigan = orta;
-      else sigmayan = orta;
-    }
-    yukseklik(o, sigan);
-  }
-}
-const birak = (ogeler) => ogeler.forEach((o) => { o.style.width = ""; o.style.zoom = ""; });
-
 // Printing: the summary alone on one page, or the sheets alone, each on a page of its own.
 export function kur() {
-  const yazdir = (ne) => () => {
-    document.body.dataset.baski = ne;
-    const kutu = document.getElementById("sayfalar-kutusu");
-    const acikti = kutu.open;
-    if (ne === "sayfalar") kutu.open = true;
-    const ogeler = [...document.querySelectorAll(ne === "ozet" ? ".sinif-ozeti" : ".geri-bildirim")];
-    sigdir(ogeler);
-    window.addEventListener("afterprint", () => {
-      delete document.body.dataset.baski;
-      kutu.open = acikti;
-      birak(ogeler);
-    }, { once: true });
-    window.print();
-  };
-  document.getElementById("yazdir-ozet").addEventListener("click", yazdir("ozet"));
-  document.getElementById("yazdir-sayfalar").addEventListener("click", yazdir("sayfalar"));
+  const kutu = document.getElementById("sayfalar-kutusu");
+  let acikti = false;
+  const yazdir_ = (ne, secici) => () => yazdir(ne, secici,
+    () => { acikti = kutu.open; if (ne === "sayfalar") kutu.open = true; },
+    () => { kutu.open = acikti; });
+  document.getElementById("yazdir-ozet").addEventListener("click", yazdir_("ozet", ".sinif-ozeti"));
+  document.getElementById("yazdir-sayfalar").addEventListener("click", yazdir_("sayfalar", ".geri-bildirim"));
 }
