@@ -17,3 +17,6 @@ export const notla = (istek, ilerleme) => program.iste(Object.assign({ tur: "not
 // Marks the students' work files {teslimler: [{yol, baytlar, zaman}], odev, ayarlar}, as notla.
 export const teslimleri_notla = (istek, ilerleme) =>
   program.iste(Object.assign({ tur: "teslimleri_notla" }, istek), ilerleme);
+
+// Each student's paper of an assignment and the answer key, {odev, liste}.
+export const kagitlari_hazirla = (istek) => program.iste(Object.assign({ tur: "kagitlari_hazirla" }, istek));

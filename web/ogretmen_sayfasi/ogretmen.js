@@ -6,6 +6,7 @@ import * as girdi from "./ogretmen_girdi.js";
 import * as teslim_girdisi from "./teslim_girdisi.js";
 import * as sonuclar from "./ogretmen_sonuclari.js";
 import * as odev_formu from "./odev_formu.js";
+import * as kagit_formu from "./kagit_formu.js";
 import { formdan } from "./ogretmen_ayarlari.js";
 import { nerede, notla, teslimleri_notla } from "./notlama_istegi.js";
 import { HATALAR } from "../program/protokol.js";
@@ -41,6 +42,7 @@ okununca(() => {
   puan_kutulari();
   sonuclar.kur();
   odev_formu.kur();
+  kagit_formu.kur();
   let okunan = null;
   const dugme = $("notla");
   const durum = $("notlama-durumu");

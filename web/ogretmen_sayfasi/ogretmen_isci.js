@@ -17,7 +17,10 @@ import { odevin_satirlari, teslim_satirlari } from "./teslim_satirlari.js";
 import { satirlari_parcalarla_ayikla } from "./sinif_okuma.js";
 import { tabloyu_oku } from "./sinif_tablosu.js";
 import { parcadan_oku } from "../cekirdek/odev.js";
-import { PROGRAMIN_PROBLEMI } from "../cekirdek/problem.js";
+import { PROGRAMIN_PROBLEMI, ayni_problem as ayni, tekil_problemler } from "../cekirdek/problem.js";
+import { sinif_listesini_oku } from "./sinif_listesi.js";
+import { anahtar, kagitlar } from "./kagitlar.js";
+
 
 // The program's question answered "0" (no true values), and the key its last line waits for.
 const CEVAP = new TextEncoder().encode("0\n\n");
@@ -26,7 +29,7 @@ const tablolar = new Map();  // each problem's promise of {satirlar, tutulanlar,
 // The program's printed table and held values for `problem` ({lambda, y0, h}, or null for
 // its own), from its code compiled already.
 function program_tablosu(problem = null) {
-  const kendi = problem === null || ["lambda", "y0", "h"].every((a) => problem[a] === PROGRAMIN_PROBLEMI[a]);
+  const kendi = problem === null || ayni(problem, PROGRAMIN_PROBLEMI);
   const p = kendi ? null : problem;
   const anahtar = p ? [p.lambda, p.y0, p.h].join(" ") : "";
   if (!tablolar.has(anahtar)) {
@@ -67,7 +70,7 @@ async function tablolariyla(problemler) {
   const hazir = await Promise.all(problemler.map((p) => program_tablosu(p)));
   const kendi = await program_tablosu();
   return (satir) => (satir.problem
-    ? hazir[problemler.findIndex((p) => ["lambda", "y0", "h"].every((a) => p[a] === satir.problem[a]))] : kendi);
+    ? hazir[problemler.findIndex((p) => ayni(p, satir.problem))] : kendi);
 }
 
 // The class in `istek` marked; `ilerleme(bitti, toplam)` told of the lines marked so far.
@@ -83,5 +86,16 @@ export async function notla(istek, ilerleme) {
   return gosterilen(await satirlari_notla(satirlar, istek.ayarlar, tablo_of, ilerleme));
 }
 
-const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla, teslimleri_notla });
+// An in-class paper {odev (an assignment's link's fragment), liste (a class list's text)}:
+// each student's paper, the answer key, and what of the list could not be read.
+export async function kagitlari_hazirla(istek) {
+  const odev = parcadan_oku(istek.odev);
+  if (!odev.odev) throw new RangeError("no assignment");
+  const { ogrenciler, hatalar } = sinif_listesini_oku(istek.liste);
+  const k = kagitlar(odev.odev, ogrenciler);
+  const tablo_of = await tablolariyla(tekil_problemler(k.map((x) => x.problem)));
+  return { ad: odev.odev.ad, kagitlar: k, anahtar: anahtar(k, (problem) => tablo_of({ problem })), hatalar };
+}
+
+const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla, teslimleri_notla, kagitlari_hazirla });
 dinle((istek, ilerleme) => derlenmis_program.isle(istek, ilerleme, ISLER), "rk4-ogretmen");

@@ -40,6 +40,10 @@ export const ISTEKLER = {
   // (a run 12-16 ms) before their lines: a ZIP of 500 hand-ins is some tens of problems.
   teslimleri_notla: { ne: "the students' work files marked, each against their own problem",
                       sure: 30000, bicim: notlama },
+  // Each student's paper of an assignment and the answer key: a run for each problem.
+  kagitlari_hazirla: { ne: "an in-class paper's sheets and its answer key", sure: 30000,
+                       bicim: (s) => nesne(s) && typeof s.ad === "string" && Array.isArray(s.kagitlar) &&
+                         Array.isArray(s.anahtar) && yazilar(s.hatalar) },
 };
 
 // Whether `sonuc` is what a request of kind `tur` is answered with.
