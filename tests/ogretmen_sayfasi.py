@@ -816,6 +816,77 @@ class Teslimler(OgretmenTesti):
         self.assertIn("2024001 numaralı öğrenciye %d. satır verilmemiş" % baska, kagit[2]["Not"])
 
 
+class Kagitlar(OgretmenTesti):
+    """An in-class paper for 60 students from Moodle's participants download as it is: a
+    sheet each, on a page of its own, with the student's problem, rows and empty boxes; and
+    the key, each value the independent model's for that student's problem."""
+
+    ODEV = {"ad": "Ara sınav", "lambda": ["-1.5", "-0.8"], "y0": ["2"], "h": ["0.25"],
+            "satirlar": {"ilk": 2, "son": 12, "adet": 3}, "goster": False}
+
+    @ister("pdf")
+    @gerekir("pdfinfo", "pdftotext")
+    def test_kagitlar_ve_anahtar(self):
+        liste = ["First name,Last name,ID number,Email address,Roles,Groups,Last access to course"]
+        liste += ["%s,%s,0220%06d,o%d@example.org,Student,No groups,Never" % (ADLAR[k % 5].split()[0],
+                  ADLAR[k % 5].split()[1], k, k) for k in range(60)]
+        self.ac()
+        self.ogeden("kagit-odevi").send_keys("file:///x/rk4.html" + odev_baglantisi.parcaya(self.ODEV))
+        self.t.execute_script("document.getElementById('kagit-listesi').value = arguments[0]", "\n".join(liste))
+        self.ogeden("kagitlari-hazirla").click()
+        self.bekle(lambda: self.ogeden("kagit-durumu").text == "60 öğrencinin kâğıdı ve cevap anahtarı hazır.",
+                   "the papers")
+        kagitlar = self.t.execute_script("return [...document.querySelectorAll('.kagit')].map((k) => k.textContent)")
+        self.assertEqual(len(kagitlar), 60)
+        self.assertIn("Numara: 0220000000", kagitlar[0])
+        self.assertIn(ADLAR[0], kagitlar[0])
+        # The key, row by row, against the model of each student's problem: the table's
+        # values, and the printed numbers' own where they give another sixth digit.
+        anahtar = self.t.execute_script("""return [...document.querySelectorAll('.anahtar tbody tr')].map((tr) => ({
+            numara: tr.dataset.numara, satir: Number(tr.dataset.satir), problem: tr.dataset.problem,
+            degerler: [...tr.querySelectorAll('td[data-sonuc]')].map((td) => [td.firstChild.textContent,
+              td.querySelector('.elle') ? td.querySelector('.elle').textContent : null])}))""")
+        self.assertEqual(len(anahtar), 180)
+        modeller = {}
+        for satir in anahtar:
+            lam = "-1.5" if "−1.5·y" in satir["problem"] else "-0.8"
+            self.assertEqual(satir["problem"], "dy/dx = %s·y, y(0) = 2, h = 0.25" % lam.replace("-", "−"))
+            if lam not in modeller:
+                modeller[lam] = json.loads(subprocess.run(
+                    [sys.executable, "adim_modeli.py", "--problem", lam, "2", "0.25"], cwd=BURADA,
+                    capture_output=True, text=True, check=True).stdout)
+            adim = modeller[lam]["adimlar"][satir["satir"] - 1]
+            for (tablodaki, elle), r in zip(satir["degerler"], adim):
+                with self.subTest(numara=satir["numara"], satir=satir["satir"], sonuc=r["ad"]):
+                    self.assertEqual(tablodaki, r["tablodaki"])
+                    self.assertEqual(elle is not None, r["esit"] is False)
+                    if elle:
+                        self.assertTrue(elle.startswith("elle %s; bellekte " % r["yuvarlanmis"]), elle)
+        self.assertEqual(len({s["problem"] for s in anahtar}), 2, "both problems given out")
+        # Printed: a sheet a page, nothing of the page around them; the key after.
+        self.t.execute_script("window.print = () => { window.rk4_yazdirilan = document.body.dataset.baski; };")
+        for kimlik, ad in (("yazdir-kagitlar", "ogretmen-kagitlar"), ("yazdir-anahtar", "ogretmen-anahtar")):
+            self.ogeden(kimlik).click()
+            pdf = os.path.join(CIKTI_DIZINI, ad + ".pdf")
+            with open(pdf, "wb") as f:
+                f.write(self.motor.pdf())
+            metin = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                                   check=True).stdout
+            self.t.execute_script("window.dispatchEvent(new Event('afterprint'))")
+            if kimlik == "yazdir-kagitlar":
+                self.assertEqual(pdf_sayfalari(pdf), 60)
+                sayfalar = metin.split("\f")
+                for k in (0, 37, 59):
+                    self.assertIn("0220%06d" % k, sayfalar[k])
+                    self.assertNotIn("0220%06d" % (k + 1), sayfalar[k])
+                self.assertNotIn("cevap anahtarı", metin)
+            else:
+                self.assertIn("Ara sınav: cevap anahtarı", metin)
+                self.assertNotIn("çalışma kâğıdı", metin)
+            for soz in ("Kâğıtları hazırla", "1. Cevaplar", "Ödev bağlantısı"):
+                self.assertNotIn(soz, metin)
+
+
 class Gizlilik(OgretmenTesti):
     """Nothing of the class is left in the browser once the page is reloaded."""
 
