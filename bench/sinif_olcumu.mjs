@@ -3,7 +3,8 @@
 // marks them (web/ogretmen_sayfasi/sinif_notlama.js), in its turns. A class of 500 students
 // with 3 rows each against marking one full row as the student's page does; a class of
 // 5,010 lines marked ten times, with the longest turn and the memory the marking holds
-// against the file's size; and how soon a class beyond the page's limit of lines is refused.
+// against the file's size; how soon a class beyond the page's limit of lines is refused; and
+// the 500 students' own work files in a ZIP, unzipped, read and marked.
 // Prints one line of JSON: medians of several passes, in milliseconds, and their ratios.
 //
 // Usage: node bench/sinif_olcumu.mjs
@@ -13,6 +14,12 @@ import { KUTULAR } from "../web/ogretmen_sayfasi/sinif_alanlari.js";
 import { EN_COK_SATIR, tabloyu_oku } from "../web/ogretmen_sayfasi/sinif_tablosu.js";
 import { adimi_denetle } from "../web/denetim/denetim.js";
 import { model } from "../tests/sayfa_betikleri/yukle.js";
+import { satirlari_notla } from "../web/ogretmen_sayfasi/sinif_notlama.js";
+import { teslimleri_topla } from "../web/ogretmen_sayfasi/teslim_dosyalari.js";
+import { teslim_satirlari } from "../web/ogretmen_sayfasi/teslim_satirlari.js";
+import { baglanti_parcasi, ogrencinin, parcadan_oku } from "../web/cekirdek/odev.js";
+import * as dosya from "../web/teslim/teslim_dosyasi.js";
+import { zipSync } from "../web/node_modules/fflate/esm/index.mjs";
 
 const OGRENCI = 500;
 const SATIR = 3;
@@ -83,6 +90,36 @@ const buyuk = sinif(BUYUK / SATIR, SATIR);
 const buyuk_olcumler = [];
 for (let n = 0; n < BUYUK_OLCUM; n++) buyuk_olcumler.push(await notla(buyuk));
 
+// The same 500 students' work files, three rows each worked as the table prints them, in a
+// ZIP in Moodle's layout, for an assignment of two problems: unzipped, read and marked, each
+// student against their own problem's table, as the teacher's page's worker does it.
+const ODEV = parcadan_oku(baglanti_parcasi({ ad: "Ölçüm", lambda: ["-0.5", "-1.5"], y0: ["2"], h: ["0.25"],
+                                             satirlar: { ilk: 1, son: 29, adet: SATIR }, goster: false }));
+const tablolar = Object.fromEntries(["-0.5", "-1.5"].map((l) => [l, Object.assign(
+  model("adim_modeli.py", "--problem", l, "2", "0.25"), { problem: { lambda: l, y0: "2", h: "0.25" } })]));
+const zip_icindekiler = {};
+for (let o = 0; o < OGRENCI; o++) {
+  const numara = String(2024000 + o);
+  const { problem, satirlar } = ogrencinin(ODEV.odev, numara);
+  const t = tablolar[problem.lambda].satirlar;
+  const isler = satirlar.map((n) => ({ i: n - 1, yargilar: {}, kutular: { k0: t[n - 1].k[0], k1: t[n - 1].k[1],
+    k2: t[n - 1].k[2], k3: t[n - 1].k[3], y: t[n].y } }));
+  zip_icindekiler["Öğrenci " + o + "_" + (9000 + o) + "_assignsubmission_file_/rk4-olcum-" + numara + ".csv"] =
+    new TextEncoder().encode(dosya.csv(dosya.odev_satirlari(isler, { ad: "Öğrenci " + o, numara },
+      { ad: "Ölçüm", kimlik: ODEV.kimlik, problem, satirlar, acilanlar: {} }), true, true));
+}
+const zip = zipSync(zip_icindekiler);
+const teslim_ms = [];
+let teslim_notlanan = 0;
+for (let n = 0; n < OLCUM; n++) {
+  const t0 = performance.now();
+  const { teslimler } = teslimleri_topla([{ yol: "tum.zip", baytlar: zip }]);
+  const t = teslim_satirlari(teslimler, ODEV);
+  const s = await satirlari_notla(t.satirlar, {}, (satir) => tablolar[satir.problem.lambda]);
+  teslim_ms.push(performance.now() - t0);
+  teslim_notlanan = s.notlar.filter((x) => x.toplam !== null).length;
+}
+
 // A class of more lines than the page reads, refused before its lines are split.
 const fazla = "Numara;Ad;Satır\n" + "2024001;Ad;1\n".repeat(EN_COK_SATIR * 5 + 20);
 let reddedildi = null;
@@ -96,4 +133,5 @@ process.stdout.write(JSON.stringify({
   buyuk_en_uzun_tur_ms: Math.max(...buyuk_olcumler.map((o) => o.en_uzun_tur)),
   buyuk_bellek_orani: medyan(buyuk_olcumler.map((o) => o.en_cok_bellek)) / Buffer.byteLength(buyuk),
   fazla_satir: EN_COK_SATIR * 5 + 20, fazla_ret_ms: ret_ms, reddedildi: reddedildi !== null,
+  teslim_bayt: zip.length, teslim_notlanan, teslim_ms: medyan(teslim_ms), teslim_orani: medyan(teslim_ms) / medyan(sinif_ms),
 }) + "\n");
