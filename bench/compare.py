@@ -169,7 +169,7 @@ def sinif_olcumu():
             "a class of %d lines refused%s in %.0f ms"
             % (s["fazla_satir"], "" if s["reddedildi"] else " (NOT)", s["fazla_ret_ms"]),
             "%d students' work files in a ZIP (%d kB), unzipped, read and marked (%d lines): %.0f ms "
-            "(median), %.2f times the class of the same lines typed into one table"
+            "(median), a ratio of %.2f to the class of the same lines typed into one table"
             % (s["ogrenci"], s["teslim_bayt"] // 1000, s["teslim_notlanan"], s["teslim_ms"], s["teslim_orani"])]
 
 
