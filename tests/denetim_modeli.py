@@ -50,7 +50,10 @@ place and not rounded (kesik). T agrees to at most six digits. A box written 0 (
 agrees with no value but 0, yet it is the rounding or the cut of any value smaller than a
 unit of its last place, which the student may have held. A 0 is wrong (sifir), no value of
 a step being 0, unless the student's own numbers as written give exactly 0 (a slip can: k0
-without h, where h*lambda = -0.4, makes y_i + k0/2 exactly 0 for k1).
+without h, where h*lambda = -0.4, makes y_i + k0/2 exactly 0 for k1). A 0 written as the
+student rounds in an exam (-0.0000, to four decimals) agrees by rounding with any value
+under half a unit of its last place, as a problem's y may fall that far (-0.0000305), and is
+read as any such number.
 
 An early rounding (only for n >= 3): from the printed numbers, from the chain, or from the
 student's own as written (their yᵢ if written, each k as written or, if empty, the
@@ -293,11 +296,14 @@ def tutar(g, v, basamak=None):
     return g.deger == v or g.deger == yerinde(v, yer)
 
 
-def uyum(g, v, sinir=None):
-    """How the typed g agrees with v: {ayni, yuvarlanmis, kesik, m}."""
+def uyum(g, v, sinir=None, sinavda=False):
+    """How the typed g agrees with v: {ayni, yuvarlanmis, kesik, m}. A 0 agrees with no value
+    but 0, unless it is written as the student rounds in an exam (`sinavda`): then it is the
+    rounding of any value under half a unit of its last place."""
     u = {"ayni": False, "yuvarlanmis": False, "kesik": False, "m": None}
     if g.deger == 0:
-        u["ayni"] = u["yuvarlanmis"] = v == 0
+        u["ayni"] = v == 0
+        u["yuvarlanmis"] = v == 0 or (sinavda and tutar(g, v))
         return u
     ust = g.n if sinir is None else min(g.n, sinir + 1)
     if sinir is None or g.n <= sinir:
@@ -657,7 +663,7 @@ class Yargic:
         self.tablo_metni = adim.tablo_metni[ad]
 
     def u(self, r):
-        return uyum(self.g, r.v, r.sinir)
+        return uyum(self.g, r.v, r.sinir, bicimde(self.g, self.adim.yuvarlama))
 
     def u_olcekli(self, r, c):
         """How the number agrees with r's value times c."""
@@ -767,8 +773,11 @@ class Yargic:
             if yalniz_dogru and neyle not in ("T", "S", "dogru"):
                 continue
             if neyle == "sifir":
-                # A 0 that the student's own numbers as written give exactly is theirs.
-                if g.deger == 0 and not self.adaylar("kanitli"):
+                # A 0 that the student's own numbers as written give exactly is theirs; so
+                # is one written in the exam's rounding that a right or an own value rounds to.
+                sinavda = bicimde(g, self.adim.yuvarlama) and any(
+                    self.u(r)["yuvarlanmis"] for r in self.adaylar("dogru") + self.adaylar("kendi"))
+                if g.deger == 0 and not self.adaylar("kanitli") and not sinavda:
                     return self.ver(tur, sinif, None)
             elif neyle == "erken":
                 e = self.erken()
@@ -1394,8 +1403,10 @@ def ogrenci_durumlari(tum, satirlar=None):
         # Exam style: the student's own y, carried from row 1, everything to four decimals.
         yi = sinav_kutulari(tum, i)["yi"]
         durumlar.ekle(i, {}, "yi", yi, {"tablo", "az", "kendi_yi"}, "the own y to four decimals")
+        # Where the values fall under 0.00005 (another problem's last rows) four decimals
+        # are 0, which the student who has not said they round so is told is wrong.
         kutular = zincir(durumlar, i, {"yi": yi}, lambda q: ondalikli(q, 4),
-                         lambda ad: SAG | {"kendi"}, "four decimals from the own y", y=ks(yi))
+                         lambda ad: SAG | {"kendi", "sifir"}, "four decimals from the own y", y=ks(yi))
         if kutular != sinav_kutulari(tum, i):
             raise AssertionError("row %d: the exam-style boxes, worked twice, differ" % (i + 1))
         # Each slip, then the rest worked rightly from it, to seven digits.

@@ -12,7 +12,7 @@ import { oku } from "../cekirdek/sayi_okuma.js";
 import { bellekle, hesap_makinesi, yazilanlar } from "../cekirdek/adim_hesabi.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { olcek_kur, tam } from "./birim.js";
-import { sayi } from "./uyum.js";
+import { bicimde, sayi } from "./uyum.js";
 import { EN_COK_ANLAMLI } from "./erken_yuvarlama.js";
 
 // The boxes of a step in their order: the student's own yᵢ, k0..k3, and the next y.
@@ -60,7 +60,10 @@ export function baglam(satirlar, i, kutular = {}, tutulanlar = null, yuvarlama =
   // significant digits looked for: a k of the last rows, 0.00497824, to twelve is 10^-14.
   adim.olcek = olcek_kur(kesirler, okunanlar.map((g) => -g.son).concat(EN_COK_ANLAMLI + 4));
   for (const ad of KUTULAR) {
-    if (adim.okunanlar[ad]) adim.okunanlar[ad] = sayi(adim.olcek, adim.okunanlar[ad]);
+    if (!adim.okunanlar[ad]) continue;
+    const s = sayi(adim.olcek, adim.okunanlar[ad]);
+    // A 0 written as the student rounds in an exam stands for what rounds to it there.
+    adim.okunanlar[ad] = Object.assign(s, { sinavda_sifir: s.N === 0n && bicimde(s, yuvarlama) });
   }
   const tamlari = (d) => Object.fromEntries(Object.entries(d).map(([x, v]) => [x, tam(adim.olcek, v)]));
   adim.yazilan_tam = tamlari(adim.yazilan);

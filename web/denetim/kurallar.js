@@ -49,10 +49,13 @@ const sifirlarla = (s, kosul) => (s && kosul(s.m) ? s : null);
 // isaretli (the first digit that differs is marked), eksik_basamak (the digits that agree
 // are one fewer than typed: the last was cut).
 // No value of a step is 0; but a slip can make one exactly 0 (k0 without h, where hλ = −0.4,
-// leaves yᵢ + k0/2 = 0 for k1), and a 0 that the student's own numbers as written give is
-// theirs, as any other such number.
+// leaves yᵢ + k0/2 = 0 for k1), and a student who rounds to four decimals in an exam writes
+// −0.0000 for a value as small as −0.0000305, as a problem's y may fall that far. A 0 that
+// the student's own numbers as written give, or, written in the exam's rounding, one that a
+// right value or their own rounds to, is read as any such number.
 export const SIFIR = { not: "sifir", tur: "sifir", sinif: "yanlis",
-                       kosul: (f) => (f.sifir && !f.uyan.kendi.kanitli ? {} : null) };
+  kosul: (f) => (f.sifir && !f.uyan.kendi.kanitli &&
+                 !(f.sinavda && (f.uyan.dogru.yuvarlanmis || f.uyan.kendi.yuvarlanmis)) ? {} : null) };
 export const TABLO = { not: "tablo", tur: "tablo", sinif: "dogru", baska_yollar: true,
                        kosul: (f) => referansla(f.uyan.tablo.ayni) };
 // The step's own digits, as it shows them.

@@ -11,19 +11,14 @@ import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { FORMUL_PAYDASI, ref_kesri, tam } from "./birim.js";
 import { gercek_cozum, yarida_mi } from "../cekirdek/adim_hesabi.js";
 import { H } from "../cekirdek/adim_problemi.js";
-import { uyan_basamaklar, uyum } from "./uyum.js";
+import { bicimde, uyan_basamaklar, uyum } from "./uyum.js";
 import { erken_tabanlari, erken_yuvarlama } from "./erken_yuvarlama.js";
 import { BASKA_SATIR, yanlislari_bul } from "./yanlislar.js";
 
 const SONUCLAR = FORMULLER.map((F) => F.ad);
 const UYUMLAR = ["ayni", "yuvarlanmis", "kesik"];
 
-// Whether `sayi` is written as the student rounds in an exam, `yuvarlama` {tur, n}: with
-// exactly n decimals, or exactly n significant digits.
-export function bicimde(sayi, yuvarlama) {
-  if (!yuvarlama) return false;
-  return yuvarlama.tur === "ondalik" ? -sayi.son === yuvarlama.n : sayi.n === yuvarlama.n;
-}
+export { bicimde };
 
 // For each family of references, the first that agrees each way ({ayni, yuvarlanmis, kesik}:
 // a reference or null), and the one that agrees to the most digits with zeros after them

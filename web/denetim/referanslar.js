@@ -13,7 +13,7 @@ import * as o from "../cekirdek/ondalik.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
 import { TABLO_BASAMAGI } from "../cekirdek/tablo_okuma.js";
 import { FORMUL_KATSAYILARI, FORMUL_PAYDASI, ON_KATLARI, altmisliklar, tam } from "./birim.js";
-import { araliklar, keser, yuvarlar } from "./uyum.js";
+import { araliklar, keser, sifirin_yuvarlanmisi, yuvarlar } from "./uyum.js";
 import { LISTE_SIRASI, SAYI, kutulari } from "./kutu_kumeleri.js";
 import { k_secenekleri, tablodaki, y_secenekleri } from "./secenekler.js";
 import { GOSTERILEN_BASAMAK } from "../cekirdek/adim_hesabi.js";
@@ -89,8 +89,8 @@ function yakinlik(sayi, olcek) {
 // digits, zeros after them, to which it is its rounding), ters (the other sign's)}.
 function yolun_uyumu(sayi, N, y) {
   const U = sayi.son_birim;
-  // A 0 stands for no value but 0 (uyum.js): a way whose value is exactly 0 is its own.
-  const yuv = sayi.N === 0n ? N === 0n : yuvarlar(sayi, N, U, y.aralik);
+  // A 0 stands for no value but 0, but in an exam's rounding (uyum.js).
+  const yuv = sayi.N === 0n ? sifirin_yuvarlanmisi(sayi, N, U) : yuvarlar(sayi, N, U, y.aralik);
   const kes = sayi.N !== 0n && !yuv && keser(sayi, N, U, y.aralik);
   let m = null;
   if (!yuv) {

@@ -46,13 +46,26 @@ export function keser(sayi, N, U, a = araliklar(sayi, U)) {
 export const yuvarlanmisi = (sayi, N) => N !== sayi.N &&
   (yuvarlar(sayi, N, sayi.son_birim) || keser(sayi, N, sayi.son_birim));
 
+// Whether `sayi` is written as the student rounds in an exam, `yuvarlama` {tur, n}: with
+// exactly n decimals, or exactly n significant digits.
+export function bicimde(sayi, yuvarlama) {
+  if (!yuvarlama) return false;
+  return yuvarlama.tur === "ondalik" ? -sayi.son === yuvarlama.n : sayi.n === yuvarlama.n;
+}
+
+// How a 0 agrees with the value N at the place with unit U: it is no value but 0, except
+// where the student rounds so in an exam (sayi.sinavda_sifir, baglam.js): then it is the
+// rounding of any value under half a unit of that place, as a student who keeps four
+// decimals writes −0.0000 for −0.0000305.
+export const sifirin_yuvarlanmisi = (sayi, N, U) => N === 0n || (Boolean(sayi.sinavda_sifir) && yuvarlar(sayi, N, U));
+
 // How `sayi` agrees with the reference r: {ayni, yuvarlanmis, kesik, m (the most digits, fewer
 // than typed, to which it is r rounded, its further digits all zeros; or null)}. A value good
 // only to `sinir` digits (the table's) agrees to no more digits than that.
 export function uyum(sayi, r) {
   const sinir = r.sinir === undefined ? Infinity : r.sinir;
   const u = { ayni: false, yuvarlanmis: false, kesik: false, m: null };
-  if (sayi.N === 0n) return Object.assign(u, { ayni: r.N === 0n, yuvarlanmis: r.N === 0n });
+  if (sayi.N === 0n) return Object.assign(u, { ayni: r.N === 0n, yuvarlanmis: sifirin_yuvarlanmisi(sayi, r.N, sayi.son_birim) });
   if (sayi.n <= sinir) {
     u.ayni = sayi.N === r.N;
     u.yuvarlanmis = u.ayni || yuvarlar(sayi, r.N, sayi.son_birim);

@@ -489,3 +489,22 @@ test("a student's own problem: a 0 that the student's own numbers give exactly i
     problemi_kur();
   }
 });
+
+test("a student's own problem: in an exam's rounding a 0 is what rounds to it", () => {
+  // dy/dx = −3·y, y(0) = 1, h = 0.2: row 17's y is 0.0000754 and its k1 −0.0000302. To four
+  // decimals, as the student says they round, k1 is −0.0000: right in their rounding, and
+  // consistent from their own yᵢ 0.0001 and k0 −0.0001. Unsaid, a 0 is still wrong.
+  const v = model("adim_modeli.py", "--problem", "-3", "1", "0.2");
+  const dort = { tur: "ondalik", n: 4 };
+  try {
+    problemi_kur({ lambda: "-3", y0: "1", h: "0.2" });
+    for (const [kutular, metin, yuvarlama, tur] of [[{}, "-0.0000", dort, "sinav"], [{}, "-0.0000", null, "sifir"],
+                                                   [{ yi: "0.0001", k0: "-0.0001" }, "-0.0000", dort, "sinav"],
+                                                   [{}, "0", dort, "sifir"], [{}, "-0.00003", dort, "az"]]) {
+      const y = denetim.denetle(metin, "k1", v.satirlar, 16, kutular, v.tutulanlar, yuvarlama);
+      assert.equal(y.tur, tur, JSON.stringify([kutular, metin, yuvarlama, y.ileti]));
+    }
+  } finally {
+    problemi_kur();
+  }
+});
