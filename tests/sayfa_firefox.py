@@ -3,8 +3,10 @@ question, and the answer 1 typed at it gives the table byte for byte, as the mod
 it; in the page's worker, with no WebAssembly on the main thread, and again on the page
 itself with no Worker to be had. The teacher's page beside it marks a pasted class, in its
 worker and on the page, into the files the marking's modules make, and prints its summary
-on one A4 page and its feedback sheets on a page each. Two tabs of the page keep one
-student's name and number between them. Debian has no driver for
+on one A4 page and its feedback sheets on a page each, and marks students' work files
+dropped on it, loose or in a ZIP. Two tabs of the page keep one student's name and number
+between them; an assignment's link gives a student their own problem, checked as the
+model checks it. Debian has no driver for
 Firefox, so the test speaks WebDriver BiDi, which Firefox itself serves with
 --remote-debugging-port, over a WebSocket (trio-websocket, which Debian's Selenium brings).
 
@@ -152,6 +154,36 @@ async def ogretmen_baskisi(kapi, once, sinif, kirik_sozcukler):
             await o.deger(baglam, "window.dispatchEvent(new Event('afterprint'))")
         await o.komut("session.end")
         return baskilar
+
+
+async def teslimler(kapi, _once, dosyalar):
+    """The teacher's page with the work files `dosyalar` [(name, bytes)] dropped on its
+    answers' part and marked: the marked file (English form) and the summary's text."""
+    async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
+        o = Oturum(ws)
+        await o.komut("session.new", capabilities={})
+        baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
+        await o.komut("script.addPreloadScript", functionDeclaration="() => {%s\n}" % YAKALA)
+        await o.komut("browsingContext.navigate", context=baglam, wait="complete",
+                      url="file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
+        await o.komut("script.callFunction", target={"context": baglam}, awaitPromise=False,
+                      functionDeclaration="(d) => { const dt = new DataTransfer(); for (const [ad, b] of JSON.parse(d))"
+                                          " dt.items.add(new File([Uint8Array.from(atob(b), (c) => c.charCodeAt(0))], ad));"
+                                          " document.getElementById('girdi').dispatchEvent(new DragEvent('drop',"
+                                          " {dataTransfer: dt, bubbles: true})); }",
+                      arguments=[{"type": "string", "value": json.dumps(
+                          [[ad, base64.b64encode(b).decode("ascii")] for ad, b in dosyalar])}])
+        await o.bekle(baglam, "document.getElementById('notla').disabled", False, "the files taken")
+        await o.deger(baglam, "document.getElementById('notla').click()")
+        await o.bekle(baglam, "document.getElementById('notlama-durumu').textContent.startsWith('Notlandırıldı')",
+                      True, "the marks")
+        await o.deger(baglam, "document.getElementById('indir-isaretli-en').click()")
+        sonuc = await o.komut("script.evaluate", awaitPromise=True, target={"context": baglam},
+                              expression="window.rk4_bloblar[window.rk4_bloblar.length - 1].arrayBuffer()"
+                                         ".then((b) => new TextDecoder('utf-8', {ignoreBOM: true}).decode(b))")
+        ozet = await o.deger(baglam, "document.getElementById('ozet').textContent")
+        await o.komut("session.end")
+        return sonuc["result"]["value"], ozet
 
 
 async def calistir(kapi, once):
@@ -328,6 +360,37 @@ class SayfaFirefox(unittest.TestCase):
         for durum, (tur, sinif) in sonuc:
             with self.subTest(durum=durum[1:4]):
                 self.assertEqual([tur, sinif], list(durum[4:6]))
+
+    def test_teslimler(self):
+        # The students' own work files, as the stated form of the student's page's file has
+        # them (a semicolon and a decimal comma), loose and in a ZIP with a PDF beside them:
+        # marked on the teacher's page in Firefox against the program's table, the PDF named.
+        import csv as csv_
+        import io
+        import zipfile
+        _, satirlar = m.basilan_satirlar(False)
+
+        def dosya(numara, n):
+            k = satirlar[n - 1][3:7] + [satirlar[n][2]]
+            metin = io.StringIO()
+            w = csv_.writer(metin, delimiter=";", lineterminator="\r\n")
+            w.writerow(["Ad Soyad", "Numara", "Satır", "Kutu", "Sayı", "Tür", "Yanlış", "Dayanak"])
+            for ad, deger in zip(("k0", "k1", "k2", "k3", "yᵢ₊₁"), k):
+                w.writerow(["Öğrenci " + numara, numara, n, ad, deger.replace(".", ","), "Doğru", "", ""])
+            return ("rk4-calismam-%s.csv" % numara, ("\ufeff" + metin.getvalue()).encode("utf-8"))
+        dosyalar = [dosya("2024001", 5), dosya("2024002", 12)]
+        zip_ = io.BytesIO()
+        with zipfile.ZipFile(zip_, "w", zipfile.ZIP_DEFLATED) as z:
+            for ad, b in dosyalar:
+                z.writestr("Öğrenci_%s_assignsubmission_file_/%s" % (ad[-11:-4], ad), b)
+            z.writestr("Öğrenci_9_assignsubmission_file_/odev.pdf", b"%PDF-1.7\n")
+        for ne, verilen in (("loose", dosyalar), ("a ZIP", [("tum.zip", zip_.getvalue())])):
+            with self.subTest(ne):
+                isaretli, ozet = self.firefoxta("", teslimler, verilen)
+                satir = list(csv_.DictReader(io.StringIO(isaretli.lstrip("\ufeff"))))
+                self.assertEqual([(x["Numara"], x["Satır"], x["Toplam"]) for x in satir],
+                                 [("2024001", "5", "5"), ("2024002", "12", "5")])
+                self.assertEqual("odev.pdf" in ozet, ne == "a ZIP")
 
     @gerekir("node")
     def test_ogretmen_sayfasi(self):
