@@ -684,14 +684,16 @@ class Odev(OgretmenTesti):
 
 
 class Teslimler(OgretmenTesti):
-    """The students' own work files, made by driving the student's page as students do (an
-    assignment's link opened, a number typed, a row worked, a value revealed, the file
+    """A class of 40 students' own work files, made by driving the student's page as students
+    do (an assignment's link opened, a number typed, a row worked, a value revealed, the file
     downloaded), zipped in Moodle's layout with a PDF beside them, and marked on this page
     against each student's own problem: every box's kind the student's page's, a revealed
-    value earning nothing, the PDF named."""
+    value earning nothing, the PDF named; the same files dropped loose; and the same numbers
+    typed from paper."""
 
     ODEV = {"ad": "5. hafta", "lambda": ["-1.5", "-0.8"], "y0": ["2"], "h": ["0.25"],
             "satirlar": {"ilk": 2, "son": 12, "adet": 1}, "goster": True}
+    OGRENCI = 40
 
     yazilanlar = {}  # each student's boxes as typed, by number
 
@@ -741,11 +743,13 @@ class Teslimler(OgretmenTesti):
             j = secim(d)
             return dict(d[j][1], **{d[j][2]: d[j][3]})
         # Right at full precision; a slip in k0 followed through; k0 revealed, then copied.
-        ogrenciler = [
-            ("2024001", "Ayşe Yılmaz", lambda p, n: modelin(p, n, lambda d: 4)),
-            ("2024002", "Ali Kaya", lambda p, n: modelin(p, n, lambda d: next(k for k, x in enumerate(d) if x[6]) + 5)),
-            ("2024003", "Can Er", lambda p, n: {"k0": "Göster"}),
-        ]
+        # Forty students, in turn: right at full precision; a slip in k0 followed through;
+        # k0 revealed, then copied.
+        yollar = [lambda p, n: modelin(p, n, lambda d: 4),
+                  lambda p, n: modelin(p, n, lambda d: next(k for k, x in enumerate(d) if x[6]) + 5),
+                  lambda p, n: {"k0": "Göster"}]
+        ogrenciler = [("20240%02d" % (k + 1), ADLAR[k % 5], yollar[k % 3]) for k in range(self.OGRENCI)]
+        gosteren = {numara for k, (numara, _, _) in enumerate(ogrenciler) if k % 3 == 2}
         calismalar = {numara: self.calis(parca, numara, ad, f) for numara, ad, f in ogrenciler}
         import zipfile
         yol = os.path.join(self.gecici.name, "tum-gonderimler.zip")
@@ -768,19 +772,21 @@ class Teslimler(OgretmenTesti):
                 [satir] = [x for x in satirlar if x["Numara"] == numara]
                 self.assertEqual(satir["Satır"], str(n))
                 for kutu, ad in (("k0", "k0"), ("k1", "k1"), ("k2", "k2"), ("k3", "k3"), ("y", "yᵢ₊₁")):
-                    beklenen = "" if numara == "2024003" else kelime[yargilar[kutu]]
+                    beklenen = "" if numara in gosteren else kelime[yargilar[kutu]]
                     self.assertEqual(satir[ad + " türü"], beklenen, kutu)
-        self.assertEqual(calismalar["2024003"][1]["k0"], "dogru", "the copy was right on the student's page")
-        # By the default points: a box right, or right for the student's own numbers, 1; a
-        # named slip takes the box's one point; the value revealed, nothing.
-        self.assertEqual([x["Toplam"] for x in satirlar], [
-            str(sum(k in ("dogru", "kendi") for k in calismalar[n][1].values())) for n in ("2024001", "2024002")] + ["0"])
+                # By the default points: a box right, or right for the student's own numbers,
+                # 1; a named slip takes the box's one point; the value revealed, nothing.
+                self.assertEqual(satir["Toplam"], "0" if numara in gosteren else
+                                 str(sum(k in ("dogru", "kendi") for k in yargilar.values())))
+                if numara in gosteren:
+                    self.assertEqual(yargilar["k0"], "dogru", "the copy was right on the student's page")
+                    self.assertIn("k0 değeri “Göster” ile gösterildi; puan almadı.", satir["Not"])
+        self.assertEqual([x["Numara"] for x in satirlar], [o[0] for o in ogrenciler])
         self.assertEqual(satirlar[0]["Toplam"], "5")
-        self.assertIn("k0 değeri “Göster” ile gösterildi; puan almadı.", satirlar[2]["Not"])
         ozet = self.ogeden("ozet").text
         self.assertIn("odev.pdf”: bir metin dosyası değil; bir PDF belgesi gibi görünüyor.", ozet)
-        self.assertIn("2024003 numaralı öğrencinin (Can Er) %d. satırdaki k0 değeri “Göster” ile gösterilmiş"
-                      % calismalar["2024003"][0], ozet)
+        self.assertIn("2024003 numaralı öğrencinin (%s) %d. satırdaki k0 değeri “Göster” ile gösterilmiş"
+                      % (ADLAR[2], calismalar["2024003"][0]), ozet)
         # The same files dropped on the answers' part, loose: the same marks.
         self.t.execute_script("""
             const dt = new DataTransfer();
@@ -789,7 +795,7 @@ class Teslimler(OgretmenTesti):
             }
             document.getElementById('girdi').dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true}));""",
             [[c[3], base64.b64encode(c[2]).decode("ascii")] for c in calismalar.values()])
-        self.bekle(lambda: self.ogeden("teslim-durumu").text.startswith("3 dosya seçildi"), "the files dropped")
+        self.bekle(lambda: self.ogeden("teslim-durumu").text == "%d dosya seçildi." % self.OGRENCI, "the files dropped")
         self.notla()
         birakilan, _ = self.indir("indir-isaretli-en")
         self.assertEqual(birakilan, metin)
