@@ -1733,6 +1733,9 @@ class Odev(SayfaTesti):
         self.t.refresh()
         self.bekle(lambda: self.js("return !document.getElementById('odev').hidden"), "the assignment again")
         self.problemin_tablosuna_kadar()
+        # The address reopens the step last opened, once the table is there, and the focus
+        # goes to it: the name is typed after that, as a person does.
+        self.bekle(lambda: self.adim()["baslik"].startswith("%d. satır" % acilan), "the step reopened")
         self.t.find_element(By.ID, "ogrenci-ad").send_keys("Ayşe Yılmaz")
         self.js("document.querySelector('input[name=ayirici][value=virgul]').click()")
         baytlar, ad = self.motor.indirilen(self.t.find_element(By.ID, "calismami-indir").click)
