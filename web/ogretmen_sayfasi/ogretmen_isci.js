@@ -58,7 +58,8 @@ export async function teslimleri_notla(istek, ilerleme) {
   const odev = istek.odev ? parcadan_oku(istek.odev) : null;
   const { teslimler, disarida } = teslimleri_topla(istek.teslimler);
   const t = teslim_satirlari(teslimler, odev && odev.odev ? odev : null);
-  const s = await satirlari_notla(t.satirlar, istek.ayarlar, await tablolariyla(t.problemler), ilerleme);
+  const s = await satirlari_notla(t.satirlar, istek.ayarlar, await tablolariyla(t.problemler), ilerleme, {},
+                                  odev && odev.odev ? odev.odev.satirlar.adet : null);
   return gosterilen(s, {
     disarida: disarida.concat(t.disarida).map((d) => "“" + d.yol + "”: " + d.neden),
     uyarilar: t.uyarilar.concat(t.gosterilenler.map((g) => g.numara + " numaralı öğrencinin (" + g.ad +
@@ -83,7 +84,8 @@ export async function notla(istek, ilerleme) {
   }
   const satirlar = await satirlari_parcalarla_ayikla(tabloyu_oku(istek.metin, istek.esleme));
   const tablo_of = await tablolariyla(odevin_satirlari(satirlar, odev));
-  return gosterilen(await satirlari_notla(satirlar, istek.ayarlar, tablo_of, ilerleme));
+  return gosterilen(await satirlari_notla(satirlar, istek.ayarlar, tablo_of, ilerleme, {},
+                                          odev.odev.satirlar.adet));
 }
 
 // An in-class paper {odev (an assignment's link's fragment), liste (a class list's text)}:

@@ -16,14 +16,16 @@ import { problemi_kur } from "../cekirdek/adim_problemi.js";
 
 export const ILERLEME_ARALIGI = 50;  // lines between two reports of progress
 
-// What a student's lines could earn at most, in hundredths: the most lines any one student
-// has marked, each worth every box's points.
-export function en_cok_puan(satirlar, ayar) {
+// What a student's lines could earn at most, in hundredths: each line worth every box's
+// points, times the rows each student was given where an assignment says so (`verilen`),
+// else the most lines any one student has marked.
+export function en_cok_puan(satirlar, ayar, verilen = null) {
+  const satir_puani = KUTULAR.reduce((t, k) => t + ayar.puanlar[k], 0);
+  if (verilen !== null) return verilen * satir_puani;
   const sayilar = new Map();
   for (const s of satirlar) {
     if (!s.neden) sayilar.set(s.numara, (sayilar.get(s.numara) || 0) + 1);
   }
-  const satir_puani = KUTULAR.reduce((t, k) => t + ayar.puanlar[k], 0);
   let en_cok = 0;
   for (const n of sayilar.values()) en_cok = Math.max(en_cok, n);
   return en_cok * satir_puani;
@@ -43,8 +45,10 @@ export async function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () 
 // Lines read already, each {satir_no, numara, ad, i, kutular, hatalar, neden}, marked with
 // the settings `ayarlar`, each against the table `tablo_of(line)` gives ({satirlar,
 // tutulanlar, and problem {lambda, y0, h} where it is not the program's}, which the checker
-// is set to while it marks the line): the promise of the marks, as sinifi_notla.
-export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = () => {}, turlar = {}) {
+// is set to while it marks the line): the promise of the marks, as sinifi_notla. `verilen`:
+// the rows an assignment gives each student, which the maximum counts, or null.
+export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = () => {}, turlar = {},
+                                      verilen = null) {
   const ayar = ayarlari_oku(ayarlar);
   const notlar = [];
   // The marked file's cells, made as each line is marked, for both its forms.
@@ -58,7 +62,7 @@ export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = ()
   }, turlar);
   problemi_kur();
   ilerleme(satirlar.length, satirlar.length);
-  const en_cok = en_cok_puan(satirlar, ayar);
+  const en_cok = en_cok_puan(satirlar, ayar, verilen);
   return {
     ayar, en_cok, satirlar, notlar, ozet: ozet(satirlar, notlar),
     sayfalar: geri_bildirim_sayfalari(satirlar, notlar, en_cok),

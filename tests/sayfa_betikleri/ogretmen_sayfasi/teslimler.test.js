@@ -117,6 +117,16 @@ test("a class's ZIP from Moodle: each student against their own problem, every b
   assert.equal(x2.kutular.k1, undefined);
   assert.deepEqual(x2.gosterilen, ["k1"]);
   assert.equal(n2.toplam, 400);
+  // Out of the rows the assignment gives each student, 2 of 5 boxes each, though the one
+  // student here worked one of them: without the assignment the most rows any one student
+  // has, one, would be the maximum, and a half-done homework would earn full marks.
+  const yalniz = t.satirlar.filter((x) => x.numara === "1002");
+  const puanlar = { puanlar: { k0: 1, k1: 1, k2: 1, k3: 1, y: 1 } };
+  const eski = await satirlari_notla(yalniz, puanlar, (satir) => tablosu(satir.problem));
+  const verilen = await satirlari_notla(yalniz, puanlar, (satir) => tablosu(satir.problem), () => {}, {},
+                                        ODEV.satirlar.adet);
+  assert.deepEqual([eski.en_cok, verilen.en_cok], [500, 1000]);
+  assert.match(verilen.sayfalar[0].geri_bildirim, /^Toplam 4 \/ 10 puan\./);
   // The later of two files is the one marked; the file with another problem is marked against
   // the student's own, which the boxes (worked on it) fit.
   assert.ok(satirlari("1003").every(([x]) => x.kaynak.endsWith("yeni.csv")));
