@@ -95,21 +95,42 @@ YAKALA = ("window.rk4_bloblar = []; const yap = URL.createObjectURL;"
           "URL.createObjectURL = (b) => { window.rk4_bloblar.push(b); return yap(b); };")
 
 
-async def notlanmis_sinif(o, once, sinif):
-    """The teacher's page beside the page opened, with `once` run before its own script, and
-    the class `sinif` pasted and marked; its browsing context."""
+async def ogretmen_sayfasi(o, once):
+    """The teacher's page beside the page opened, with `once` run before its own script; its
+    browsing context."""
     baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
     await o.komut("script.addPreloadScript", functionDeclaration="() => {%s\n}" % once)
     await o.komut("browsingContext.navigate", context=baglam, wait="complete",
                   url="file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
+    return baglam
+
+
+async def notlandir(o, baglam, ne):
+    """The answers given the teacher's page (`ne` says what they are) marked."""
+    await o.bekle(baglam, "document.getElementById('notla').disabled", False, ne)
+    await o.deger(baglam, "document.getElementById('notla').click()")
+    await o.bekle(baglam, "document.getElementById('notlama-durumu').textContent.startsWith('Notlandırıldı')",
+                  True, "the marks")
+
+
+async def indirilen(o, baglam, kimlik):
+    """The file the teacher's page hands out on the button `kimlik`, as text (YAKALA keeps it)."""
+    await o.deger(baglam, "document.getElementById('%s').click()" % kimlik)
+    sonuc = await o.komut("script.evaluate", awaitPromise=True, target={"context": baglam},
+                          expression="window.rk4_bloblar[window.rk4_bloblar.length - 1].arrayBuffer()"
+                                     ".then((b) => new TextDecoder('utf-8', {ignoreBOM: true}).decode(b))")
+    return sonuc["result"]["value"]
+
+
+async def notlanmis_sinif(o, once, sinif):
+    """The teacher's page beside the page opened, with `once` run before its own script, and
+    the class `sinif` pasted and marked; its browsing context."""
+    baglam = await ogretmen_sayfasi(o, once)
     await o.komut("script.callFunction", target={"context": baglam}, awaitPromise=False,
                   functionDeclaration="(m) => { const a = document.getElementById('yapistir');"
                                       " a.value = m; a.dispatchEvent(new Event('input')); }",
                   arguments=[{"type": "string", "value": sinif}])
-    await o.bekle(baglam, "document.getElementById('notla').disabled", False, "the class read")
-    await o.deger(baglam, "document.getElementById('notla').click()")
-    await o.bekle(baglam, "document.getElementById('notlama-durumu').textContent.startsWith('Notlandırıldı')",
-                  True, "the marks")
+    await notlandir(o, baglam, "the class read")
     return baglam
 
 
@@ -121,13 +142,8 @@ async def ogretmen(kapi, once, sinif):
         await o.komut("session.new", capabilities={})
         baglam = await notlanmis_sinif(o, once, sinif)
         await o.deger(baglam, YAKALA)
-        dosyalar = []
-        for kimlik in ("indir-isaretli-tr", "indir-isaretli-en", "indir-notlar"):
-            await o.deger(baglam, "document.getElementById('%s').click()" % kimlik)
-            sonuc = await o.komut("script.evaluate", awaitPromise=True, target={"context": baglam},
-                                  expression="window.rk4_bloblar[window.rk4_bloblar.length - 1].arrayBuffer()"
-                                             ".then((b) => new TextDecoder('utf-8', {ignoreBOM: true}).decode(b))")
-            dosyalar.append(sonuc["result"]["value"])
+        dosyalar = [await indirilen(o, baglam, kimlik)
+                    for kimlik in ("indir-isaretli-tr", "indir-isaretli-en", "indir-notlar")]
         yer = await o.deger(baglam, "typeof window.Worker === 'function' ? 'isci' : 'sayfa'")
         await o.komut("session.end")
         return dosyalar, yer
@@ -162,10 +178,7 @@ async def teslimler(kapi, _once, dosyalar):
     async with open_websocket_url("ws://127.0.0.1:%d/session" % kapi) as ws:
         o = Oturum(ws)
         await o.komut("session.new", capabilities={})
-        baglam = (await o.komut("browsingContext.getTree"))["contexts"][0]["context"]
-        await o.komut("script.addPreloadScript", functionDeclaration="() => {%s\n}" % YAKALA)
-        await o.komut("browsingContext.navigate", context=baglam, wait="complete",
-                      url="file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
+        baglam = await ogretmen_sayfasi(o, YAKALA)
         await o.komut("script.callFunction", target={"context": baglam}, awaitPromise=False,
                       functionDeclaration="(d) => { const dt = new DataTransfer(); for (const [ad, b] of JSON.parse(d))"
                                           " dt.items.add(new File([Uint8Array.from(atob(b), (c) => c.charCodeAt(0))], ad));"
@@ -173,17 +186,11 @@ async def teslimler(kapi, _once, dosyalar):
                                           " {dataTransfer: dt, bubbles: true})); }",
                       arguments=[{"type": "string", "value": json.dumps(
                           [[ad, base64.b64encode(b).decode("ascii")] for ad, b in dosyalar])}])
-        await o.bekle(baglam, "document.getElementById('notla').disabled", False, "the files taken")
-        await o.deger(baglam, "document.getElementById('notla').click()")
-        await o.bekle(baglam, "document.getElementById('notlama-durumu').textContent.startsWith('Notlandırıldı')",
-                      True, "the marks")
-        await o.deger(baglam, "document.getElementById('indir-isaretli-en').click()")
-        sonuc = await o.komut("script.evaluate", awaitPromise=True, target={"context": baglam},
-                              expression="window.rk4_bloblar[window.rk4_bloblar.length - 1].arrayBuffer()"
-                                         ".then((b) => new TextDecoder('utf-8', {ignoreBOM: true}).decode(b))")
+        await notlandir(o, baglam, "the files taken")
+        isaretli = await indirilen(o, baglam, "indir-isaretli-en")
         ozet = await o.deger(baglam, "document.getElementById('ozet').textContent")
         await o.komut("session.end")
-        return sonuc["result"]["value"], ozet
+        return isaretli, ozet
 
 
 async def calistir(kapi, once):
