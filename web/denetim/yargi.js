@@ -100,7 +100,8 @@ function yargi(adim, sayi, olgu, refs, kural, d) {
   const a = ayrintilar(adim, sayi, olgu, refs, kural, d);
   const sonuc = { tur: kural.tur, sinif: kural.sinif, ileti: CUMLELER[kural.not](a), k: 0,
                   isaret: null, yanlislar: [], kutu: null, kutular: [], dayanak: null, not: kural.not };
-  const slipler = (liste) => liste.map(({ ad, metin }) => ({ ad, metin }));
+  // Each slip with what the student is told and its name as a doing, for the teacher's files.
+  const slipler = (liste) => liste.map(({ ad, metin, adi }) => ({ ad, metin, adi }));
   if (kural.isaretli) {
     const rakamlari_tutar = Boolean(d.yanlislar) && d.yanlislar.every((y) => RAKAMI_KORUYAN.includes(y.ad));
     if (!rakamlari_tutar && a.en_yakin.yer !== null) {
