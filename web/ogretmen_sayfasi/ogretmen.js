@@ -31,7 +31,7 @@ function ayarlar() {
     puanlar: Object.fromEntries([...document.querySelectorAll("#kutu-puanlari input")]
       .map((i) => [i.dataset.kutu, i.value])),
     en_az_tur: $("en-az-tur").value, en_az_n: $("en-az-n").value,
-    kendi: $("kendi").value, kesinti: $("kesinti").value,
+    kendi: $("kendi").value, kesik: $("kesik").value, kesinti: $("kesinti").value,
   });
   $("ayar-hatasi").hidden = !sonuc.hata;
   $("ayar-hatasi").textContent = sonuc.hata || "";

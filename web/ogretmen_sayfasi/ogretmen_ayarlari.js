@@ -7,15 +7,15 @@ import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 
 const KENDI = { tam: "tam puan", yarim: "yarım puan", yok: "puan yok" };
 
-// The form's values ({puanlar: {box: text}, en_az_tur, en_az_n, kendi, kesinti}) as settings;
-// or {hata}, what is wrong, in Turkish.
+// The form's values ({puanlar: {box: text}, en_az_tur, en_az_n, kendi, kesik, kesinti}) as
+// settings; or {hata}, what is wrong, in Turkish.
 export function formdan(d) {
   const n = Number(d.en_az_n);
   if (!Number.isInteger(n) || n < 1 || n > 12) {
     return { hata: "En az basamak sayısı 1 ile 12 arasında bir tam sayı olmalı." };
   }
   const ayarlar = { puanlar: d.puanlar, en_az: { tur: d.en_az_tur, n }, kendi: d.kendi,
-                    kesinti: d.kesinti };
+                    kesik: d.kesik || "yarim", kesinti: d.kesinti };
   for (const [ad, deger] of Object.entries(Object.assign({ kesinti: d.kesinti }, d.puanlar))) {
     try {
       ayarlari_oku({ puanlar: { [ad]: deger }, kesinti: ad === "kesinti" ? deger : 0 });
@@ -32,5 +32,6 @@ export function metni(a) {
   return "Puanlar: " + KUTULAR.map((k) => ALAN_ADLARI[k] + " " + puan_metni(a.puanlar[k], true)).join(", ") +
     ". Puan için en az " + a.en_az.n + (a.en_az.tur === "ondalik" ? " ondalık" : " anlamlı") +
     " basamak (tablodaki değerin kendisi hariç). Kendi sayılarına göre doğru: " + KENDI[a.kendi] +
-    ". Adı konan yanlış: " + puan_metni(a.kesinti, true) + " puan düşer.";
+    ". Son rakamı kesik: " + KENDI[a.kesik] + ". Adı konan başka bir yanlış: " +
+    puan_metni(a.kesinti, true) + " puan düşer.";
 }

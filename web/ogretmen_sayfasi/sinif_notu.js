@@ -11,12 +11,14 @@ import { yanlis_adi } from "../denetim/cumleler.js";
 
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a
 // right number must be written with to earn them; what a number right for the student's own
-// earlier numbers earns ("tam", "yarim" or "yok"); and what a slip the checker names takes
-// from the box's points.
+// earlier numbers earns ("tam", "yarim" or "yok"), and what a right value with its last digit
+// cut earns; and what a slip the checker names takes from the box's points.
 export const VARSAYILAN_AYARLAR = {
   puanlar: { yi: 0, k0: 1, k1: 1, k2: 1, k3: 1, y: 1 },
   en_az: { tur: "anlamli", n: 4 },
   kendi: "tam",
+  // A cut is a rounding done the wrong way, every digit before it right: half, not nothing.
+  kesik: "yarim",
   kesinti: 1,
 };
 const KENDI_PAYI = { tam: 100, yarim: 50, yok: 0 };  // hundredths of the box's points
@@ -35,6 +37,8 @@ export const PUANLAMA = [
   // The student's own yᵢ that is none of the right values: what the step goes on from.
   { sinif: "bilgi", puan: (p, a) => p * KENDI_PAYI[a.kendi] / 100, neden: "kendi yᵢ değeri" },
   // Right to three digits or more, no further: the box less the slip's points.
+  { sinif: "kismen", tur: "kesik", puan: (p, a) => p * KENDI_PAYI[a.kesik] / 100,
+    neden: "son rakamı kesik" },
   { sinif: "kismen", tur: "basamak", puan: (p, a) => Math.max(0, p - a.kesinti),
     neden: "ilk basamakları doğru" },
   // An early rounding or a cut last digit, and a slip named: the box less the slip's points.
@@ -58,7 +62,7 @@ export function ayarlari_oku(ayarlar) {
   };
   return {
     puanlar: Object.fromEntries(KUTULAR.map((k) => [k, yuzde(a.puanlar[k] ?? 0)])),
-    en_az: a.en_az, kendi: a.kendi, kesinti: yuzde(a.kesinti),
+    en_az: a.en_az, kendi: a.kendi, kesik: a.kesik, kesinti: yuzde(a.kesinti),
   };
 }
 

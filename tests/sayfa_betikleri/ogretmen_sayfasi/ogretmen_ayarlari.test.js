@@ -8,17 +8,17 @@ import { formdan, metni } from "../../../web/ogretmen_sayfasi/ogretmen_ayarlari.
 import { ayarlari_oku } from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 
 const FORM = { puanlar: { yi: "0", k0: "2", k1: "2", k2: "2", k3: "2", y: "2,5" }, en_az_tur: "ondalik",
-               en_az_n: "5", kendi: "yarim", kesinti: "0,5" };
+               en_az_n: "5", kendi: "yarim", kesik: "yok", kesinti: "0,5" };
 
 test("the form's values as settings, and the sentence kept with the marks", () => {
   const { ayarlar, hata } = formdan(FORM);
   assert.equal(hata, undefined);
   const a = ayarlari_oku(ayarlar);
   assert.deepEqual(a.puanlar, { yi: 0, k0: 200, k1: 200, k2: 200, k3: 200, y: 250 });
-  assert.deepEqual([a.en_az, a.kendi, a.kesinti], [{ tur: "ondalik", n: 5 }, "yarim", 50]);
+  assert.deepEqual([a.en_az, a.kendi, a.kesik, a.kesinti], [{ tur: "ondalik", n: 5 }, "yarim", "yok", 50]);
   assert.equal(metni(a), "Puanlar: yᵢ 0, k0 2, k1 2, k2 2, k3 2, yᵢ₊₁ 2,5. Puan için en az 5 ondalık " +
-    "basamak (tablodaki değerin kendisi hariç). Kendi sayılarına göre doğru: yarım puan. Adı konan " +
-    "yanlış: 0,5 puan düşer.");
+    "basamak (tablodaki değerin kendisi hariç). Kendi sayılarına göre doğru: yarım puan. Son rakamı " +
+    "kesik: puan yok. Adı konan başka bir yanlış: 0,5 puan düşer.");
 });
 
 test("a value that is no setting is named, the field with it", () => {

@@ -219,14 +219,15 @@ test("points: each kind of verdict by the settings, in hundredths, and the digit
     yanlis: ilk("sifir"),
   };
   const ayarlar = [
-    [{}, { tablo: 100, dogru: 100, az: 100, kendi: 100, kesik: 0, erken: 0, basamak: 0, yanlis_adli: 0,
+    // A cut last digit earns half by default: every digit before it is right.
+    [{}, { tablo: 100, dogru: 100, az: 100, kendi: 100, kesik: 50, erken: 0, basamak: 0, yanlis_adli: 0,
            on_kat: 0, gercek: 0, yanlis: 0 }],
     [{ puanlar: { k0: "2", k1: "2", k2: "2", k3: "2", y: "2" }, kendi: "yarim", kesinti: "0,5" },
-     { tablo: 200, dogru: 200, az: 200, kendi: 100, kesik: 150, erken: 150, basamak: 150, yanlis_adli: 150,
+     { tablo: 200, dogru: 200, az: 200, kendi: 100, kesik: 100, erken: 150, basamak: 150, yanlis_adli: 150,
        on_kat: 0, gercek: 0, yanlis: 0 }],
     // The table's value as printed is all the digits it has: it is never too few.
-    [{ kendi: "yok", kesinti: "0.25", en_az: { tur: "anlamli", n: 30 } },
-     { tablo: 100, dogru: 0, az: 0, kendi: 0, kesik: 75, erken: 75, basamak: 75, yanlis_adli: 75, on_kat: 0,
+    [{ kendi: "yok", kesik: "yok", kesinti: "0.25", en_az: { tur: "anlamli", n: 30 } },
+     { tablo: 100, dogru: 0, az: 0, kendi: 0, kesik: 0, erken: 75, basamak: 75, yanlis_adli: 75, on_kat: 0,
        gercek: 0, yanlis: 0 }],
   ];
   for (const [a, beklenen] of ayarlar) {

@@ -58,7 +58,8 @@ test("the marked file: every line, in both forms, numbers plain, a formula never
     assert.equal(hatlar.length, 7);
     const sutun = (h, ad) => h[b.indexOf(ad)];
     assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Dosya satırı")), ["2", "3", "4", "5", "6", "7"]);
-    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Toplam")), ["2", "0", "1", "0", "", ""]);
+    // A cut last digit earns half of the box by default.
+    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Toplam")), ["2", "0", "1", virgul ? "0,5" : "0.5", "", ""]);
     const [ayse, , mehmet, cem, ikinci, can] = hatlar.slice(1);
     assert.deepEqual([sutun(ayse, "k0"), sutun(ayse, "k0 türü"), sutun(ayse, "k0 puanı")],
                      [virgul ? "-0,0670320" : "-0.0670320", "Doğru", "1"]);
@@ -80,10 +81,10 @@ test("the grades file: a line per student, the grade a number, feedback naming e
   const hatlar = metin.slice(1).split("\r\n").filter(Boolean).map((h) => alanlar(h, ","));
   assert.deepEqual(hatlar[0], cikti.NOT_BASLIKLARI);
   assert.deepEqual(hatlar.slice(1).map((h) => h.slice(0, 2)),
-                   [["101", "2"], ["102", "1"], ["103", "0"], ["104", "0"]]);
+                   [["101", "2"], ["102", "1"], ["103", "0.5"], ["104", "0"]]);
   assert.equal(hatlar[1][2], "Toplam 2 / 10 puan. 6. satır, k0: az basamakla yazmak (en az 4 anlamlı basamak).");
   assert.equal(hatlar[2][2], "Toplam 1 / 10 puan. 5. satır, k0: h ile çarpmayı unutmak.");
-  assert.equal(hatlar[3][2], "Toplam 0 / 10 puan. 5. satır, k1: son rakamı yuvarlamak yerine kesmek. " +
+  assert.equal(hatlar[3][2], "Toplam 0.5 / 10 puan. 5. satır, k1: son rakamı yuvarlamak yerine kesmek. " +
                              "6. dosya satırı notlandırılmadı.");
   assert.equal(hatlar[4][2], "Toplam 0 / 10 puan. 7. dosya satırı notlandırılmadı.");
 });
@@ -98,7 +99,8 @@ test("the class summary: kinds by box, slips by students most common first, tota
     { ad: "k0: az basamakla yazmak (en az 4 anlamlı basamak)", sayi: 1, ogrenciler: ["101"] },
     { ad: "k0: h ile çarpmayı unutmak", sayi: 1, ogrenciler: ["102"] },
     { ad: "k1: son rakamı yuvarlamak yerine kesmek", sayi: 1, ogrenciler: ["103"] }]);
-  assert.deepEqual(o.dagilim, [{ toplam: 0, sayi: 2 }, { toplam: 100, sayi: 1 }, { toplam: 200, sayi: 1 }]);
+  assert.deepEqual(o.dagilim, [{ toplam: 0, sayi: 1 }, { toplam: 50, sayi: 1 }, { toplam: 100, sayi: 1 },
+                               { toplam: 200, sayi: 1 }]);
   assert.equal(o.notlanmayan, 2);
 });
 
