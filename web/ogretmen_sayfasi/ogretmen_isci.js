@@ -16,7 +16,7 @@ import { teslimleri_topla } from "./teslim_dosyalari.js";
 import { odevin_satirlari, teslim_satirlari } from "./teslim_satirlari.js";
 import { satirlari_parcalarla_ayikla } from "./sinif_okuma.js";
 import { tabloyu_oku } from "./sinif_tablosu.js";
-import { parcadan_oku } from "../cekirdek/odev.js";
+import { numarayi_oku, ogrencinin, parcadan_oku } from "../cekirdek/odev.js";
 import { PROGRAMIN_PROBLEMI, ayni_problem as ayni, tekil_problemler } from "../cekirdek/problem.js";
 import { sinif_listesini_oku } from "./sinif_listesi.js";
 import { anahtar, kagitlar } from "./kagitlar.js";
@@ -48,9 +48,17 @@ function program_tablosu(problem = null) {
 
 // What the page shows of the marks; of work files, `ekler` {disarida, uyarilar}: the files left
 // out and what is to be said of the others, sentences.
-const gosterilen = (s, ekler = {}) => Object.assign({ ayar: s.ayar, en_cok: s.en_cok, satir_sayisi: s.satirlar.length,
+const gosterilen = (s, ekler = {}) => Object.assign({ ayar: s.ayar, en_cok: s.en_cok, olcu: s.olcu,
+  satir_sayisi: s.satirlar.length,
   notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),
   ozet: s.ozet, sayfalar: s.sayfalar, dosyalar: s.dosyalar }, ekler);
+
+// What the assignment `odev` gives each student, as the marks count it: how many rows, and
+// which rows a number was given (none for a number that is not one).
+const verilenler = (odev) => ({ adet: odev.satirlar.adet, satirlari: (numara) => {
+  const n = numarayi_oku(numara);
+  return n === null ? null : ogrencinin(odev, n).satirlar;
+} });
 
 // The students' hand-ins {teslimler: [{yol, baytlar, zaman}], odev (an assignment's link's
 // fragment, or none), ayarlar} marked, each student against their own problem's table.
@@ -59,7 +67,7 @@ export async function teslimleri_notla(istek, ilerleme) {
   const { teslimler, disarida } = teslimleri_topla(istek.teslimler);
   const t = teslim_satirlari(teslimler, odev && odev.odev ? odev : null);
   const s = await satirlari_notla(t.satirlar, istek.ayarlar, await tablolariyla(t.problemler), ilerleme, {},
-                                  odev && odev.odev ? odev.odev.satirlar.adet : null);
+                                  odev && odev.odev ? verilenler(odev.odev) : null);
   return gosterilen(s, {
     disarida: disarida.concat(t.disarida).map((d) => "“" + d.yol + "”: " + d.neden),
     uyarilar: t.uyarilar.concat(t.gosterilenler.map((g) => g.numara + " numaralı öğrencinin (" + g.ad +
@@ -85,7 +93,7 @@ export async function notla(istek, ilerleme) {
   const satirlar = await satirlari_parcalarla_ayikla(tabloyu_oku(istek.metin, istek.esleme));
   const tablo_of = await tablolariyla(odevin_satirlari(satirlar, odev));
   return gosterilen(await satirlari_notla(satirlar, istek.ayarlar, tablo_of, ilerleme, {},
-                                          odev.odev.satirlar.adet));
+                                          verilenler(odev.odev)));
 }
 
 // An in-class paper {odev (an assignment's link's fragment), liste (a class list's text)}:

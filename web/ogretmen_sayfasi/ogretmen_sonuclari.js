@@ -68,6 +68,10 @@ function yanlis_tablosu(yanlislar) {
   return t;
 }
 
+// Where the maximum's rows came from, as the summary says it.
+const OLCU_KAYNAGI = { ayar: "Puanlama'da verilen", odev: "ödev bağlantısının verdiği",
+                       en_cok: "en çok satırı olan öğrencinin" };
+
 // The totals across: each total, and how many students have it.
 function dagilim_tablosu(dagilim) {
   const t = oge("table", { class: "dagilim" });
@@ -90,7 +94,8 @@ function ozet_ogesi(s) {
     oge("h3", {}, "Sınıfın özeti"),
     oge("p", {}, s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır; " +
       (s.notlanmayan.length ? s.notlanmayan.length + " satır notlandırılmadı." : "her satır notlandırıldı.") +
-      " Bir öğrencinin alabileceği en çok puan: " + puan_metni(s.en_cok, true) + "."),
+      " Bir öğrencinin alabileceği en çok puan: " + puan_metni(s.en_cok, true) + " (" +
+      OLCU_KAYNAGI[s.olcu.nereden] + " satır sayısıyla)."),
     oge("p", { class: "ayarlar-metni" }, ayar_metni(s.ayar)),
     kutuda(tablo(["Kutu"].concat(TURLER), KUTULAR.map((k) => [ALAN_ADLARI[k]].concat(TURLER.map((t) => o.kutular[k][t] || 0))),
       "Her kutuda kaç satır")),
@@ -118,7 +123,8 @@ function ozet_ogesi(s) {
 function sayfa_ogesi(o) {
   const sayfa = oge("article", { class: "geri-bildirim" });
   sayfa.append(oge("h3", {}, (o.ad ? o.ad + " — " : "") + o.numara),
-    oge("p", {}, "Toplam " + puan_metni(o.toplam, true) + " / " + puan_metni(o.en_cok, true) + " puan."));
+    oge("p", {}, "Toplam " + puan_metni(o.toplam, true) + " / " + puan_metni(o.en_cok, true) + " puan (%" +
+      o.yuzde + ")."));
   for (const s of o.satirlar) {
     if (s.neden) {
       sayfa.append(oge("p", { class: "notlanmadi" }, s.neden));

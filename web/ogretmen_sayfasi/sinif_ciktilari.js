@@ -5,7 +5,7 @@
 // of each kind, for each slip how many students and which, the distribution of totals).
 
 import { csv_metni, duz_sayi, kutu_metni } from "../teslim/teslim_dosyasi.js";
-import { SINIFLAR } from "../denetim/cumleler.js";
+import { SINIFLAR, liste } from "../denetim/cumleler.js";
 import { ALAN_ADLARI, KUTULAR } from "./sinif_alanlari.js";
 import { puan_metni } from "./sinif_notu.js";
 
@@ -46,8 +46,12 @@ export const isaretli_dosya = (satirlar, notlar, virgul) =>
   csv_metni(isaretli_satirlar(satirlar, notlar), virgul);
 
 // Each student's marked lines together, in the order they first appear: [{numara, ad,
-// satirlar: [{satir, not}], toplam}] (toplam over the marked lines, in hundredths).
-export function ogrenciler(satirlar, notlar) {
+// satirlar: [{satir, not}], toplam, eksik, fazla}] (toplam over the marked lines, in
+// hundredths, at most `olcu.en_cok`). `olcu` says what a student was given: {en_cok, adet
+// (the rows each, or null), satirlari(numara) (which rows, or null)}; `eksik` the rows given
+// and not marked, which earn nothing ({sayi, satirlar (or null)}); `fazla` the rows marked
+// beyond those given, whose points the total does not count past the maximum.
+export function ogrenciler(satirlar, notlar, olcu = { en_cok: Infinity, adet: null }) {
   const harita = new Map();
   satirlar.forEach((s, j) => {
     if (s.numara === "") return;
@@ -57,13 +61,29 @@ export function ogrenciler(satirlar, notlar) {
     o.satirlar.push({ satir: s, not: notlar[j] });
     o.toplam += notlar[j].toplam || 0;
   });
-  return [...harita.values()];
+  const ogrenciler_ = [...harita.values()];
+  for (const o of ogrenciler_) {
+    const yapilan = new Set(o.satirlar.filter(({ satir }) => !satir.neden).map(({ satir }) => satir.i + 1));
+    const verilen = olcu.satirlari ? olcu.satirlari(o.numara) : null;
+    o.eksik = verilen ? { sayi: verilen.filter((n) => !yapilan.has(n)).length,
+                          satirlar: verilen.filter((n) => !yapilan.has(n)) }
+      : { sayi: olcu.adet === null ? 0 : Math.max(0, olcu.adet - yapilan.size), satirlar: null };
+    o.fazla = olcu.adet !== null && yapilan.size > olcu.adet ? yapilan.size : 0;
+    o.toplam = Math.min(o.toplam, olcu.en_cok);
+  }
+  return ogrenciler_;
 }
 
-// A student's feedback in a sentence or two: their points, each slip named with the row and
-// box it was in, and how the checker read a row otherwise than typed.
+// A total as a percentage of the maximum, to two decimals: "66.67".
+export const yuzdesi = (toplam, en_cok, virgul = false) =>
+  (en_cok > 0 ? puan_metni(Math.round(toplam * 10000 / en_cok), virgul) : "");
+
+// A student's feedback in a few sentences: their points and percentage, each slip named with
+// the row and box it was in, how the checker read a row otherwise than typed, and the rows
+// given and not marked.
 export function geri_bildirim(o, en_cok) {
-  const parcalar = ["Toplam " + puan_metni(o.toplam) + " / " + puan_metni(en_cok) + " puan."];
+  const parcalar = ["Toplam " + puan_metni(o.toplam) + " / " + puan_metni(en_cok) + " puan (%" +
+                    yuzdesi(o.toplam, en_cok) + ")."];
   for (const { satir, not } of o.satirlar) {
     if (satir.neden) {
       parcalar.push(satir.satir_no + ". dosya satırı notlandırılmadı.");
@@ -77,18 +97,28 @@ export function geri_bildirim(o, en_cok) {
     }
     for (const okuma of not.okumalar || []) parcalar.push((satir.i + 1) + ". satır: " + okuma);
   }
+  if (o.eksik && o.eksik.sayi > 0) {
+    parcalar.push(o.eksik.satirlar
+      ? "Verilen " + liste(o.eksik.satirlar.map((n) => n + ".")) + " " +
+        (o.eksik.sayi > 1 ? "satırlar" : "satır") + " notlandırılmadı: 0 puan."
+      : "Verilen satırlardan " + o.eksik.sayi + " satır notlandırılmadı: 0 puan.");
+  }
+  if (o.fazla) {
+    parcalar.push(o.fazla + " satır notlandırıldı, verilenden fazla; toplam en çok puanı geçmez.");
+  }
   return parcalar.join(" ");
 }
 
 // A printed feedback sheet for each student: their lines, each box with the number as typed,
 // its kind, the checker's sentence and its points; the line's total, or why it was not
 // marked; how the checker read it, where otherwise than typed; the student's total and
-// feedback. Plain data, the points in hundredths, for the
-// page to write in its own way.
-export function geri_bildirim_sayfalari(satirlar, notlar, en_cok) {
-  return ogrenciler(satirlar, notlar).map((o) => ({
-    numara: o.numara, ad: o.ad, toplam: o.toplam, en_cok,
-    geri_bildirim: geri_bildirim(o, en_cok),
+// feedback; what was given as `olcu` (as ogrenciler). Plain data, the points in hundredths,
+// for the page to write in its own way.
+export function geri_bildirim_sayfalari(satirlar, notlar, olcu) {
+  return ogrenciler(satirlar, notlar, olcu).map((o) => ({
+    numara: o.numara, ad: o.ad, toplam: o.toplam, en_cok: olcu.en_cok,
+    yuzde: yuzdesi(o.toplam, olcu.en_cok, true),
+    geri_bildirim: geri_bildirim(o, olcu.en_cok),
     satirlar: o.satirlar.map(({ satir, not }) => ({
       satir_no: satir.satir_no, satir: satir.i === null ? null : satir.i + 1,
       neden: satir.neden, hatalar: satir.hatalar,
@@ -102,19 +132,20 @@ export function geri_bildirim_sayfalari(satirlar, notlar, en_cok) {
   }));
 }
 
-export const NOT_BASLIKLARI = ["Numara", "Not", "Geri bildirim"];
+export const NOT_BASLIKLARI = ["Numara", "Not", "Yüzde", "Geri bildirim"];
 
 // The grades file for a learning system's CSV import, in UTF-8 with commas and decimal
-// points, which a grade import reads in any language: a line per student. `en_cok` is what a
-// student's lines could earn at most, in hundredths.
-export function not_dosyasi(satirlar, notlar, en_cok) {
-  return csv_metni([NOT_BASLIKLARI].concat(ogrenciler(satirlar, notlar).map((o) =>
-    [yazi(o.numara), sayi(o.toplam), geri_bildirim(o, en_cok)])), false);
+// points, which a grade import reads in any language: a line per student, the points, the
+// percentage, the feedback. `olcu` is what each student was given (as ogrenciler).
+export function not_dosyasi(satirlar, notlar, olcu) {
+  return csv_metni([NOT_BASLIKLARI].concat(ogrenciler(satirlar, notlar, olcu).map((o) =>
+    [yazi(o.numara), sayi(o.toplam), { sayi: yuzdesi(o.toplam, olcu.en_cok) }, geri_bildirim(o, olcu.en_cok)])),
+  false);
 }
 
 // The class summary: for each box, how many of each kind (and empty); for each slip, which
 // students (most common first); the totals, how many students have each.
-export function ozet(satirlar, notlar) {
+export function ozet(satirlar, notlar, olcu) {
   const kutular = Object.fromEntries(KUTULAR.map((k) => [k, {}]));
   const yanlislar = new Map();
   satirlar.forEach((s, j) => {
@@ -132,7 +163,7 @@ export function ozet(satirlar, notlar) {
     }
   });
   const toplamlar = new Map();
-  for (const o of ogrenciler(satirlar, notlar)) {
+  for (const o of ogrenciler(satirlar, notlar, olcu)) {
     toplamlar.set(o.toplam, (toplamlar.get(o.toplam) || 0) + 1);
   }
   return {

@@ -16,19 +16,23 @@ import { problemi_kur } from "../cekirdek/adim_problemi.js";
 
 export const ILERLEME_ARALIGI = 50;  // lines between two reports of progress
 
-// What a student's lines could earn at most, in hundredths: each line worth every box's
-// points, times the rows each student was given where an assignment says so (`verilen`),
-// else the most lines any one student has marked.
-export function en_cok_puan(satirlar, ayar, verilen = null) {
+// What a student was given, and so could earn at most: {adet (the rows each, or null),
+// satirlari (which rows a student's number was given, or null), en_cok (hundredths), nereden
+// (where the rows came from: "ayar", "odev" or "en_cok")}. The rows are the teacher's
+// setting where set, else an assignment's `verilen` ({adet, satirlari}), else the most lines
+// any one student has marked; each row is worth every box's points.
+export function olcusu(satirlar, ayar, verilen = null) {
   const satir_puani = KUTULAR.reduce((t, k) => t + ayar.puanlar[k], 0);
-  if (verilen !== null) return verilen * satir_puani;
+  const olcu = (adet, satirlari, nereden) => ({ adet, satirlari, nereden, en_cok: adet * satir_puani });
+  if (ayar.satir !== null) return olcu(ayar.satir, null, "ayar");
+  if (verilen !== null) return olcu(verilen.adet, verilen.satirlari || null, "odev");
   const sayilar = new Map();
   for (const s of satirlar) {
     if (!s.neden) sayilar.set(s.numara, (sayilar.get(s.numara) || 0) + 1);
   }
   let en_cok = 0;
   for (const n of sayilar.values()) en_cok = Math.max(en_cok, n);
-  return en_cok * satir_puani;
+  return olcu(en_cok, null, "en_cok");
 }
 
 // The class in `metin`, its columns `esleme` (null: from its headers), marked with the
@@ -46,7 +50,7 @@ export async function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () 
 // the settings `ayarlar`, each against the table `tablo_of(line)` gives ({satirlar,
 // tutulanlar, and problem {lambda, y0, h} where it is not the program's}, which the checker
 // is set to while it marks the line): the promise of the marks, as sinifi_notla. `verilen`:
-// the rows an assignment gives each student, which the maximum counts, or null.
+// what an assignment gives each student ({adet, satirlari(numara)}), or null.
 export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = () => {}, turlar = {},
                                       verilen = null) {
   const ayar = ayarlari_oku(ayarlar);
@@ -62,14 +66,15 @@ export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = ()
   }, turlar);
   problemi_kur();
   ilerleme(satirlar.length, satirlar.length);
-  const en_cok = en_cok_puan(satirlar, ayar, verilen);
+  const olcu = olcusu(satirlar, ayar, verilen);
   return {
-    ayar, en_cok, satirlar, notlar, ozet: ozet(satirlar, notlar),
-    sayfalar: geri_bildirim_sayfalari(satirlar, notlar, en_cok),
+    ayar, en_cok: olcu.en_cok, olcu: { adet: olcu.adet, nereden: olcu.nereden }, satirlar, notlar,
+    ozet: ozet(satirlar, notlar, olcu),
+    sayfalar: geri_bildirim_sayfalari(satirlar, notlar, olcu),
     dosyalar: {
       isaretli_virgul: csv_metni(hucreler, true),
       isaretli_nokta: csv_metni(hucreler, false),
-      notlar: not_dosyasi(satirlar, notlar, en_cok),
+      notlar: not_dosyasi(satirlar, notlar, olcu),
     },
   };
 }

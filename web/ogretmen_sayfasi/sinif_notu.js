@@ -12,7 +12,8 @@ import { yanlis_adi } from "../denetim/cumleler.js";
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a
 // right number must be written with to earn them; what a number right for the student's own
 // earlier numbers earns ("tam", "yarim" or "yok"), and what a right value with its last digit
-// cut earns; and what a slip the checker names takes from the box's points.
+// cut earns; what a slip the checker names takes from the box's points; and the rows each
+// student was given (null: as an assignment says, else the most any student has).
 export const VARSAYILAN_AYARLAR = {
   puanlar: { yi: 0, k0: 1, k1: 1, k2: 1, k3: 1, y: 1 },
   en_az: { tur: "anlamli", n: 4 },
@@ -20,6 +21,7 @@ export const VARSAYILAN_AYARLAR = {
   // A cut is a rounding done the wrong way, every digit before it right: half, not nothing.
   kesik: "yarim",
   kesinti: 1,
+  satir: null,
 };
 const KENDI_PAYI = { tam: 100, yarim: 50, yok: 0 };  // hundredths of the box's points
 
@@ -60,9 +62,13 @@ export function ayarlari_oku(ayarlar) {
     const [tam, kesir = ""] = s.split(".");
     return Number(tam) * 100 + Number(kesir.padEnd(2, "0"));
   };
+  const satir = a.satir === null || a.satir === "" ? null : Number(a.satir);
+  if (satir !== null && !(Number.isInteger(satir) && satir >= 1 && satir <= 30)) {
+    throw new RangeError("satir: " + a.satir);
+  }
   return {
     puanlar: Object.fromEntries(KUTULAR.map((k) => [k, yuzde(a.puanlar[k] ?? 0)])),
-    en_az: a.en_az, kendi: a.kendi, kesik: a.kesik, kesinti: yuzde(a.kesinti),
+    en_az: a.en_az, kendi: a.kendi, kesik: a.kesik, kesinti: yuzde(a.kesinti), satir,
   };
 }
 

@@ -8,17 +8,19 @@ import { formdan, metni } from "../../../web/ogretmen_sayfasi/ogretmen_ayarlari.
 import { ayarlari_oku } from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 
 const FORM = { puanlar: { yi: "0", k0: "2", k1: "2", k2: "2", k3: "2", y: "2,5" }, en_az_tur: "ondalik",
-               en_az_n: "5", kendi: "yarim", kesik: "yok", kesinti: "0,5" };
+               en_az_n: "5", kendi: "yarim", kesik: "yok", kesinti: "0,5", satir: " 3 " };
 
 test("the form's values as settings, and the sentence kept with the marks", () => {
   const { ayarlar, hata } = formdan(FORM);
   assert.equal(hata, undefined);
   const a = ayarlari_oku(ayarlar);
   assert.deepEqual(a.puanlar, { yi: 0, k0: 200, k1: 200, k2: 200, k3: 200, y: 250 });
-  assert.deepEqual([a.en_az, a.kendi, a.kesik, a.kesinti], [{ tur: "ondalik", n: 5 }, "yarim", "yok", 50]);
+  assert.deepEqual([a.en_az, a.kendi, a.kesik, a.kesinti, a.satir], [{ tur: "ondalik", n: 5 }, "yarim", "yok", 50, 3]);
   assert.equal(metni(a), "Puanlar: yᵢ 0, k0 2, k1 2, k2 2, k3 2, yᵢ₊₁ 2,5. Puan için en az 5 ondalık " +
     "basamak (tablodaki değerin kendisi hariç). Kendi sayılarına göre doğru: yarım puan. Son rakamı " +
     "kesik: puan yok. Adı konan başka bir yanlış: 0,5 puan düşer.");
+  // Left empty, the rows are the assignment's or the class's.
+  assert.equal(ayarlari_oku(formdan(Object.assign({}, FORM, { satir: "" })).ayarlar).satir, null);
 });
 
 test("a value that is no setting is named, the field with it", () => {
@@ -26,6 +28,8 @@ test("a value that is no setting is named, the field with it", () => {
     [{ en_az_n: "0" }, "En az basamak sayısı 1 ile 12 arasında bir tam sayı olmalı."],
     [{ en_az_n: "4,5" }, "En az basamak sayısı 1 ile 12 arasında bir tam sayı olmalı."],
     [{ en_az_n: "13" }, "En az basamak sayısı 1 ile 12 arasında bir tam sayı olmalı."],
+    ...["0", "31", "2,5", "iki"].map((satir) => [{ satir }, "Verilen satır sayısı (“" + satir +
+      "”) 1 ile 30 arasında bir tam sayı olmalı ya da boş kalmalı."]),
     [{ kesinti: "bir" }, "Yanlış için düşülen puan (“bir”) 0 ya da artı bir sayı olmalı, en çok iki ondalıkla."],
     [{ puanlar: Object.assign({}, FORM.puanlar, { k2: "-1" }) },
      "k2 puanı (“-1”) 0 ya da artı bir sayı olmalı, en çok iki ondalıkla."],

@@ -47,6 +47,9 @@ test("the model's verdicts for the fixture's numbers", () => {
   assert.equal(modelde("k0", "-0.0607", {}, 5)[4], "az");
 });
 
+// Each student is given two rows, the most any one has: 10 points at most.
+const OLCU = { en_cok: 1000, adet: 2, satirlari: null };
+
 test("the marked file: every line, in both forms, numbers plain, a formula never run", () => {
   const { satirlar, notlar } = isaretle();
   for (const [virgul, ayirici] of [[true, ";"], [false, ","]]) {
@@ -75,23 +78,31 @@ test("the marked file: every line, in both forms, numbers plain, a formula never
   }
 });
 
-test("the grades file: a line per student, the grade a number, feedback naming each slip", () => {
+test("the grades file: a line per student, the points, the percentage, feedback naming each slip", () => {
   const { satirlar, notlar } = isaretle();
-  const metin = cikti.not_dosyasi(satirlar, notlar, 1000);
+  const metin = cikti.not_dosyasi(satirlar, notlar, OLCU);
   const hatlar = metin.slice(1).split("\r\n").filter(Boolean).map((h) => alanlar(h, ","));
   assert.deepEqual(hatlar[0], cikti.NOT_BASLIKLARI);
-  assert.deepEqual(hatlar.slice(1).map((h) => h.slice(0, 2)),
-                   [["101", "2"], ["102", "1"], ["103", "0.5"], ["104", "0"]]);
-  assert.equal(hatlar[1][2], "Toplam 2 / 10 puan. 6. satır, k0: az basamakla yazmak (en az 4 anlamlı basamak).");
-  assert.equal(hatlar[2][2], "Toplam 1 / 10 puan. 5. satır, k0: h ile çarpmayı unutmak.");
-  assert.equal(hatlar[3][2], "Toplam 0.5 / 10 puan. 5. satır, k1: son rakamı yuvarlamak yerine kesmek. " +
-                             "6. dosya satırı notlandırılmadı.");
-  assert.equal(hatlar[4][2], "Toplam 0 / 10 puan. 7. dosya satırı notlandırılmadı.");
+  assert.deepEqual(hatlar.slice(1).map((h) => h.slice(0, 3)),
+                   [["101", "2", "20"], ["102", "1", "10"], ["103", "0.5", "5"], ["104", "0", "0"]]);
+  assert.equal(hatlar[1][3], "Toplam 2 / 10 puan (%20). 6. satır, k0: az basamakla yazmak (en az 4 anlamlı basamak).");
+  // A row given and not worked earns nothing, and is named.
+  assert.equal(hatlar[2][3], "Toplam 1 / 10 puan (%10). 5. satır, k0: h ile çarpmayı unutmak. " +
+                             "Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
+  assert.equal(hatlar[3][3], "Toplam 0.5 / 10 puan (%5). 5. satır, k1: son rakamı yuvarlamak yerine kesmek. " +
+                             "6. dosya satırı notlandırılmadı. Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
+  assert.equal(hatlar[4][3], "Toplam 0 / 10 puan (%0). 7. dosya satırı notlandırılmadı. " +
+                             "Verilen satırlardan 2 satır notlandırılmadı: 0 puan.");
+  // Given fewer rows than a student marked, the total is the maximum at most.
+  const bir = cikti.not_dosyasi(satirlar, notlar, { en_cok: 500, adet: 1, satirlari: null });
+  assert.match(bir, /\r\n101,2,40,"Toplam 2 \/ 5 puan \(%40\)\. .* 2 satır notlandırıldı, verilenden fazla; /);
+  const yarim = cikti.not_dosyasi(satirlar, notlar, { en_cok: 300, adet: 1, satirlari: null });
+  assert.match(yarim, /\r\n102,1,33\.33,/);
 });
 
 test("the class summary: kinds by box, slips by students most common first, totals", () => {
   const { satirlar, notlar } = isaretle();
-  const o = cikti.ozet(satirlar, notlar);
+  const o = cikti.ozet(satirlar, notlar, OLCU);
   assert.deepEqual(o.kutular.k0, { "Doğru": 1, "Kısmen doğru": 1, "Yanlış": 1, "Boş": 1 });
   assert.deepEqual(o.kutular.k1, { "Doğru": 1, "Tutarlı": 1, "Kısmen doğru": 1, "Boş": 1 });
   assert.deepEqual(o.kutular.y, { "Boş": 4 });
@@ -106,11 +117,12 @@ test("the class summary: kinds by box, slips by students most common first, tota
 
 test("feedback sheets: a student's numbers, each with the checker's own sentence", () => {
   const { satirlar, notlar } = isaretle();
-  const sayfalar = cikti.geri_bildirim_sayfalari(satirlar, notlar, 1000);
+  const sayfalar = cikti.geri_bildirim_sayfalari(satirlar, notlar, OLCU);
   assert.deepEqual(sayfalar.map((s) => s.numara), ["101", "102", "103", "104"]);
   const mehmet = sayfalar[1];
-  assert.deepEqual([mehmet.ad, mehmet.toplam, mehmet.en_cok], ["Mehmet Öz", 100, 1000]);
-  assert.equal(mehmet.geri_bildirim, "Toplam 1 / 10 puan. 5. satır, k0: h ile çarpmayı unutmak.");
+  assert.deepEqual([mehmet.ad, mehmet.toplam, mehmet.en_cok, mehmet.yuzde], ["Mehmet Öz", 100, 1000, "10"]);
+  assert.equal(mehmet.geri_bildirim, "Toplam 1 / 10 puan (%10). 5. satır, k0: h ile çarpmayı unutmak. " +
+                                     "Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
   const [satir] = mehmet.satirlar;
   assert.deepEqual([satir.satir, satir.satir_no, satir.toplam], [5, 4, 100]);
   assert.deepEqual(satir.kutular.map((k) => [k.ad, k.metin, k.tur, k.puan]),

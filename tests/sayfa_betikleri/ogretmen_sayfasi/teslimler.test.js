@@ -124,9 +124,19 @@ test("a class's ZIP from Moodle: each student against their own problem, every b
   const puanlar = { puanlar: { k0: 1, k1: 1, k2: 1, k3: 1, y: 1 } };
   const eski = await satirlari_notla(yalniz, puanlar, (satir) => tablosu(satir.problem));
   const verilen = await satirlari_notla(yalniz, puanlar, (satir) => tablosu(satir.problem), () => {}, {},
-                                        ODEV.satirlar.adet);
+                                        { adet: ODEV.satirlar.adet, satirlari: (n) => ogrencinin(ODEV, n).satirlar });
   assert.deepEqual([eski.en_cok, verilen.en_cok], [500, 1000]);
-  assert.match(verilen.sayfalar[0].geri_bildirim, /^Toplam 4 \/ 10 puan\./);
+  // The row not worked earns nothing, and is named; the grades file says the percentage.
+  const [calisilmayan] = ogrencinin(ODEV, "1002").satirlar.filter((n) => n !== x2.i + 1);
+  const geri = verilen.sayfalar[0].geri_bildirim;
+  assert.match(geri, /^Toplam 4 \/ 10 puan \(%40\)\./);
+  assert.ok(geri.endsWith(" Verilen " + calisilmayan + ". satır notlandırılmadı: 0 puan."), geri);
+  assert.match(verilen.dosyalar.notlar, /\r\n1002,4,40,"?Toplam 4 \/ 10 puan \(%40\)\./);
+  // Set on the page, the rows are the teacher's, whatever the assignment says.
+  const ucu = await satirlari_notla(yalniz, Object.assign({ satir: 3 }, puanlar), (satir) => tablosu(satir.problem),
+                                    () => {}, {}, { adet: ODEV.satirlar.adet, satirlari: () => [] });
+  assert.equal(ucu.en_cok, 1500);
+  assert.match(ucu.sayfalar[0].geri_bildirim, / Verilen satırlardan 2 satır notlandırılmadı: 0 puan\.$/);
   // The later of two files is the one marked; the file with another problem is marked against
   // the student's own, which the boxes (worked on it) fit.
   assert.ok(satirlari("1003").every(([x]) => x.kaynak.endsWith("yeni.csv")));
