@@ -773,14 +773,15 @@ class Teslimler(OgretmenTesti):
                 self.assertEqual(satir["Satır"], str(n))
                 for kutu, ad in (("k0", "k0"), ("k1", "k1"), ("k2", "k2"), ("k3", "k3"), ("y", "yᵢ₊₁")):
                     beklenen = "" if numara in gosteren else kelime[yargilar[kutu]]
-                    self.assertEqual(satir[ad + " türü"], beklenen, kutu)
+                    # The kind, then what it earned: "Doğru (tam puan)".
+                    self.assertEqual(satir[ad + " türü"].split(" (")[0], beklenen, kutu)
                 # By the default points: a box right, or right for the student's own numbers,
                 # 1; a named slip takes the box's one point; the value revealed, nothing.
                 self.assertEqual(satir["Toplam"], "0" if numara in gosteren else
                                  str(sum(k in ("dogru", "kendi") for k in yargilar.values())))
                 if numara in gosteren:
                     self.assertEqual(yargilar["k0"], "dogru", "the copy was right on the student's page")
-                    self.assertIn("k0 değeri “Göster” ile gösterildi; puan almadı.", satir["Not"])
+                    self.assertIn("k0 değeri “Göster” ile gösterildi; puan almadı.", satir["Açıklama"])
         self.assertEqual([x["Numara"] for x in satirlar], [o[0] for o in ogrenciler])
         self.assertEqual(satirlar[0]["Toplam"], "5")
         ozet = self.ogeden("ozet").text
@@ -819,7 +820,7 @@ class Teslimler(OgretmenTesti):
             self.assertEqual([x[a + " türü"] for a in ("k0", "k1", "k2", "k3", "yᵢ₊₁")],
                              [y[a + " türü"] for a in ("k0", "k1", "k2", "k3", "yᵢ₊₁")])
         self.assertEqual(kagit[2]["Toplam"], "")
-        self.assertIn("2024001 numaralı öğrenciye %d. satır verilmemiş" % baska, kagit[2]["Not"])
+        self.assertIn("2024001 numaralı öğrenciye %d. satır verilmemiş" % baska, kagit[2]["Açıklama"])
 
 
 class Kagitlar(OgretmenTesti):
@@ -951,6 +952,8 @@ class Baski(OgretmenTesti):
         self.assertIn("2025000", sayfalar[0])
         self.assertIn("Denetimin söylediği", sayfalar[0])
         self.assertIn("2025059", sayfalar[59])
+        # The table's value beside a box that is not right.
+        self.assertIn("Tablodaki değer", sayfalar[0])
 
 
 if __name__ == "__main__":

@@ -120,20 +120,31 @@ function ozet_ogesi(s) {
   return kutu;
 }
 
+// Why a box earned less, first, then the checker's own sentence.
+function soylenen(k) {
+  const parcalar = [];
+  if (k.gerekce) {
+    const neden = oge("strong");
+    neden.append(...tiresi_kirilmaz(k.gerekce + "."));
+    parcalar.push(neden, " ");
+  }
+  parcalar.push(...tiresi_kirilmaz(k.ileti));
+  return parcalar;
+}
+
 function sayfa_ogesi(o) {
   const sayfa = oge("article", { class: "geri-bildirim" });
+  const p = (yuzde) => puan_metni(yuzde, true);
   sayfa.append(oge("h3", {}, (o.ad ? o.ad + " — " : "") + o.numara),
-    oge("p", {}, "Toplam " + puan_metni(o.toplam, true) + " / " + puan_metni(o.en_cok, true) + " puan (%" +
-      o.yuzde + ")."));
+    oge("p", {}, "Toplam " + p(o.toplam) + " / " + p(o.en_cok) + " puan (%" + o.yuzde + ")."));
   for (const s of o.satirlar) {
     if (s.neden) {
       sayfa.append(oge("p", { class: "notlanmadi" }, s.neden));
       continue;
     }
-    sayfa.append(kutuda(tablo(["Kutu", "Yazdığınız", "Tür", "Puan", "Denetimin söylediği"],
-      s.kutular.map((k) => [k.ad, k.metin, k.tur, puan_metni(k.puan, true), tiresi_kirilmaz(k.ileti +
-        (k.adlar.length ? " (" + k.adlar.join("; ") + ")" : ""))]),
-      s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + puan_metni(s.toplam, true) + " puan")));
+    sayfa.append(kutuda(tablo(["Kutu", "Yazdığınız", "Tablodaki değer", "Puan", "Sonuç", "Denetimin söylediği"],
+      s.kutular.map((k) => [k.ad, k.metin, k.dogrusu || "", p(k.puan), k.sonuc, soylenen(k)]),
+      s.satir + ". satır (dosyanın " + s.satir_no + ". satırı): " + p(s.toplam) + " puan")));
     for (const okuma of s.okumalar) {
       const p = oge("p", { class: "okuma" });
       p.append(...tiresi_kirilmaz(okuma));

@@ -1,13 +1,14 @@
 // What marking a class gives the teacher: the marked file (every input line, each box with
-// its number as typed, its kind of verdict, its slip and its points, then the line's total,
-// or why the line was not marked); a grades file for a learning system's CSV import (the
-// student's number, the grade, short feedback); and the class summary (for each box how many
-// of each kind, for each slip how many students and which, the distribution of totals).
+// its number as typed, its kind of verdict with what it earned, its points and why it earned
+// less, then the line's total, or why the line was not marked); a grades file for a learning
+// system's CSV import (the student's number, the grade, its percentage, feedback giving every
+// reason); and the class summary (for each box how many of each kind, for each slip how many
+// students and which, the distribution of totals).
 
 import { csv_metni, duz_sayi, kutu_metni } from "../teslim/teslim_dosyasi.js";
 import { SINIFLAR, liste } from "../denetim/cumleler.js";
 import { ALAN_ADLARI, KUTULAR } from "./sinif_alanlari.js";
-import { puan_metni } from "./sinif_notu.js";
+import { kazanci, puan_metni } from "./sinif_notu.js";
 
 // A student's text as a cell; the file's writer keeps it from being taken for a formula.
 const yazi = (metin) => ({ metin });
@@ -15,10 +16,14 @@ const sayi = (yuzde) => ({ sayi: puan_metni(yuzde) });
 
 const tur_adi = (yargi) => (yargi.sinif === "gecersiz" ? "Geçersiz" : SINIFLAR[yargi.sinif]);
 
+// A box's kind with what it earned, "Kısmen doğru (puan yok)": never a bare "Doğru", which a
+// spreadsheet in Turkish reads as a logical value.
+export const sonuc_adi = (kutu) => tur_adi(kutu.yargi) + " (" + kazanci(kutu.puan, kutu.tam) + ")";
+
 export const ISARETLI_BASLIKLAR = ["Dosya satırı", "Numara", "Ad Soyad", "Satır"]
   .concat(...KUTULAR.map((k) => [ALAN_ADLARI[k], ALAN_ADLARI[k] + " türü",
-                                 ALAN_ADLARI[k] + " yanlışı", ALAN_ADLARI[k] + " puanı"]))
-  .concat(["Toplam", "Not"]);
+                                 ALAN_ADLARI[k] + " puanı", ALAN_ADLARI[k] + " nedeni"]))
+  .concat(["Toplam", "Açıklama"]);
 
 // The marked file's lines as cells, the header first: `satirlar` as satirlari_ayikla gives
 // them and `notlar` as satiri_notla gives them, line by line.
@@ -34,8 +39,7 @@ export function isaretli_hucreler(s, n) {
     const metin = s.kutular[k];
     const duz = metin === undefined ? null : duz_sayi(metin);
     hucreler.push(metin === undefined ? "" : duz === null ? kutu_metni(metin) : { sayi: duz });
-    hucreler.push(kutu ? tur_adi(kutu.yargi) : "", kutu ? kutu.adlar.join(" ya da ") : "",
-                  kutu ? sayi(kutu.puan) : "");
+    hucreler.push(kutu ? sonuc_adi(kutu) : "", kutu ? sayi(kutu.puan) : "", kutu ? kutu.gerekce : "");
   }
   hucreler.push(n.toplam === null ? "" : sayi(n.toplam),
                 yazi(s.neden || s.hatalar.join(" ")));
@@ -78,9 +82,15 @@ export function ogrenciler(satirlar, notlar, olcu = { en_cok: Infinity, adet: nu
 export const yuzdesi = (toplam, en_cok, virgul = false) =>
   (en_cok > 0 ? puan_metni(Math.round(toplam * 10000 / en_cok), virgul) : "");
 
-// A student's feedback in a few sentences: their points and percentage, each slip named with
-// the row and box it was in, how the checker read a row otherwise than typed, and the rows
-// given and not marked.
+// Why a box earned what it did, for the student: "5. satır, k0 (0 / 1 puan): h ile çarpmayı
+// unutmak; tablodaki değer -0.0670320."
+const kutu_gerekcesi = (satir_no, ad, kutu) => satir_no + ". satır, " + ALAN_ADLARI[ad] + " (" +
+  puan_metni(kutu.puan) + " / " + puan_metni(kutu.tam) + " puan): " + kutu.gerekce +
+  (kutu.dogrusu ? "; tablodaki değer " + kutu.dogrusu : "") + ".";
+
+// A student's feedback in a few sentences: their points and percentage; every box that
+// earned less than its points, or has a slip named, with why and the table's value; the rows
+// given and not marked; how the checker read a row otherwise than typed.
 export function geri_bildirim(o, en_cok) {
   const parcalar = ["Toplam " + puan_metni(o.toplam) + " / " + puan_metni(en_cok) + " puan (%" +
                     yuzdesi(o.toplam, en_cok) + ")."];
@@ -90,12 +100,12 @@ export function geri_bildirim(o, en_cok) {
       continue;
     }
     for (const k of KUTULAR) {
-      const adlar = not.kutular[k] ? not.kutular[k].adlar : [];
-      if (adlar.length > 0) {
-        parcalar.push((satir.i + 1) + ". satır, " + ALAN_ADLARI[k] + ": " + adlar.join(" ya da ") + ".");
-      }
+      const kutu = not.kutular[k];
+      if (kutu && kutu.gerekce) parcalar.push(kutu_gerekcesi(satir.i + 1, k, kutu));
     }
     for (const okuma of not.okumalar || []) parcalar.push((satir.i + 1) + ". satır: " + okuma);
+    // What the line's file says of it: a value shown, which earned nothing.
+    for (const hata of satir.hatalar || []) parcalar.push((satir.i + 1) + ". satır: " + hata);
   }
   if (o.eksik && o.eksik.sayi > 0) {
     parcalar.push(o.eksik.satirlar
@@ -110,10 +120,11 @@ export function geri_bildirim(o, en_cok) {
 }
 
 // A printed feedback sheet for each student: their lines, each box with the number as typed,
-// its kind, the checker's sentence and its points; the line's total, or why it was not
-// marked; how the checker read it, where otherwise than typed; the student's total and
-// feedback; what was given as `olcu` (as ogrenciler). Plain data, the points in hundredths,
-// for the page to write in its own way.
+// its kind and what it earned, the table's value where it is not right, its points, why it
+// earned less and the checker's sentence; the line's total, or why it was not marked; how
+// the checker read it, where otherwise than typed; the student's total and feedback; what was
+// given as `olcu` (as ogrenciler). Plain data, the points in hundredths, for the page to
+// write in its own way.
 export function geri_bildirim_sayfalari(satirlar, notlar, olcu) {
   return ogrenciler(satirlar, notlar, olcu).map((o) => ({
     numara: o.numara, ad: o.ad, toplam: o.toplam, en_cok: olcu.en_cok,
@@ -125,8 +136,9 @@ export function geri_bildirim_sayfalari(satirlar, notlar, olcu) {
       toplam: not.toplam, okumalar: not.okumalar || [],
       kutular: KUTULAR.filter((k) => not.kutular[k]).map((k) => {
         const kutu = not.kutular[k];
-        return { ad: ALAN_ADLARI[k], metin: kutu.metin, tur: tur_adi(kutu.yargi),
-                 ileti: kutu.yargi.ileti, puan: kutu.puan, adlar: kutu.adlar };
+        return { ad: ALAN_ADLARI[k], metin: kutu.metin, tur: tur_adi(kutu.yargi), sonuc: sonuc_adi(kutu),
+                 ileti: kutu.yargi.ileti, puan: kutu.puan, tam: kutu.tam, adlar: kutu.adlar,
+                 gerekce: kutu.gerekce, dogrusu: kutu.dogrusu };
       }),
     })),
   }));
@@ -139,8 +151,8 @@ export const NOT_BASLIKLARI = ["Numara", "Not", "Yüzde", "Geri bildirim"];
 // percentage, the feedback. `olcu` is what each student was given (as ogrenciler).
 export function not_dosyasi(satirlar, notlar, olcu) {
   return csv_metni([NOT_BASLIKLARI].concat(ogrenciler(satirlar, notlar, olcu).map((o) =>
-    [yazi(o.numara), sayi(o.toplam), { sayi: yuzdesi(o.toplam, olcu.en_cok) }, geri_bildirim(o, olcu.en_cok)])),
-  false);
+    [yazi(o.numara), sayi(o.toplam), { sayi: yuzdesi(o.toplam, olcu.en_cok) },
+     geri_bildirim(o, olcu.en_cok)])), false);
 }
 
 // The class summary: for each box, how many of each kind (and empty); for each slip, which

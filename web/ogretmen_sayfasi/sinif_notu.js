@@ -7,7 +7,6 @@
 import { adimi_denetle } from "../denetim/denetim.js";
 import { oku } from "../cekirdek/sayi_okuma.js";
 import { KUTULAR } from "./sinif_alanlari.js";
-import { yanlis_adi } from "../denetim/cumleler.js";
 
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a
 // right number must be written with to earn them; what a number right for the student's own
@@ -98,10 +97,18 @@ const TUR_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
                          on_kat: "sayıyı on, yüz ya da bin kat kaydırmak",
                          gercek: "RK-4’ün değeri yerine gerçek çözümü yazmak" };
 export function yanlis_adlari(ad, yargi) {
-  if (TUR_YANLISLARI[yargi.tur]) return [TUR_YANLISLARI[yargi.tur]];
-  if (yargi.sinif !== "yanlis") return [];
-  return yargi.yanlislar.map((y) => yanlis_adi(y.ad, ad)).filter(Boolean);
+  return yanlislari(ad, yargi).map((y) => y.adi);
 }
+
+// The slips of a verdict, each {adi (as the box's reason says it), turu (as the class's summary
+// counts it, once over all boxes and rows: another row's value is one slip whichever row)}.
+function yanlislari(ad, yargi) {
+  if (TUR_YANLISLARI[yargi.tur]) return [{ adi: TUR_YANLISLARI[yargi.tur], turu: TUR_YANLISLARI[yargi.tur] }];
+  if (yargi.sinif !== "yanlis") return [];
+  return yargi.yanlislar.filter((y) => y.adi)
+    .map((y) => ({ adi: y.adi, turu: y.ad === "baska_satir" ? BASKA_SATIR : y.adi }));
+}
+const BASKA_SATIR = "başka bir satırın değerini almak";
 
 // What a box that earns nothing for its digits was short of: "az basamakla yazmak (en az 4
 // anlamlı basamak)".
@@ -110,13 +117,40 @@ const az_basamak = (en_az) => "az basamakla yazmak (en az " + en_az.n +
 
 const SAYI_DEGIL = "sayı yerine başka bir şey yazmak";
 
+// Why a box earned less than its points, where its slips do not say it all: the digit that
+// is wrong (the first after those that agree, `k`), a 0, or a number right only for the
+// student's own earlier numbers.
+function eksigi(yargi) {
+  if (yargi.tur === "sifir") return ["0 yazmak"];
+  if (yargi.tur === "basamak" || (yargi.tur === "yanlis" && yargi.yanlislar.every((y) => !y.adi))) {
+    return [yargi.k > 0 ? (yargi.k + 1) + ". anlamlı rakamı yanlış" : "ilk anlamlı rakamı yanlış"];
+  }
+  if (yargi.sinif === "kendi") return ["yalnızca kendi önceki sayılarına göre doğru"];
+  if (yargi.sinif === "bilgi") return ["tablodaki yᵢ değil, kendi yᵢ değeri"];
+  return [];
+}
+
+// The table's value of box `ad` in row `i` as it prints it: what a box that is not right
+// should have been; null for the next y of the last row, which the table has not.
+const tablodaki = (satirlar, i, ad) => (ad === "yi" ? satirlar[i].y : ad === "y"
+  ? (satirlar[i + 1] ? satirlar[i + 1].y : null) : satirlar[i].k[Number(ad[1])]);
+
+// What a box earned, in a word beside its kind: all its points, a part, none, or a box
+// worth nothing.
+export function kazanci(puan, p) {
+  return p === 0 ? "puansız kutu" : puan >= p ? "tam puan" : puan === 0 ? "puan yok" : "kısmi puan";
+}
+
 // One line of the class (as satirlari_ayikla gives it) marked against the program's table
 // `satirlar` and held values `tutulanlar`, with the settings `a` (as ayarlari_oku gives
-// them): {kutular: {box: {metin, yargi, puan, neden, adlar}}, toplam, okumalar} in
-// hundredths, `adlar` naming the box's slips, too few digits and what is no number, as the
-// teacher's files say them, `okumalar` what the checker says of how it read the line (an own
-// yᵢ not typed, the textbook's numbering); a line that cannot be marked keeps its `neden` and
-// has no total.
+// them): {kutular: {box: {metin, yargi, puan, tam, neden, adlar, turler, gerekce, dogrusu}},
+// toplam, okumalar} in hundredths: `tam` the box's points; `adlar` naming the box's slips,
+// too few digits and what is no number, as the teacher's files say them, and `turler` the
+// same as the summary counts them; `gerekce` why the box earned less than `tam`, or names
+// a slip (empty otherwise); `dogrusu` the table's value where the box is not right, or
+// earned less;
+// `okumalar` what the checker says of how it read the line (an own yᵢ not typed, the
+// textbook's numbering); a line that cannot be marked keeps its `neden` and has no total.
 export function satiri_notla(satir, satirlar, tutulanlar, a) {
   if (satir.neden) return { kutular: {}, toplam: null, okumalar: [] };
   const sayilar = {};
@@ -129,14 +163,24 @@ export function satiri_notla(satir, satirlar, tutulanlar, a) {
   for (const ad of KUTULAR) {
     const metin = satir.kutular[ad];
     if (metin === undefined) continue;
-    const yargi = yargilar[ad] || { sinif: "gecersiz", tur: "gecersiz", yanlislar: [] };
+    const yargi = yargilar[ad] || { sinif: "gecersiz", tur: "gecersiz", yanlislar: [], k: 0 };
     const { puan, neden } = puanla(ad, metin, yargi, a);
-    const adlar = yanlis_adlari(ad, yargi).concat(neden === "az basamak" ? [az_basamak(a.en_az)] : [],
-                                                   yargi.sinif === "gecersiz" ? [SAYI_DEGIL] : []);
+    const tam = a.puanlar[ad];
+    const ekler = (neden === "az basamak" ? [az_basamak(a.en_az)] : [])
+      .concat(yargi.sinif === "gecersiz" ? [SAYI_DEGIL] : []);
+    const yanlislar = yanlislari(ad, yargi).concat(ekler.map((e) => ({ adi: e, turu: e })));
+    const adlar = yanlislar.map((y) => y.adi);
+    const gerekce = [adlar.join(" ya da ")].filter(Boolean)
+      .concat(puan < tam || yargi.sinif === "yanlis" ? eksigi(yargi) : []).join("; ");
+    // Every box that earns less than its points says why, whatever else is named.
+    const neden_metni = gerekce === "" && puan < tam ? neden : gerekce;
+    const dogru_mu = yargi.sinif === "dogru" || (yargi.sinif === "kismen" && yargi.tur === "az");
     // Of the verdict, what the teacher's files and sheets say: a class holds thousands.
     const ozu = { sinif: yargi.sinif, tur: yargi.tur, ileti: yargi.ileti,
                   yanlislar: yargi.yanlislar.map((y) => ({ ad: y.ad })) };
-    kutular[ad] = { metin, yargi: ozu, puan, neden, adlar };
+    kutular[ad] = { metin, yargi: ozu, puan, tam, neden, adlar, turler: yanlislar.map((y) => y.turu),
+                    gerekce: neden_metni,
+                    dogrusu: dogru_mu && puan >= tam ? null : tablodaki(satirlar, satir.i, ad) };
     toplam += puan;
   }
   const okumalar = Object.values(yargilar).filter((y) => y.tur === "okuma").map((y) => y.ileti);

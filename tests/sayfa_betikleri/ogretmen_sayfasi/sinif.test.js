@@ -239,6 +239,18 @@ test("points: each kind of verdict by the settings, in hundredths, and the digit
       assert.equal(n.kutular[kutu].puan, beklenen[ad], JSON.stringify(a) + " " + ad + " " + metin);
     }
   }
+  // A box that earns less than its points says why, and the table's value where it is not
+  // right; a box that earns them all says nothing.
+  for (const a of ayarlar.map(([x]) => notu.ayarlari_oku(x))) {
+    for (const [ad, [i, kutular, kutu, metin]] of Object.entries(durumlar)) {
+      const s = { satir_no: 2, numara: "1", ad: "", i, kutular: Object.assign({}, kutular, { [kutu]: metin }),
+                  hatalar: [], neden: null };
+      const k = notu.satiri_notla(s, m.satirlar, m.tutulanlar, a).kutular[kutu];
+      if (k.puan < k.tam) assert.notEqual(k.gerekce, "", ad + " " + metin);
+      if (["tablo", "dogru", "az"].includes(ad) && k.puan === k.tam) assert.equal(k.dogrusu, null, ad);
+      else assert.match(k.dogrusu, /^-?\d\.\d+(e-\d+)?$/, ad);
+    }
+  }
   // Each kind that is a slip of its own is named in the teacher's files; a right one never.
   const ayar = notu.ayarlari_oku({});
   for (const [ad, [i, kutular, kutu, metin]] of Object.entries(durumlar)) {

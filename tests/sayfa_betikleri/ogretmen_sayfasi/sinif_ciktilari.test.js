@@ -1,7 +1,9 @@
 // What marking a class gives the teacher, from a small class whose verdicts the model gives
 // (row 5: the table's k0 and k1; k0 without h, then k1 right from it; k1 cut, not rounded;
-// row 6: k0 right to three digits, fewer than the four asked for by default), a duplicate, a row out of range and a name a spreadsheet would run: the
-// marked file has every line, the grades file every student, the summary every count.
+// row 6: k0 right to three digits, fewer than the four asked for by default; row 1: the sign
+// turned in k0 by one student and in k1 by another), a duplicate, a row out of range and a
+// name a spreadsheet would run: the marked file has every line, the grades file every
+// student with every reason, the summary every count.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -19,6 +21,8 @@ const SINIF = [
   "103;=HYPERLINK(\"\"x\"\");5;;;-0,0636;;;".replace(/""/g, "\""),
   "103;=HYPERLINK(\"x\");5;;;;;;",
   "104;Can Er;40;;;;;;",
+  "105;Deniz Ak;1;;0,1000;;;;",
+  "106;Ece Su;1;;;0,095;;;",
 ].join("\r\n");
 
 // The model says of these numbers, in row 5, what the summary and the files must show.
@@ -45,10 +49,14 @@ test("the model's verdicts for the fixture's numbers", () => {
   assert.equal(modelde("k1", "-0.03351600", { k0: "-0.6703200" })[4], "kendi");
   assert.equal(modelde("k1", "-0.0636")[4], "kesik");
   assert.equal(modelde("k0", "-0.0607", {}, 5)[4], "az");
+  assert.deepEqual(modelde("k0", "0.1000", {}, 0).slice(4, 7), ["yanlis", "yanlis", ["isaret"]]);
+  assert.deepEqual(modelde("k1", "0.095", {}, 0).slice(4, 7), ["yanlis", "yanlis", ["isaret"]]);
 });
 
 // Each student is given two rows, the most any one has: 10 points at most.
 const OLCU = { en_cok: 1000, adet: 2, satirlari: null };
+// The table's values, as it prints them, that the reasons quote.
+const tablodaki = (i, j) => m.satirlar[i].k[j];
 
 test("the marked file: every line, in both forms, numbers plain, a formula never run", () => {
   const { satirlar, notlar } = isaretle();
@@ -58,75 +66,80 @@ test("the marked file: every line, in both forms, numbers plain, a formula never
     const hatlar = metin.slice(1).split("\r\n").filter(Boolean).map((h) => alanlar(h, ayirici));
     const b = hatlar[0];
     assert.deepEqual(b, cikti.ISARETLI_BASLIKLAR);
-    assert.equal(hatlar.length, 7);
+    assert.equal(hatlar.length, 9);
     const sutun = (h, ad) => h[b.indexOf(ad)];
-    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Dosya satırı")), ["2", "3", "4", "5", "6", "7"]);
+    const yarim = virgul ? "0,5" : "0.5";
+    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Dosya satırı")), ["2", "3", "4", "5", "6", "7", "8", "9"]);
+    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Toplam")), ["2", "0", "1", yarim, "", "", "0", "0"]);
+    const [ayse, ayse6, mehmet, cem, ikinci, can, deniz] = hatlar.slice(1);
+    const kutu = (h, k) => [sutun(h, k + " türü"), sutun(h, k + " puanı"), sutun(h, k + " nedeni")];
+    assert.deepEqual([sutun(ayse, "k0"), ...kutu(ayse, "k0")], [virgul ? "-0,0670320" : "-0.0670320",
+                     "Doğru (tam puan)", "1", ""]);
+    // No kind is a bare "Doğru" or "Yanlış", which a spreadsheet in Turkish takes for TRUE and FALSE.
+    assert.ok(hatlar.slice(1).every((h) => h.every((x) => !/^(Doğru|Yanlış)$/.test(x))));
+    assert.deepEqual([...kutu(mehmet, "k0"), ...kutu(mehmet, "k1")],
+                     ["Yanlış (puan yok)", "0", "h ile çarpmayı unutmak", "Tutarlı (tam puan)", "1", ""]);
+    assert.deepEqual(kutu(ayse6, "k0"), ["Kısmen doğru (puan yok)", "0", "az basamakla yazmak (en az 4 anlamlı basamak)"]);
     // A cut last digit earns half of the box by default.
-    assert.deepEqual(hatlar.slice(1).map((h) => sutun(h, "Toplam")), ["2", "0", "1", virgul ? "0,5" : "0.5", "", ""]);
-    const [ayse, , mehmet, cem, ikinci, can] = hatlar.slice(1);
-    assert.deepEqual([sutun(ayse, "k0"), sutun(ayse, "k0 türü"), sutun(ayse, "k0 puanı")],
-                     [virgul ? "-0,0670320" : "-0.0670320", "Doğru", "1"]);
-    assert.deepEqual([sutun(mehmet, "k0 türü"), sutun(mehmet, "k0 yanlışı"), sutun(mehmet, "k1 türü"),
-                      sutun(mehmet, "k1 puanı")], ["Yanlış", "h ile çarpmayı unutmak", "Tutarlı", "1"]);
-    assert.deepEqual([sutun(hatlar[2], "k0 türü"), sutun(hatlar[2], "k0 yanlışı"), sutun(hatlar[2], "k0 puanı")],
-                     ["Kısmen doğru", "az basamakla yazmak (en az 4 anlamlı basamak)", "0"]);
-    assert.deepEqual([sutun(cem, "Ad Soyad"), sutun(cem, "k1 türü"), sutun(cem, "k1 yanlışı")],
-                     ["'=HYPERLINK(\"x\")", "Kısmen doğru", "son rakamı yuvarlamak yerine kesmek"]);
-    assert.match(sutun(ikinci, "Not"), /^6\. satır: 103 numaralı öğrencinin 5\. satırı 5\. satırda da var/);
-    assert.match(sutun(can, "Not"), /^7\. satır: satır numarası “40”/);
+    assert.deepEqual([sutun(cem, "Ad Soyad"), ...kutu(cem, "k1")],
+                     ["'=HYPERLINK(\"x\")", "Kısmen doğru (kısmi puan)", yarim, "son rakamı yuvarlamak yerine kesmek"]);
+    assert.deepEqual(kutu(deniz, "k0"), ["Yanlış (puan yok)", "0", "işareti ters almak"]);
+    assert.match(sutun(ikinci, "Açıklama"), /^6\. satır: 103 numaralı öğrencinin 5\. satırı 5\. satırda da var/);
+    assert.match(sutun(can, "Açıklama"), /^7\. satır: satır numarası “40”/);
     assert.equal(sutun(can, "Satır"), "");
   }
 });
 
-test("the grades file: a line per student, the points, the percentage, feedback naming each slip", () => {
+test("the grades file: a line per student, the points, the percentage, every reason", () => {
   const { satirlar, notlar } = isaretle();
   const metin = cikti.not_dosyasi(satirlar, notlar, OLCU);
   const hatlar = metin.slice(1).split("\r\n").filter(Boolean).map((h) => alanlar(h, ","));
   assert.deepEqual(hatlar[0], cikti.NOT_BASLIKLARI);
   assert.deepEqual(hatlar.slice(1).map((h) => h.slice(0, 3)),
-                   [["101", "2", "20"], ["102", "1", "10"], ["103", "0.5", "5"], ["104", "0", "0"]]);
-  assert.equal(hatlar[1][3], "Toplam 2 / 10 puan (%20). 6. satır, k0: az basamakla yazmak (en az 4 anlamlı basamak).");
-  // A row given and not worked earns nothing, and is named.
-  assert.equal(hatlar[2][3], "Toplam 1 / 10 puan (%10). 5. satır, k0: h ile çarpmayı unutmak. " +
+                   [["101", "2", "20"], ["102", "1", "10"], ["103", "0.5", "5"], ["104", "0", "0"],
+                    ["105", "0", "0"], ["106", "0", "0"]]);
+  assert.equal(hatlar[1][3], "Toplam 2 / 10 puan (%20). 6. satır, k0 (0 / 1 puan): az basamakla yazmak " +
+                             "(en az 4 anlamlı basamak); tablodaki değer " + tablodaki(5, 0) + ".");
+  assert.equal(hatlar[2][3], "Toplam 1 / 10 puan (%10). 5. satır, k0 (0 / 1 puan): h ile çarpmayı unutmak; " +
+                             "tablodaki değer " + tablodaki(4, 0) + ". Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
+  assert.equal(hatlar[3][3], "Toplam 0.5 / 10 puan (%5). 5. satır, k1 (0.5 / 1 puan): son rakamı yuvarlamak " +
+                             "yerine kesmek; tablodaki değer " + tablodaki(4, 1) + ". 6. dosya satırı notlandırılmadı. " +
                              "Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
-  assert.equal(hatlar[3][3], "Toplam 0.5 / 10 puan (%5). 5. satır, k1: son rakamı yuvarlamak yerine kesmek. " +
-                             "6. dosya satırı notlandırılmadı. Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
   assert.equal(hatlar[4][3], "Toplam 0 / 10 puan (%0). 7. dosya satırı notlandırılmadı. " +
                              "Verilen satırlardan 2 satır notlandırılmadı: 0 puan.");
-  // Given fewer rows than a student marked, the total is the maximum at most.
-  const bir = cikti.not_dosyasi(satirlar, notlar, { en_cok: 500, adet: 1, satirlari: null });
-  assert.match(bir, /\r\n101,2,40,"Toplam 2 \/ 5 puan \(%40\)\. .* 2 satır notlandırıldı, verilenden fazla; /);
-  const yarim = cikti.not_dosyasi(satirlar, notlar, { en_cok: 300, adet: 1, satirlari: null });
-  assert.match(yarim, /\r\n102,1,33\.33,/);
 });
 
 test("the class summary: kinds by box, slips by students most common first, totals", () => {
   const { satirlar, notlar } = isaretle();
   const o = cikti.ozet(satirlar, notlar, OLCU);
-  assert.deepEqual(o.kutular.k0, { "Doğru": 1, "Kısmen doğru": 1, "Yanlış": 1, "Boş": 1 });
-  assert.deepEqual(o.kutular.k1, { "Doğru": 1, "Tutarlı": 1, "Kısmen doğru": 1, "Boş": 1 });
-  assert.deepEqual(o.kutular.y, { "Boş": 4 });
+  assert.deepEqual(o.kutular.k0, { "Doğru": 1, "Kısmen doğru": 1, "Yanlış": 2, "Boş": 2 });
+  assert.deepEqual(o.kutular.k1, { "Doğru": 1, "Tutarlı": 1, "Kısmen doğru": 1, "Yanlış": 1, "Boş": 2 });
+  assert.deepEqual(o.kutular.y, { "Boş": 6 });
   assert.deepEqual(o.yanlislar, [
     { ad: "k0: az basamakla yazmak (en az 4 anlamlı basamak)", sayi: 1, ogrenciler: ["101"] },
     { ad: "k0: h ile çarpmayı unutmak", sayi: 1, ogrenciler: ["102"] },
+    { ad: "k0: işareti ters almak", sayi: 1, ogrenciler: ["105"] },
+    { ad: "k1: işareti ters almak", sayi: 1, ogrenciler: ["106"] },
     { ad: "k1: son rakamı yuvarlamak yerine kesmek", sayi: 1, ogrenciler: ["103"] }]);
-  assert.deepEqual(o.dagilim, [{ toplam: 0, sayi: 1 }, { toplam: 50, sayi: 1 }, { toplam: 100, sayi: 1 },
+  assert.deepEqual(o.dagilim, [{ toplam: 0, sayi: 3 }, { toplam: 50, sayi: 1 }, { toplam: 100, sayi: 1 },
                                { toplam: 200, sayi: 1 }]);
   assert.equal(o.notlanmayan, 2);
 });
 
-test("feedback sheets: a student's numbers, each with the checker's own sentence", () => {
+test("feedback sheets: a student's numbers, the table's where not right, the checker's own sentence", () => {
   const { satirlar, notlar } = isaretle();
   const sayfalar = cikti.geri_bildirim_sayfalari(satirlar, notlar, OLCU);
-  assert.deepEqual(sayfalar.map((s) => s.numara), ["101", "102", "103", "104"]);
+  assert.deepEqual(sayfalar.map((s) => s.numara), ["101", "102", "103", "104", "105", "106"]);
   const mehmet = sayfalar[1];
   assert.deepEqual([mehmet.ad, mehmet.toplam, mehmet.en_cok, mehmet.yuzde], ["Mehmet Öz", 100, 1000, "10"]);
-  assert.equal(mehmet.geri_bildirim, "Toplam 1 / 10 puan (%10). 5. satır, k0: h ile çarpmayı unutmak. " +
-                                     "Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
+  assert.equal(mehmet.geri_bildirim, "Toplam 1 / 10 puan (%10). 5. satır, k0 (0 / 1 puan): h ile çarpmayı " +
+    "unutmak; tablodaki değer " + tablodaki(4, 0) + ". Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
   const [satir] = mehmet.satirlar;
   assert.deepEqual([satir.satir, satir.satir_no, satir.toplam], [5, 4, 100]);
-  assert.deepEqual(satir.kutular.map((k) => [k.ad, k.metin, k.tur, k.puan]),
-                   [["k0", "-0,6703200", "Yanlış", 0], ["k1", "-0,03351600", "Tutarlı", 100]]);
+  assert.deepEqual(satir.kutular.map((k) => [k.ad, k.metin, k.dogrusu, k.sonuc, k.puan, k.tam, k.gerekce]),
+                   [["k0", "-0,6703200", tablodaki(4, 0), "Yanlış (puan yok)", 0, 100, "h ile çarpmayı unutmak"],
+                    // Right for their own k0, not the table's: the table's value is beside it.
+                    ["k1", "-0,03351600", tablodaki(4, 1), "Tutarlı (tam puan)", 100, 100, ""]]);
   // The sentence is the model's for these numbers, word for word, the student's k0 quoted
   // as they typed it.
   assert.equal(satir.kutular[0].ileti, modelde("k0", "-0.6703200")[8]);

@@ -131,6 +131,7 @@ test("a class's ZIP from Moodle: each student against their own problem, every b
   const geri = verilen.sayfalar[0].geri_bildirim;
   assert.match(geri, /^Toplam 4 \/ 10 puan \(%40\)\./);
   assert.ok(geri.endsWith(" Verilen " + calisilmayan + ". satır notlandırılmadı: 0 puan."), geri);
+  assert.ok(geri.includes(" " + (x2.i + 1) + ". satır: k1 değeri “Göster” ile gösterildi; puan almadı."), geri);
   assert.match(verilen.dosyalar.notlar, /\r\n1002,4,40,"?Toplam 4 \/ 10 puan \(%40\)\./);
   // Set on the page, the rows are the teacher's, whatever the assignment says.
   const ucu = await satirlari_notla(yalniz, Object.assign({ satir: 3 }, puanlar), (satir) => tablosu(satir.problem),
