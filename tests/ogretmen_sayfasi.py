@@ -22,6 +22,7 @@ import io
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -952,7 +953,9 @@ class Baski(OgretmenTesti):
         self.assertIn("2025000", sayfalar[0])
         self.assertIn("Denetimin söylediği", sayfalar[0])
         self.assertIn("2025059", sayfalar[59])
-        # The table's value beside a box that is not right.
+        # Every number on the sheets written with the one separator the teacher chose, the
+        # comma by default; the table's value beside a box that is not right.
+        self.assertIsNone(re.search(r"\d\.\d", "".join(sayfalar)))
         self.assertIn("Tablodaki değer", sayfalar[0])
 
 

@@ -32,7 +32,7 @@ function ayarlar() {
       .map((i) => [i.dataset.kutu, i.value])),
     en_az_tur: $("en-az-tur").value, en_az_n: $("en-az-n").value,
     kendi: $("kendi").value, kesik: $("kesik").value, kesinti: $("kesinti").value,
-    satir: $("satir-sayisi").value,
+    satir: $("satir-sayisi").value, virgul: $("ayirici").value === "virgul",
   });
   $("ayar-hatasi").hidden = !sonuc.hata;
   $("ayar-hatasi").textContent = sonuc.hata || "";

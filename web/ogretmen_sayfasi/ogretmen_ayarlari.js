@@ -8,7 +8,7 @@ import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 const KENDI = { tam: "tam puan", yarim: "yarım puan", yok: "puan yok" };
 
 // The form's values ({puanlar: {box: text}, en_az_tur, en_az_n, kendi, kesik, kesinti,
-// satir (text, empty for none)}) as settings; or {hata}, what is wrong, in Turkish.
+// satir (text, empty for none), virgul}) as settings; or {hata}, what is wrong, in Turkish.
 export function formdan(d) {
   const n = Number(d.en_az_n);
   if (!Number.isInteger(n) || n < 1 || n > 12) {
@@ -19,7 +19,8 @@ export function formdan(d) {
     return { hata: "Verilen satır sayısı (“" + satir + "”) 1 ile 30 arasında bir tam sayı olmalı ya da boş kalmalı." };
   }
   const ayarlar = { puanlar: d.puanlar, en_az: { tur: d.en_az_tur, n }, kendi: d.kendi,
-                    kesik: d.kesik || "yarim", kesinti: d.kesinti, satir: satir === "" ? null : Number(satir) };
+                    kesik: d.kesik || "yarim", kesinti: d.kesinti, satir: satir === "" ? null : Number(satir),
+                    virgul: d.virgul !== false };
   for (const [ad, deger] of Object.entries(Object.assign({ kesinti: d.kesinti }, d.puanlar))) {
     try {
       ayarlari_oku({ puanlar: { [ad]: deger }, kesinti: ad === "kesinti" ? deger : 0 });

@@ -134,7 +134,7 @@ function soylenen(k) {
 
 function sayfa_ogesi(o) {
   const sayfa = oge("article", { class: "geri-bildirim" });
-  const p = (yuzde) => puan_metni(yuzde, true);
+  const p = (yuzde) => puan_metni(yuzde, o.virgul);
   sayfa.append(oge("h3", {}, (o.ad ? o.ad + " — " : "") + o.numara),
     oge("p", {}, "Toplam " + p(o.toplam) + " / " + p(o.en_cok) + " puan (%" + o.yuzde + ")."));
   for (const s of o.satirlar) {

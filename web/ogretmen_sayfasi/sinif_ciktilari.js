@@ -20,6 +20,10 @@ const tur_adi = (yargi) => (yargi.sinif === "gecersiz" ? "Geçersiz" : SINIFLAR[
 // spreadsheet in Turkish reads as a logical value.
 export const sonuc_adi = (kutu) => tur_adi(kutu.yargi) + " (" + kazanci(kutu.puan, kutu.tam) + ")";
 
+// Text with every decimal number's separator a comma (`virgul`) or a point, as the students'
+// sheets and feedback write them all, whatever each number was typed or printed with.
+export const ayiriciyla = (metin, virgul) => String(metin).replace(/(\d)[.,](?=\d)/g, "$1" + (virgul ? "," : "."));
+
 export const ISARETLI_BASLIKLAR = ["Dosya satırı", "Numara", "Ad Soyad", "Satır"]
   .concat(...KUTULAR.map((k) => [ALAN_ADLARI[k], ALAN_ADLARI[k] + " türü",
                                  ALAN_ADLARI[k] + " puanı", ALAN_ADLARI[k] + " nedeni"]))
@@ -90,8 +94,9 @@ const kutu_gerekcesi = (satir_no, ad, kutu) => satir_no + ". satır, " + ALAN_AD
 
 // A student's feedback in a few sentences: their points and percentage; every box that
 // earned less than its points, or has a slip named, with why and the table's value; the rows
-// given and not marked; how the checker read a row otherwise than typed.
-export function geri_bildirim(o, en_cok) {
+// given and not marked; how the checker read a row otherwise than typed. Every number with
+// one decimal separator, a comma where `virgul`.
+export function geri_bildirim(o, en_cok, virgul = false) {
   const parcalar = ["Toplam " + puan_metni(o.toplam) + " / " + puan_metni(en_cok) + " puan (%" +
                     yuzdesi(o.toplam, en_cok) + ")."];
   for (const { satir, not } of o.satirlar) {
@@ -116,29 +121,30 @@ export function geri_bildirim(o, en_cok) {
   if (o.fazla) {
     parcalar.push(o.fazla + " satır notlandırıldı, verilenden fazla; toplam en çok puanı geçmez.");
   }
-  return parcalar.join(" ");
+  return ayiriciyla(parcalar.join(" "), virgul);
 }
 
 // A printed feedback sheet for each student: their lines, each box with the number as typed,
 // its kind and what it earned, the table's value where it is not right, its points, why it
 // earned less and the checker's sentence; the line's total, or why it was not marked; how
-// the checker read it, where otherwise than typed; the student's total and feedback; what was
-// given as `olcu` (as ogrenciler). Plain data, the points in hundredths, for the page to
-// write in its own way.
-export function geri_bildirim_sayfalari(satirlar, notlar, olcu) {
+// the checker read it, where otherwise than typed; the student's total and feedback. Every
+// number with the one decimal separator the teacher chose (`virgul`). Plain data, the points
+// in hundredths, for the page to write in its own way.
+export function geri_bildirim_sayfalari(satirlar, notlar, olcu, virgul = false) {
+  const ayir = (metin) => ayiriciyla(metin, virgul);
   return ogrenciler(satirlar, notlar, olcu).map((o) => ({
-    numara: o.numara, ad: o.ad, toplam: o.toplam, en_cok: olcu.en_cok,
-    yuzde: yuzdesi(o.toplam, olcu.en_cok, true),
-    geri_bildirim: geri_bildirim(o, olcu.en_cok),
+    numara: o.numara, ad: o.ad, toplam: o.toplam, en_cok: olcu.en_cok, virgul,
+    yuzde: yuzdesi(o.toplam, olcu.en_cok, virgul),
+    geri_bildirim: geri_bildirim(o, olcu.en_cok, virgul),
     satirlar: o.satirlar.map(({ satir, not }) => ({
       satir_no: satir.satir_no, satir: satir.i === null ? null : satir.i + 1,
       neden: satir.neden, hatalar: satir.hatalar,
-      toplam: not.toplam, okumalar: not.okumalar || [],
+      toplam: not.toplam, okumalar: (not.okumalar || []).map(ayir),
       kutular: KUTULAR.filter((k) => not.kutular[k]).map((k) => {
         const kutu = not.kutular[k];
-        return { ad: ALAN_ADLARI[k], metin: kutu.metin, tur: tur_adi(kutu.yargi), sonuc: sonuc_adi(kutu),
-                 ileti: kutu.yargi.ileti, puan: kutu.puan, tam: kutu.tam, adlar: kutu.adlar,
-                 gerekce: kutu.gerekce, dogrusu: kutu.dogrusu };
+        return { ad: ALAN_ADLARI[k], metin: ayir(kutu.metin), tur: tur_adi(kutu.yargi), sonuc: sonuc_adi(kutu),
+                 ileti: ayir(kutu.yargi.ileti), puan: kutu.puan, tam: kutu.tam, adlar: kutu.adlar,
+                 gerekce: ayir(kutu.gerekce), dogrusu: kutu.dogrusu === null ? null : ayir(kutu.dogrusu) };
       }),
     })),
   }));
@@ -148,11 +154,11 @@ export const NOT_BASLIKLARI = ["Numara", "Not", "Yüzde", "Geri bildirim"];
 
 // The grades file for a learning system's CSV import, in UTF-8 with commas and decimal
 // points, which a grade import reads in any language: a line per student, the points, the
-// percentage, the feedback. `olcu` is what each student was given (as ogrenciler).
-export function not_dosyasi(satirlar, notlar, olcu) {
+// percentage, the feedback with the teacher's separator (`virgul`).
+export function not_dosyasi(satirlar, notlar, olcu, virgul = false) {
   return csv_metni([NOT_BASLIKLARI].concat(ogrenciler(satirlar, notlar, olcu).map((o) =>
     [yazi(o.numara), sayi(o.toplam), { sayi: yuzdesi(o.toplam, olcu.en_cok) },
-     geri_bildirim(o, olcu.en_cok)])), false);
+     geri_bildirim(o, olcu.en_cok, virgul)])), false);
 }
 
 // The class summary: for each box, how many of each kind (and empty); for each slip, which

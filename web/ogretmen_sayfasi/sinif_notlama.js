@@ -70,11 +70,11 @@ export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = ()
   return {
     ayar, en_cok: olcu.en_cok, olcu: { adet: olcu.adet, nereden: olcu.nereden }, satirlar, notlar,
     ozet: ozet(satirlar, notlar, olcu),
-    sayfalar: geri_bildirim_sayfalari(satirlar, notlar, olcu),
+    sayfalar: geri_bildirim_sayfalari(satirlar, notlar, olcu, ayar.virgul),
     dosyalar: {
       isaretli_virgul: csv_metni(hucreler, true),
       isaretli_nokta: csv_metni(hucreler, false),
-      notlar: not_dosyasi(satirlar, notlar, olcu),
+      notlar: not_dosyasi(satirlar, notlar, olcu, ayar.virgul),
     },
   };
 }

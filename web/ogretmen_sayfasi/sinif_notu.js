@@ -11,8 +11,9 @@ import { KUTULAR } from "./sinif_alanlari.js";
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a
 // right number must be written with to earn them; what a number right for the student's own
 // earlier numbers earns ("tam", "yarim" or "yok"), and what a right value with its last digit
-// cut earns; what a slip the checker names takes from the box's points; and the rows each
-// student was given (null: as an assignment says, else the most any student has).
+// cut earns; what a slip the checker names takes from the box's points; the rows each
+// student was given (null: as an assignment says, else the most any student has); and the
+// decimal separator of what the students read (the sheets, the feedback): a comma or not.
 export const VARSAYILAN_AYARLAR = {
   puanlar: { yi: 0, k0: 1, k1: 1, k2: 1, k3: 1, y: 1 },
   en_az: { tur: "anlamli", n: 4 },
@@ -21,6 +22,7 @@ export const VARSAYILAN_AYARLAR = {
   kesik: "yarim",
   kesinti: 1,
   satir: null,
+  virgul: true,
 };
 const KENDI_PAYI = { tam: 100, yarim: 50, yok: 0 };  // hundredths of the box's points
 
@@ -68,6 +70,7 @@ export function ayarlari_oku(ayarlar) {
   return {
     puanlar: Object.fromEntries(KUTULAR.map((k) => [k, yuzde(a.puanlar[k] ?? 0)])),
     en_az: a.en_az, kendi: a.kendi, kesik: a.kesik, kesinti: yuzde(a.kesinti), satir,
+    virgul: a.virgul !== false,
   };
 }
 

@@ -8,19 +8,21 @@ import { formdan, metni } from "../../../web/ogretmen_sayfasi/ogretmen_ayarlari.
 import { ayarlari_oku } from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 
 const FORM = { puanlar: { yi: "0", k0: "2", k1: "2", k2: "2", k3: "2", y: "2,5" }, en_az_tur: "ondalik",
-               en_az_n: "5", kendi: "yarim", kesik: "yok", kesinti: "0,5", satir: " 3 " };
+               en_az_n: "5", kendi: "yarim", kesik: "yok", kesinti: "0,5", satir: " 3 ", virgul: false };
 
 test("the form's values as settings, and the sentence kept with the marks", () => {
   const { ayarlar, hata } = formdan(FORM);
   assert.equal(hata, undefined);
   const a = ayarlari_oku(ayarlar);
   assert.deepEqual(a.puanlar, { yi: 0, k0: 200, k1: 200, k2: 200, k3: 200, y: 250 });
-  assert.deepEqual([a.en_az, a.kendi, a.kesik, a.kesinti, a.satir], [{ tur: "ondalik", n: 5 }, "yarim", "yok", 50, 3]);
+  assert.deepEqual([a.en_az, a.kendi, a.kesik, a.kesinti, a.satir, a.virgul],
+                   [{ tur: "ondalik", n: 5 }, "yarim", "yok", 50, 3, false]);
   assert.equal(metni(a), "Puanlar: yᵢ 0, k0 2, k1 2, k2 2, k3 2, yᵢ₊₁ 2,5. Puan için en az 5 ondalık " +
     "basamak (tablodaki değerin kendisi hariç). Kendi sayılarına göre doğru: yarım puan. Son rakamı " +
     "kesik: puan yok. Adı konan başka bir yanlış: 0,5 puan düşer.");
-  // Left empty, the rows are the assignment's or the class's.
-  assert.equal(ayarlari_oku(formdan(Object.assign({}, FORM, { satir: "" })).ayarlar).satir, null);
+  // Left empty, the rows are the assignment's or the class's; a comma is the default.
+  const bos = ayarlari_oku(formdan(Object.assign({}, FORM, { satir: "", virgul: undefined })).ayarlar);
+  assert.deepEqual([bos.satir, bos.virgul], [null, true]);
 });
 
 test("a value that is no setting is named, the field with it", () => {

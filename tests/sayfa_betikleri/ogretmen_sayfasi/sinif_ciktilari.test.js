@@ -3,7 +3,8 @@
 // row 6: k0 right to three digits, fewer than the four asked for by default; row 1: the sign
 // turned in k0 by one student and in k1 by another), a duplicate, a row out of range and a
 // name a spreadsheet would run: the marked file has every line, the grades file every
-// student with every reason, the summary every count.
+// student with every reason, the summary every count, in one decimal separator where a
+// student reads them.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -107,6 +108,10 @@ test("the grades file: a line per student, the points, the percentage, every rea
                              "Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
   assert.equal(hatlar[4][3], "Toplam 0 / 10 puan (%0). 7. dosya satırı notlandırılmadı. " +
                              "Verilen satırlardan 2 satır notlandırılmadı: 0 puan.");
+  // With a decimal comma, every number has one, whichever way it was typed or printed.
+  const virgullu = cikti.not_dosyasi(satirlar, notlar, OLCU, true);
+  assert.match(virgullu, /"Toplam 0,5 \/ 10 puan \(%5\)\. 5\. satır, k1 \(0,5 \/ 1 puan\): son rakamı yuvarlamak yerine kesmek; tablodaki değer -0,0636804\./);
+  assert.match(virgullu, /\r\n103,0\.5,5,/);
 });
 
 test("the class summary: kinds by box, slips by students most common first, totals", () => {
@@ -126,26 +131,31 @@ test("the class summary: kinds by box, slips by students most common first, tota
   assert.equal(o.notlanmayan, 2);
 });
 
-test("feedback sheets: a student's numbers, the table's where not right, the checker's own sentence", () => {
+test("feedback sheets: a student's numbers, the table's where wrong, one separator, the checker's own sentence", () => {
   const { satirlar, notlar } = isaretle();
-  const sayfalar = cikti.geri_bildirim_sayfalari(satirlar, notlar, OLCU);
+  const sayfalar = cikti.geri_bildirim_sayfalari(satirlar, notlar, OLCU, true);
   assert.deepEqual(sayfalar.map((s) => s.numara), ["101", "102", "103", "104", "105", "106"]);
   const mehmet = sayfalar[1];
   assert.deepEqual([mehmet.ad, mehmet.toplam, mehmet.en_cok, mehmet.yuzde], ["Mehmet Öz", 100, 1000, "10"]);
   assert.equal(mehmet.geri_bildirim, "Toplam 1 / 10 puan (%10). 5. satır, k0 (0 / 1 puan): h ile çarpmayı " +
-    "unutmak; tablodaki değer " + tablodaki(4, 0) + ". Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
+    "unutmak; tablodaki değer " + tablodaki(4, 0).replace(".", ",") + ". Verilen satırlardan 1 satır notlandırılmadı: 0 puan.");
   const [satir] = mehmet.satirlar;
   assert.deepEqual([satir.satir, satir.satir_no, satir.toplam], [5, 4, 100]);
   assert.deepEqual(satir.kutular.map((k) => [k.ad, k.metin, k.dogrusu, k.sonuc, k.puan, k.tam, k.gerekce]),
-                   [["k0", "-0,6703200", tablodaki(4, 0), "Yanlış (puan yok)", 0, 100, "h ile çarpmayı unutmak"],
+                   [["k0", "-0,6703200", tablodaki(4, 0).replace(".", ","), "Yanlış (puan yok)", 0, 100,
+                     "h ile çarpmayı unutmak"],
                     // Right for their own k0, not the table's: the table's value is beside it.
-                    ["k1", "-0,03351600", tablodaki(4, 1), "Tutarlı (tam puan)", 100, 100, ""]]);
-  // The sentence is the model's for these numbers, word for word, the student's k0 quoted
-  // as they typed it.
-  assert.equal(satir.kutular[0].ileti, modelde("k0", "-0.6703200")[8]);
-  assert.equal(satir.kutular[1].ileti,
-               modelde("k1", "-0.03351600", { k0: "-0.6703200" })[8].replace("-0.6703200", "-0,6703200"));
+                    ["k1", "-0,03351600", tablodaki(4, 1).replace(".", ","), "Tutarlı (tam puan)", 100, 100, ""]]);
+  // The sentence is the model's for these numbers, word for word, every decimal point a comma.
+  const virgulle = (x) => x.replace(/(\d)\.(\d)/g, "$1,$2");
+  assert.equal(satir.kutular[0].ileti, virgulle(modelde("k0", "-0.6703200")[8]));
+  assert.equal(satir.kutular[1].ileti, virgulle(modelde("k1", "-0.03351600", { k0: "-0.6703200" })[8]));
+  assert.ok(!/\d\.\d/.test(JSON.stringify(sayfalar)), "a decimal point left on a sheet");
   // Lines not marked are on the sheet with why.
   assert.match(sayfalar[2].satirlar[1].neden, /^6\. satır: 103 numaralı/);
   assert.equal(sayfalar[3].satirlar[0].satir, null);
+  // With points, every decimal a point.
+  const noktali = cikti.geri_bildirim_sayfalari(satirlar, notlar, OLCU, false);
+  assert.equal(noktali[1].satirlar[0].kutular[0].metin, "-0.6703200");
+  assert.ok(!/\d,\d/.test(JSON.stringify(noktali.map((x) => x.satirlar))), "a decimal comma left on a sheet");
 });
