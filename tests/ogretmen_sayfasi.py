@@ -256,14 +256,16 @@ class Notlama(OgretmenTesti):
         # The summary's slips, most common first, with their counts, as the modules count them.
         yanlislar = self.t.execute_script(
             "return [...document.querySelector('.sinif-ozeti .yanlislar').tBodies[0].rows]"
-            ".map(r => [r.cells[0].textContent, Number(r.cells[1].querySelector('span').textContent),"
-            "           Number(r.querySelector('rect').getAttribute('width')), r.cells[2].textContent]);")
+            ".map(r => [r.cells[0].textContent, Number(r.cells[2].querySelector('span').textContent),"
+            "           Number(r.querySelector('rect').getAttribute('width')), r.cells[3].textContent,"
+            "           r.cells[1].textContent]);")
         self.assertEqual([y[:2] for y in yanlislar], [[y["ad"], y["sayi"]] for y in b["ozet"]["yanlislar"]])
         self.assertEqual([y[3] for y in yanlislar], [", ".join(y["ogrenciler"]) for y in b["ozet"]["yanlislar"]])
+        self.assertEqual([y[4] for y in yanlislar], [", ".join(y["kutular"]) for y in b["ozet"]["yanlislar"]])
         self.assertGreater(len(yanlislar), 10)
         # The bars, most common first, as long as their counts, the longest the whole length.
         en_cok = yanlislar[0][1]
-        for ad, sayi, uzunluk, _ in yanlislar:
+        for ad, sayi, uzunluk, _, _ in yanlislar:
             self.assertAlmostEqual(uzunluk, max(2, 200 * sayi / en_cok), delta=0.5, msg=ad)
 
         # A box of hundreds of digits breaks where it must: the page is no wider than its

@@ -1,7 +1,8 @@
 // What marking gives the teacher, on the page: the class summary (the settings, each box's
-// kinds, the slips as a bar chart most common first with the students who made them, the
-// distribution of totals, the lines not marked), the three files to download, and one
-// feedback sheet per student; the summary and the sheets each print on their own.
+// kinds, each slip once as a bar chart most common first with its boxes and the students who
+// made it, the distribution of totals, the lines not marked with their students), the three
+// files to download, and one feedback sheet per student; the summary and the sheets each
+// print on their own.
 
 import { oge, tiresi_kirilmaz } from "../sayfa_araclari/oge.js";
 import { indir } from "../sayfa_araclari/indirme.js";
@@ -52,17 +53,19 @@ function cubuk(sayi, en_cok) {
   return svg;
 }
 
-// The slips as a bar chart, most common first: a row for each, with its name, its bar and how
-// many students made it, and which students.
+// The slips as a bar chart, most common first: a row for each, with its name, the boxes it was
+// made in, its bar and how many students made it, and which students.
 function yanlis_tablosu(yanlislar) {
   const en_cok = Math.max(1, ...yanlislar.map((y) => y.sayi));
-  const t = tablo(["Yanlış", "Öğrenci sayısı", "Öğrenciler"], [], "Yanlışlar, en sık olan önce");
+  const t = tablo(["Yanlış", "Kutular", "Öğrenci sayısı"], [], "Yanlışlar, en sık olan önce");
+  t.tHead.rows[0].append(oge("th", { scope: "col" }, "Öğrenciler"));
   t.classList.add("yanlislar");
   for (const y of yanlislar) {
     const tr = oge("tr");
     const sayi = oge("td", { class: "sayi", "data-sayi": y.sayi });
     sayi.append(oge("span", { class: "gorunmez" }, String(y.sayi)), cubuk(y.sayi, en_cok));
-    tr.append(oge("th", { scope: "row" }, y.ad), sayi, oge("td", { class: "kimler" }, y.ogrenciler.join(", ")));
+    tr.append(oge("th", { scope: "row" }, y.ad), oge("td", { class: "kutular" }, y.kutular.join(", ")), sayi,
+              oge("td", { class: "kimler" }, y.ogrenciler.join(", ")));
     t.tBodies[0].append(tr);
   }
   return t;
@@ -102,10 +105,12 @@ function ozet_ogesi(s) {
     o.yanlislar.length === 0 ? oge("p", {}, "Adı konan bir yanlış yok.") : kutuda(yanlis_tablosu(o.yanlislar)),
     kutuda(dagilim_tablosu(o.dagilim)),
   ];
-  if (s.notlanmayan.length) {
+  // The lines not marked, each with its student.
+  if (o.notlanmayanlar.length) {
     const liste = oge("ul", { class: "notlanmayanlar" });
-    liste.append(...s.notlanmayan.map((n) => oge("li", {}, n)));
-    parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar"), liste);
+    liste.append(...o.notlanmayanlar.map((n) => oge("li", {},
+      (n.numara ? n.numara + (n.ad ? " (" + n.ad + ")" : "") + " — " : "") + n.neden)));
+    parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar: " + o.notlanmayanlar.length), liste);
   }
   // The students' own files: each left out, and what the teacher should know of the rest.
   for (const [baslik, liste, sinif] of [["Notlandırılmayan dosyalar", s.disarida, "disarida"],

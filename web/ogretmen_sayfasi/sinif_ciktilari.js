@@ -2,8 +2,8 @@
 // its number as typed, its kind of verdict with what it earned, its points and why it earned
 // less, then the line's total, or why the line was not marked); a grades file for a learning
 // system's CSV import (the student's number, the grade, its percentage, feedback giving every
-// reason); and the class summary (for each box how many of each kind, for each slip how many
-// students and which, the distribution of totals).
+// reason); and the class summary (for each box how many of each kind, each slip once with
+// the boxes it was made in and which students, the distribution of totals).
 
 import { csv_metni, duz_sayi, kutu_metni } from "../teslim/teslim_dosyasi.js";
 import { SINIFLAR, liste } from "../denetim/cumleler.js";
@@ -161,8 +161,10 @@ export function not_dosyasi(satirlar, notlar, olcu, virgul = false) {
      geri_bildirim(o, olcu.en_cok, virgul)])), false);
 }
 
-// The class summary: for each box, how many of each kind (and empty); for each slip, which
-// students (most common first); the totals, how many students have each.
+// The class summary: for each box, how many of each kind (and empty); each slip once, over
+// every box and row, with the boxes it was made in, how many times and which students (most
+// common first); the totals, how many students have each; the lines not marked, each with
+// its student.
 export function ozet(satirlar, notlar, olcu) {
   const kutular = Object.fromEntries(KUTULAR.map((k) => [k, {}]));
   const yanlislar = new Map();
@@ -173,10 +175,12 @@ export function ozet(satirlar, notlar, olcu) {
       const tur = kutu ? tur_adi(kutu.yargi) : "Boş";
       kutular[k][tur] = (kutular[k][tur] || 0) + 1;
       if (!kutu) continue;
-      for (const ad of kutu.adlar) {
-        const anahtar = ALAN_ADLARI[k] + ": " + ad;
-        if (!yanlislar.has(anahtar)) yanlislar.set(anahtar, new Set());
-        yanlislar.get(anahtar).add(s.numara);
+      for (const ad of new Set(kutu.turler)) {
+        if (!yanlislar.has(ad)) yanlislar.set(ad, { kutular: new Set(), ogrenciler: new Set(), kez: 0 });
+        const y = yanlislar.get(ad);
+        y.kutular.add(k);
+        y.ogrenciler.add(s.numara);
+        y.kez += 1;
       }
     }
   });
@@ -186,9 +190,13 @@ export function ozet(satirlar, notlar, olcu) {
   }
   return {
     kutular,
-    yanlislar: [...yanlislar].map(([ad, kim]) => ({ ad, sayi: kim.size, ogrenciler: [...kim] }))
-      .sort((a, b) => b.sayi - a.sayi || a.ad.localeCompare(b.ad, "tr")),
+    yanlislar: [...yanlislar].map(([ad, y]) => ({
+      ad, sayi: y.ogrenciler.size, kez: y.kez, ogrenciler: [...y.ogrenciler],
+      kutular: KUTULAR.filter((k) => y.kutular.has(k)).map((k) => ALAN_ADLARI[k]) }))
+      .sort((a, b) => b.sayi - a.sayi || b.kez - a.kez || a.ad.localeCompare(b.ad, "tr")),
     dagilim: [...toplamlar].sort((a, b) => a[0] - b[0]).map(([toplam, sayi]) => ({ toplam, sayi })),
     notlanmayan: satirlar.filter((s) => s.neden).length,
+    notlanmayanlar: satirlar.filter((s) => s.neden)
+      .map((s) => ({ satir_no: s.satir_no, numara: s.numara, ad: s.ad, neden: s.neden })),
   };
 }

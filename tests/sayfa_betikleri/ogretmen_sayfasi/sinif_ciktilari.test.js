@@ -3,8 +3,7 @@
 // row 6: k0 right to three digits, fewer than the four asked for by default; row 1: the sign
 // turned in k0 by one student and in k1 by another), a duplicate, a row out of range and a
 // name a spreadsheet would run: the marked file has every line, the grades file every
-// student with every reason, the summary every count, in one decimal separator where a
-// student reads them.
+// student with every reason, the summary every count, each slip once.
 
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -114,21 +113,22 @@ test("the grades file: a line per student, the points, the percentage, every rea
   assert.match(virgullu, /\r\n103,0\.5,5,/);
 });
 
-test("the class summary: kinds by box, slips by students most common first, totals", () => {
+test("the class summary: kinds by box, each slip once over the boxes, totals, lines not marked", () => {
   const { satirlar, notlar } = isaretle();
   const o = cikti.ozet(satirlar, notlar, OLCU);
   assert.deepEqual(o.kutular.k0, { "Doğru": 1, "Kısmen doğru": 1, "Yanlış": 2, "Boş": 2 });
   assert.deepEqual(o.kutular.k1, { "Doğru": 1, "Tutarlı": 1, "Kısmen doğru": 1, "Yanlış": 1, "Boş": 2 });
   assert.deepEqual(o.kutular.y, { "Boş": 6 });
   assert.deepEqual(o.yanlislar, [
-    { ad: "k0: az basamakla yazmak (en az 4 anlamlı basamak)", sayi: 1, ogrenciler: ["101"] },
-    { ad: "k0: h ile çarpmayı unutmak", sayi: 1, ogrenciler: ["102"] },
-    { ad: "k0: işareti ters almak", sayi: 1, ogrenciler: ["105"] },
-    { ad: "k1: işareti ters almak", sayi: 1, ogrenciler: ["106"] },
-    { ad: "k1: son rakamı yuvarlamak yerine kesmek", sayi: 1, ogrenciler: ["103"] }]);
+    { ad: "işareti ters almak", sayi: 2, kez: 2, ogrenciler: ["105", "106"], kutular: ["k0", "k1"] },
+    { ad: "az basamakla yazmak (en az 4 anlamlı basamak)", sayi: 1, kez: 1, ogrenciler: ["101"], kutular: ["k0"] },
+    { ad: "h ile çarpmayı unutmak", sayi: 1, kez: 1, ogrenciler: ["102"], kutular: ["k0"] },
+    { ad: "son rakamı yuvarlamak yerine kesmek", sayi: 1, kez: 1, ogrenciler: ["103"], kutular: ["k1"] }]);
   assert.deepEqual(o.dagilim, [{ toplam: 0, sayi: 3 }, { toplam: 50, sayi: 1 }, { toplam: 100, sayi: 1 },
                                { toplam: 200, sayi: 1 }]);
   assert.equal(o.notlanmayan, 2);
+  assert.deepEqual(o.notlanmayanlar.map((n) => [n.satir_no, n.numara, n.ad]),
+                   [[6, "103", "=HYPERLINK(\"x\")"], [7, "104", "Can Er"]]);
 });
 
 test("feedback sheets: a student's numbers, the table's where wrong, one separator, the checker's own sentence", () => {
