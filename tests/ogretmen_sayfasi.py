@@ -100,13 +100,13 @@ def csv_metni(satirlar, ayirici, baslik=BASLIK, virgul=False):
     return f.getvalue()
 
 
-def altmis_ogrenci():
-    """A class of 60 students (2025000 on), each with three of the model's cases drawn at
-    random, the same every run: a class's lines, for its printed summary and sheets."""
+def altmis_ogrenci(sayi=60):
+    """A class of 60 students (2025000 on), or `sayi`, each with three of the model's cases
+    drawn at random, the same every run: a class's lines, for its printed summary and sheets."""
     tum = model_durumlari()
     rastgele = random.Random(46)
     satirlar = []
-    for o in range(60):
+    for o in range(sayi):
         for i, kutular in rastgele.sample(tum, 3):
             # Three different rows for a student: the model's case moved nowhere, its row
             # kept; a student with one row twice keeps only the first.
@@ -959,6 +959,37 @@ class Baski(OgretmenTesti):
         # comma by default; the table's value beside a box that is not right.
         self.assertIsNone(re.search(r"\d\.\d", "".join(sayfalar)))
         self.assertIn("Tablodaki değer", sayfalar[0])
+
+    @ister("pdf")
+    @gerekir("pdfinfo", "pdftotext")
+    def test_isimsiz_ozet(self):
+        # For a class of 120, the summary fits one A4 page; so does the summary for a
+        # projector, in which no student's number or name is left.
+        self.ac()
+        satirlar = altmis_ogrenci(120)
+        self.dosya_ver(self.yaz("sinif-120.csv", csv_metni(satirlar, ";", virgul=True)))
+        self.notla()
+        self.t.execute_script("window.print = () => { window.rk4_yazdirilan = document.body.dataset.baski; };")
+        metinler = {}
+        for isimsiz in (False, True):
+            with self.subTest(isimsiz=isimsiz):
+                if isimsiz:
+                    self.ogeden("isimsiz-ozet").click()
+                self.ogeden("yazdir-ozet").click()
+                pdf = os.path.join(CIKTI_DIZINI, "ogretmen-ozet-120%s.pdf" % ("-isimsiz" if isimsiz else ""))
+                with open(pdf, "wb") as f:
+                    f.write(self.motor.pdf())
+                self.assertEqual(pdf_sayfalari(pdf), 1)
+                metinler[isimsiz] = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                                                   text=True, check=True).stdout
+                self.t.execute_script("window.dispatchEvent(new Event('afterprint'))")
+        numaralar = {s[0] for s in satirlar}
+        adlar = {s[1] for s in satirlar}
+        self.assertTrue(any(n in metinler[False] for n in numaralar))
+        for metin in (metinler[True], self.ogeden("ozet").text):
+            self.assertEqual([n for n in numaralar | adlar if n in metin], [])
+        for soz in ("Yanlışlar, en sık olan önce", "Kutular", "Toplam puanların dağılımı", "Notlandırılmayan satırlar"):
+            self.assertIn(soz, metinler[True])
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 // kinds, each slip once as a bar chart most common first with its boxes and the students who
 // made it, the distribution of totals, the lines not marked with their students), the three
 // files to download, and one feedback sheet per student; the summary and the sheets each
-// print on their own.
+// print on their own. The summary can be shown without a student's number or name, for a
+// projector: what names a student is marked "kisisel", and hidden then.
 
 import { oge, tiresi_kirilmaz } from "../sayfa_araclari/oge.js";
 import { indir } from "../sayfa_araclari/indirme.js";
@@ -58,14 +59,14 @@ function cubuk(sayi, en_cok) {
 function yanlis_tablosu(yanlislar) {
   const en_cok = Math.max(1, ...yanlislar.map((y) => y.sayi));
   const t = tablo(["Yanlış", "Kutular", "Öğrenci sayısı"], [], "Yanlışlar, en sık olan önce");
-  t.tHead.rows[0].append(oge("th", { scope: "col" }, "Öğrenciler"));
+  t.tHead.rows[0].append(oge("th", { scope: "col", class: "kisisel" }, "Öğrenciler"));
   t.classList.add("yanlislar");
   for (const y of yanlislar) {
     const tr = oge("tr");
     const sayi = oge("td", { class: "sayi", "data-sayi": y.sayi });
     sayi.append(oge("span", { class: "gorunmez" }, String(y.sayi)), cubuk(y.sayi, en_cok));
     tr.append(oge("th", { scope: "row" }, y.ad), oge("td", { class: "kutular" }, y.kutular.join(", ")), sayi,
-              oge("td", { class: "kimler" }, y.ogrenciler.join(", ")));
+              oge("td", { class: "kimler kisisel" }, y.ogrenciler.join(", ")));
     t.tBodies[0].append(tr);
   }
   return t;
@@ -105,9 +106,9 @@ function ozet_ogesi(s) {
     o.yanlislar.length === 0 ? oge("p", {}, "Adı konan bir yanlış yok.") : kutuda(yanlis_tablosu(o.yanlislar)),
     kutuda(dagilim_tablosu(o.dagilim)),
   ];
-  // The lines not marked, each with its student.
+  // The lines not marked, each with its student; on the projector, only how many.
   if (o.notlanmayanlar.length) {
-    const liste = oge("ul", { class: "notlanmayanlar" });
+    const liste = oge("ul", { class: "notlanmayanlar kisisel" });
     liste.append(...o.notlanmayanlar.map((n) => oge("li", {},
       (n.numara ? n.numara + (n.ad ? " (" + n.ad + ")" : "") + " — " : "") + n.neden)));
     parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar: " + o.notlanmayanlar.length), liste);
@@ -116,7 +117,7 @@ function ozet_ogesi(s) {
   for (const [baslik, liste, sinif] of [["Notlandırılmayan dosyalar", s.disarida, "disarida"],
                                          ["Dosyalar üzerine notlar", s.uyarilar, "teslim-notlari"]]) {
     if (!liste || liste.length === 0) continue;
-    const ul = oge("ul", { class: sinif });
+    const ul = oge("ul", { class: sinif + " kisisel" });
     ul.append(...liste.map((n) => oge("li", {}, n)));
     parcalar.push(oge("h4", {}, baslik), ul);
   }
@@ -182,4 +183,8 @@ export function kur() {
     () => { kutu.open = acikti; });
   document.getElementById("yazdir-ozet").addEventListener("click", yazdir_("ozet", ".sinif-ozeti"));
   document.getElementById("yazdir-sayfalar").addEventListener("click", yazdir_("sayfalar", ".geri-bildirim"));
+  const isimsiz = document.getElementById("isimsiz-ozet");
+  isimsiz.addEventListener("change", () => {
+    document.getElementById("ozet").classList.toggle("isimsiz", isimsiz.checked);
+  });
 }
