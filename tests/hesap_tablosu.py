@@ -8,7 +8,7 @@ printed value, under the header, in 30 rows, for both answers. The file of a stu
 ("Çalışmamı indir") is opened as a double-click opens it too: every number the student typed
 arrives as a number. So are the teacher's page's marked file (in each form, in the locale
 it is for) and grades file (in both locales): every field that is a plain number arrives as
-that number, every other as text. The files and the text come
+that number, every other as text; in Turkish, the grades file's decimal points stay text. The files and the text come
 from the pages themselves, in headless Chromium; LibreOffice runs headless, converting each
 to flat ODS, whose cells are read back.
 
@@ -260,6 +260,10 @@ class HesapTablosu(unittest.TestCase):
                     for hucre, alan in zip(satir, alanlar):
                         if alan == "":
                             self.assertIsNone(hucre, alanlar)
+                        elif ad == "notlar" and bicim == "virgul" and "." in alan:
+                            # The grades file is for a learning system, in decimal points: a
+                            # Turkish spreadsheet keeps 1.5 as the text it is, never a date.
+                            self.assertEqual(hucre, ("string", alan), alanlar)
                         elif sayi[ad].match(alan):
                             sayilar += 1
                             self.assertEqual(hucre[0], "float", (alan, alanlar))
