@@ -297,6 +297,23 @@ class Notlama(OgretmenTesti):
         self.notla()
         self.dosyalar_ayni(b, "sube-b")
 
+        # The course's participants, as Moodle's Turkish download gives them, without the
+        # class's first student and with one who handed nothing in: the first is named before
+        # the grades file is made, and left out of it, as Moodle would stop at the number.
+        notlar = list(csv.reader(io.StringIO(b["dosyalar"]["notlar"].lstrip("\ufeff"))))[1:]
+        numaralar = [n[0] for n in notlar]
+        liste = ["Adı,Soyadı,Kimlik numarası,E-posta adresi,Roller,Gruplar"] + [
+            "Ad%d,Soyad,%s,o%d@ornek.edu.tr,Öğrenci,Grup yok" % (j, n, j) for j, n in enumerate(numaralar[1:] + ["2099999"])]
+        self.ogeden("katilimcilar").send_keys(self.yaz("katilimcilar.csv", "\n".join(liste) + "\n", kodlama="utf-8"))
+        self.bekle(lambda: "okundu" in self.ogeden("katilimci-durumu").text, "the participants read")
+        self.notla()
+        ozet = self.ogeden("ozet").text
+        self.assertIn("Kursun katılımcı listesinde olmayan 1 öğrenci not dosyasına yazılmadı", ozet)
+        self.assertIn(numaralar[0], ozet)
+        self.assertIn("2099999 (Ad%d Soyad)" % (len(numaralar) - 1), ozet)
+        metin, _ = self.indir("indir-notlar")
+        self.assertEqual([n[0] for n in list(csv.reader(io.StringIO(metin.lstrip("\ufeff"))))[1:]], numaralar[1:])
+
 
 class BozukDosyalar(OgretmenTesti):
     """Files that are not the clean CSV the page expects, each given as a teacher gives it:

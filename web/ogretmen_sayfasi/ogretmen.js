@@ -14,6 +14,7 @@ import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 import { oge } from "../sayfa_araclari/oge.js";
 import { okununca } from "../sayfa_araclari/okununca.js";
+import { metni_coz } from "./sinif_dosyasi.js";
 
 const $ = (kimlik) => document.getElementById(kimlik);
 
@@ -53,6 +54,24 @@ okununca(() => {
   girdi.kur(al);
   teslim_girdisi.kur(al);
   nerede((yer) => { durum.dataset.notlandigiYer = yer; });
+  // The course's participants, read as the teacher chose them; the grades are checked
+  // against them when the class is marked.
+  let katilimcilar = null;
+  $("katilimcilar").addEventListener("change", () => {
+    const f = $("katilimcilar").files[0];
+    katilimcilar = null;
+    $("katilimci-durumu").textContent = "";
+    if (!f) return;
+    f.arrayBuffer().then((b) => {
+      const c = metni_coz(new Uint8Array(b));
+      if (c.hata) {
+        $("katilimci-durumu").textContent = "“" + f.name + "” " + c.hata;
+        return;
+      }
+      katilimcilar = c.metin;
+      $("katilimci-durumu").textContent = "“" + f.name + "” okundu; notlar bu listeyle karşılaştırılacak.";
+    });
+  });
   $("ayar-formu").addEventListener("submit", (olay) => olay.preventDefault());
   $("ayar-formu").addEventListener("input", () => ayarlar());
   const ilerlet = (bitti, toplam) => {
@@ -68,8 +87,9 @@ okununca(() => {
     cubuk.value = 0;
     durum.textContent = "Notlandırılıyor…";
     const istenen = okunan;
-    const istek = istenen.teslimler ? teslimleri_notla({ teslimler: istenen.teslimler, odev, ayarlar: a }, ilerlet)
-      : notla({ metin: istenen.metin, esleme: istenen.esleme, odev, ayarlar: a }, ilerlet);
+    const istek = istenen.teslimler
+      ? teslimleri_notla({ teslimler: istenen.teslimler, odev, ayarlar: a, katilimcilar }, ilerlet)
+      : notla({ metin: istenen.metin, esleme: istenen.esleme, odev, ayarlar: a, katilimcilar }, ilerlet);
     istek.then((s) => {
       sonuclar.goster(s, istenen.ad);
       durum.textContent = "Notlandırıldı: " + s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır.";

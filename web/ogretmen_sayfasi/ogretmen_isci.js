@@ -46,8 +46,9 @@ function program_tablosu(problem = null) {
   return tablolar.get(anahtar);
 }
 
-// What the page shows of the marks; of work files, `ekler` {disarida, uyarilar}: the files left
-// out and what is to be said of the others, sentences.
+// What the page shows of the marks; `ekler`: of work files {disarida, uyarilar}, the files left
+// out and what is to be said of the others, and {katilimci_hatalari}, what of the course's
+// participants list could not be read; sentences.
 const gosterilen = (s, ekler = {}) => Object.assign({ ayar: s.ayar, en_cok: s.en_cok, olcu: s.olcu,
   satir_sayisi: s.satirlar.length,
   notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),
@@ -66,9 +67,11 @@ export async function teslimleri_notla(istek, ilerleme) {
   const odev = istek.odev ? parcadan_oku(istek.odev) : null;
   const { teslimler, disarida } = teslimleri_topla(istek.teslimler);
   const t = teslim_satirlari(teslimler, odev && odev.odev ? odev : null);
+  const liste = katilimcilari(istek);
   const s = await satirlari_notla(t.satirlar, istek.ayarlar, await tablolariyla(t.problemler), ilerleme, {},
-                                  odev && odev.odev ? verilenler(odev.odev) : null);
+                                  odev && odev.odev ? verilenler(odev.odev) : null, liste.ogrenciler);
   return gosterilen(s, {
+    katilimci_hatalari: liste.hatalar,
     disarida: disarida.concat(t.disarida).map((d) => "“" + d.yol + "”: " + d.neden),
     uyarilar: t.uyarilar.concat(t.gosterilenler.map((g) => g.numara + " numaralı öğrencinin (" + g.ad +
       ") " + g.satir + ". satırdaki " + g.kutu + " değeri “Göster” ile gösterilmiş; puan almadı.")) });
@@ -82,18 +85,29 @@ async function tablolariyla(problemler) {
     ? hazir[problemler.findIndex((p) => ayni(p, satir.problem))] : kendi);
 }
 
+// The course's participants, where the request gives their list's text (`katilimcilar`):
+// {ogrenciler (null: none given), hatalar}.
+function katilimcilari(istek) {
+  if (!istek.katilimcilar) return { ogrenciler: null, hatalar: [] };
+  return sinif_listesini_oku(istek.katilimcilar);
+}
+
 // The class in `istek` marked; `ilerleme(bitti, toplam)` told of the lines marked so far.
-// With an assignment's link (`odev`), each line against its student's own problem.
+// With an assignment's link (`odev`), each line against its student's own problem; with the
+// course's participants (`katilimcilar`), the grades checked against them.
 export async function notla(istek, ilerleme) {
   const odev = istek.odev ? parcadan_oku(istek.odev) : null;
+  const liste = katilimcilari(istek);
+  const ekler = { katilimci_hatalari: liste.hatalar };
   if (!odev || !odev.odev) {
-    return program_tablosu().then((t) => sinifi_notla(istek.metin, istek.esleme, istek.ayarlar, t, ilerleme))
-      .then((s) => gosterilen(s));
+    return program_tablosu().then((t) => sinifi_notla(istek.metin, istek.esleme, istek.ayarlar, t, ilerleme, {},
+                                                      liste.ogrenciler))
+      .then((s) => gosterilen(s, ekler));
   }
   const satirlar = await satirlari_parcalarla_ayikla(tabloyu_oku(istek.metin, istek.esleme));
   const tablo_of = await tablolariyla(odevin_satirlari(satirlar, odev));
   return gosterilen(await satirlari_notla(satirlar, istek.ayarlar, tablo_of, ilerleme, {},
-                                          verilenler(odev.odev)));
+                                          verilenler(odev.odev), liste.ogrenciler), ekler);
 }
 
 // An in-class paper {odev (an assignment's link's fragment), liste (a class list's text)}:

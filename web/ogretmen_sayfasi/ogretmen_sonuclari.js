@@ -92,6 +92,33 @@ function dagilim_tablosu(dagilim) {
   return t;
 }
 
+// Who of the class is not among the course's participants, and so not in the grades file;
+// who of them has no line marked; what of their list could not be read.
+function katilimci_ogeleri(k, hatalar) {
+  const kim = (o) => o.numara + (o.ad ? " (" + o.ad + ")" : "");
+  const parcalar = [oge("h4", {}, "Katılımcı listesiyle karşılaştırma")];
+  parcalar.push(oge("p", { class: "bilinmeyenler" }, k.bilinmeyenler.length === 0
+    ? "Sınıftaki her öğrenci kursun katılımcı listesinde."
+    : "Kursun katılımcı listesinde olmayan " + k.bilinmeyenler.length + " öğrenci not dosyasına yazılmadı: "));
+  if (k.bilinmeyenler.length) {
+    const ul = oge("ul", { class: "bilinmeyenler kisisel" });
+    ul.append(...k.bilinmeyenler.map((o) => oge("li", {}, kim(o))));
+    parcalar.push(ul);
+  }
+  if (k.eksikler.length) {
+    parcalar.push(oge("p", {}, "Listede olup notlandırılacak satırı olmayan " + k.eksikler.length + " öğrenci:"));
+    const ul = oge("ul", { class: "eksikler kisisel" });
+    ul.append(...k.eksikler.map((o) => oge("li", {}, kim(o))));
+    parcalar.push(ul);
+  }
+  if (hatalar.length) {
+    const ul = oge("ul", { class: "kisisel" });
+    ul.append(...hatalar.map((h) => oge("li", {}, "Katılımcı listesi, " + h)));
+    parcalar.push(ul);
+  }
+  return parcalar;
+}
+
 function ozet_ogesi(s) {
   const o = s.ozet;
   const parcalar = [
@@ -113,6 +140,8 @@ function ozet_ogesi(s) {
       (n.numara ? n.numara + (n.ad ? " (" + n.ad + ")" : "") + " — " : "") + n.neden)));
     parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar: " + o.notlanmayanlar.length), liste);
   }
+  // The class against the course's participants, where their list was given.
+  if (o.katilimcilar) parcalar.push(...katilimci_ogeleri(o.katilimcilar, s.katilimci_hatalari || []));
   // The students' own files: each left out, and what the teacher should know of the rest.
   for (const [baslik, liste, sinif] of [["Notlandırılmayan dosyalar", s.disarida, "disarida"],
                                          ["Dosyalar üzerine notlar", s.uyarilar, "teslim-notlari"]]) {

@@ -9,6 +9,7 @@ import { csv_metni, duz_sayi, kutu_metni } from "../teslim/teslim_dosyasi.js";
 import { SINIFLAR, liste } from "../denetim/cumleler.js";
 import { ALAN_ADLARI, KUTULAR } from "./sinif_alanlari.js";
 import { kazanci, puan_metni } from "./sinif_notu.js";
+import { numarayi_oku } from "../cekirdek/odev.js";
 
 // A student's text as a cell; the file's writer keeps it from being taken for a formula.
 const yazi = (metin) => ({ metin });
@@ -154,11 +155,27 @@ export const NOT_BASLIKLARI = ["Numara", "Not", "Yüzde", "Geri bildirim"];
 
 // The grades file for a learning system's CSV import, in UTF-8 with commas and decimal
 // points, which a grade import reads in any language: a line per student, the points, the
-// percentage, the feedback with the teacher's separator (`virgul`).
-export function not_dosyasi(satirlar, notlar, olcu, virgul = false) {
-  return csv_metni([NOT_BASLIKLARI].concat(ogrenciler(satirlar, notlar, olcu).map((o) =>
+// percentage, the feedback with the teacher's separator (`virgul`). Given the course's
+// participants (`katilimcilar`), a student who is not one of them is left out: Moodle stops
+// the whole import at a number it does not know.
+export function not_dosyasi(satirlar, notlar, olcu, virgul = false, katilimcilar = null) {
+  const bilinen = katilimcilar && new Set(katilimcilar.map((k) => k.numara));
+  const yazilan = ogrenciler(satirlar, notlar, olcu).filter((o) => !bilinen || bilinen.has(numarayi_oku(o.numara)));
+  return csv_metni([NOT_BASLIKLARI].concat(yazilan.map((o) =>
     [yazi(o.numara), sayi(o.toplam), { sayi: yuzdesi(o.toplam, olcu.en_cok) },
      geri_bildirim(o, olcu.en_cok, virgul)])), false);
+}
+
+// The class's students against the course's participants ([{numara, ad}]): those not among
+// them, whom the grades file leaves out, and the participants with no line marked.
+export function karsilastir(ogrenciler_, katilimcilar) {
+  const bilinen = new Set(katilimcilar.map((k) => k.numara));
+  const sinifta = new Set(ogrenciler_.map((o) => numarayi_oku(o.numara)));
+  return {
+    bilinmeyenler: ogrenciler_.filter((o) => !bilinen.has(numarayi_oku(o.numara)))
+      .map((o) => ({ numara: o.numara, ad: o.ad })),
+    eksikler: katilimcilar.filter((k) => !sinifta.has(k.numara)),
+  };
 }
 
 // The class summary: for each box, how many of each kind (and empty); each slip once, over

@@ -8,8 +8,8 @@ import { KUTULAR } from "./sinif_alanlari.js";
 import { satirlari_parcalarla_ayikla } from "./sinif_okuma.js";
 import { tabloyu_oku } from "./sinif_tablosu.js";
 import { ayarlari_oku, satiri_notla } from "./sinif_notu.js";
-import { ISARETLI_BASLIKLAR, geri_bildirim_sayfalari, isaretli_hucreler, not_dosyasi, ozet }
-  from "./sinif_ciktilari.js";
+import { ISARETLI_BASLIKLAR, geri_bildirim_sayfalari, isaretli_hucreler, karsilastir, not_dosyasi,
+         ogrenciler, ozet } from "./sinif_ciktilari.js";
 import { csv_metni } from "../teslim/teslim_dosyasi.js";
 import { parcalarla } from "../sayfa_araclari/turlar.js";
 import { problemi_kur } from "../cekirdek/adim_problemi.js";
@@ -38,21 +38,25 @@ export function olcusu(satirlar, ayar, verilen = null) {
 // The class in `metin`, its columns `esleme` (null: from its headers), marked with the
 // settings `ayarlar` against the program's table `tablo` ({satirlar, tutulanlar}): the
 // promise of the marks. `ilerleme(bitti, toplam)` is told of the lines marked so far;
-// `turlar` as parcalarla (sayfa_araclari/turlar.js) takes them, where a test gives its own.
-export async function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () => {}, turlar = {}) {
+// `turlar` as parcalarla (sayfa_araclari/turlar.js) takes them, where a test gives its own;
+// `katilimcilar` as satirlari_notla.
+export async function sinifi_notla(metin, esleme, ayarlar, tablo, ilerleme = () => {}, turlar = {},
+                                   katilimcilar = null) {
   const okunan = tabloyu_oku(metin, esleme);
   const satirlar = await satirlari_parcalarla_ayikla(okunan, turlar);
   return Object.assign({ ayirici: okunan.ayirici, baslik: okunan.baslik, esleme: okunan.esleme },
-    await satirlari_notla(satirlar, ayarlar, () => tablo, ilerleme, turlar));
+    await satirlari_notla(satirlar, ayarlar, () => tablo, ilerleme, turlar, null, katilimcilar));
 }
 
 // Lines read already, each {satir_no, numara, ad, i, kutular, hatalar, neden}, marked with
 // the settings `ayarlar`, each against the table `tablo_of(line)` gives ({satirlar,
 // tutulanlar, and problem {lambda, y0, h} where it is not the program's}, which the checker
 // is set to while it marks the line): the promise of the marks, as sinifi_notla. `verilen`:
-// what an assignment gives each student ({adet, satirlari(numara)}), or null.
+// what an assignment gives each student ({adet, satirlari(numara)}), or null. `katilimcilar`:
+// the course's participants ([{numara, ad}], as sinif_listesi.js reads them), against whom
+// the grades are checked before they are written, or null.
 export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = () => {}, turlar = {},
-                                      verilen = null) {
+                                      verilen = null, katilimcilar = null) {
   const ayar = ayarlari_oku(ayarlar);
   const notlar = [];
   // The marked file's cells, made as each line is marked, for both its forms.
@@ -69,12 +73,13 @@ export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = ()
   const olcu = olcusu(satirlar, ayar, verilen);
   return {
     ayar, en_cok: olcu.en_cok, olcu: { adet: olcu.adet, nereden: olcu.nereden }, satirlar, notlar,
-    ozet: ozet(satirlar, notlar, olcu),
+    ozet: Object.assign(ozet(satirlar, notlar, olcu),
+                        katilimcilar ? { katilimcilar: karsilastir(ogrenciler(satirlar, notlar), katilimcilar) } : {}),
     sayfalar: geri_bildirim_sayfalari(satirlar, notlar, olcu, ayar.virgul),
     dosyalar: {
       isaretli_virgul: csv_metni(hucreler, true),
       isaretli_nokta: csv_metni(hucreler, false),
-      notlar: not_dosyasi(satirlar, notlar, olcu, ayar.virgul),
+      notlar: not_dosyasi(satirlar, notlar, olcu, ayar.virgul, katilimcilar),
     },
   };
 }

@@ -11,6 +11,7 @@ import { okuma } from "./okuma.js";
 import * as notu from "../../../web/ogretmen_sayfasi/sinif_notu.js";
 import * as cikti from "../../../web/ogretmen_sayfasi/sinif_ciktilari.js";
 import { model } from "../yukle.js";
+import { sinif_listesini_oku } from "../../../web/ogretmen_sayfasi/sinif_listesi.js";
 
 const m = model("adim_modeli.py");
 const SINIF = [
@@ -158,4 +159,25 @@ test("feedback sheets: a student's numbers, the table's where wrong, one separat
   const noktali = cikti.geri_bildirim_sayfalari(satirlar, notlar, OLCU, false);
   assert.equal(noktali[1].satirlar[0].kutular[0].metin, "-0.6703200");
   assert.ok(!/\d,\d/.test(JSON.stringify(noktali.map((x) => x.satirlar))), "a decimal comma left on a sheet");
+});
+
+test("the course's participants: a student not among them named, and left out of the grades file", () => {
+  const { satirlar, notlar } = isaretle();
+  // Moodle's participants download, as it is; 104 is not in the course, 107 handed nothing in.
+  const { ogrenciler, hatalar } = sinif_listesini_oku([
+    "First name,Last name,ID number,Email address,Roles,Groups,Last access to course",
+    "Ayşe,Yılmaz,101,a@ornek.edu.tr,Student,No groups,1 day",
+    "Mehmet,Öz,102,m@ornek.edu.tr,Student,No groups,1 day",
+    "Cem,Kaya,103,c@ornek.edu.tr,Student,No groups,Never",
+    "Deniz,Ak,105,d@ornek.edu.tr,Student,No groups,1 day",
+    "Ece,Su,106,e@ornek.edu.tr,Student,No groups,1 day",
+    "Fatma,Şen,107,f@ornek.edu.tr,Student,No groups,Never",
+  ].join("\n"));
+  assert.deepEqual(hatalar, []);
+  assert.deepEqual(cikti.karsilastir(cikti.ogrenciler(satirlar, notlar), ogrenciler),
+                   { bilinmeyenler: [{ numara: "104", ad: "Can Er" }], eksikler: [{ numara: "107", ad: "Fatma Şen" }] });
+  const numaralar = (metin) => metin.slice(1).split("\r\n").filter(Boolean).slice(1).map((h) => alanlar(h, ",")[0]);
+  assert.deepEqual(numaralar(cikti.not_dosyasi(satirlar, notlar, OLCU, false, ogrenciler)),
+                   ["101", "102", "103", "105", "106"]);
+  assert.deepEqual(numaralar(cikti.not_dosyasi(satirlar, notlar, OLCU)), ["101", "102", "103", "104", "105", "106"]);
 });
