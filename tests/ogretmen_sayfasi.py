@@ -28,6 +28,7 @@ import sys
 import tempfile
 import time
 import unittest
+from decimal import ROUND_HALF_UP, Decimal
 
 import odev_baglantisi
 from arizalar import ARIZALI_ISCI, ISCISIZ, NOTLAMA_SURESI, SOYLEME_PAYI, sayfanin
@@ -476,6 +477,31 @@ class Yapistirma(OgretmenTesti):
                                     satir["baslik"])
                     self.assertEqual(satir["puanlar"], [[k, hucreler[baslik.index(k + " puanı")]]
                                                         for k, _ in satir["puanlar"]])
+
+    def test_dort_ondalik(self):
+        # A class that works to four decimals, as a Turkish exam asks: the page offers four
+        # decimals for the digit rule, and every box, the table's value rounded so, earns
+        # its point, -0.0061 with its two significant digits among them.
+        tablo = json.loads(adim_modeli_json())["satirlar"]
+        dort = lambda x: str(Decimal(x).quantize(Decimal("0.0001"), rounding=ROUND_HALF_UP))
+        satirlar = [[str(2026000 + o), ADLAR[o % len(ADLAR)], str(i + 1), ""] +
+                    [dort(k) for k in tablo[i]["k"]] + [dort(tablo[i + 1]["y"])]
+                    for o in range(12) for i in (o, o + 14)]
+        self.assertTrue(any(h.startswith("-0.00") for s in satirlar for h in s[4:]))
+        self.ac()
+        self.dosya_ver(self.yaz("sinav.csv", csv_metni(satirlar, ";", virgul=True)))
+        self.bekle(lambda: self.ogeden("basamak-onerisi").is_displayed(), "the digit rule offered")
+        self.assertEqual((Select(self.ogeden("en-az-tur")).first_selected_option.get_attribute("value"),
+                          self.ogeden("en-az-n").get_attribute("value")), ("ondalik", "4"))
+        self.assertIn("4 ondalıkla yazılmış", self.ogeden("basamak-onerisi").text)
+        self.notla()
+        notlar, _ = self.indir("indir-notlar")
+        self.assertEqual([n[1] for n in list(csv.reader(io.StringIO(notlar.lstrip("\ufeff"))))[1:]], ["10"] * 12)
+        # The teacher's own choice stands for the next file.
+        Select(self.ogeden("en-az-tur")).select_by_value("anlamli")
+        self.dosya_ver(self.yaz("sinav-2.csv", csv_metni(satirlar[:6], ";", virgul=True)))
+        self.assertEqual(Select(self.ogeden("en-az-tur")).first_selected_option.get_attribute("value"), "anlamli")
+        self.assertFalse(self.ogeden("basamak-onerisi").is_displayed())
 
     def test_yanlis_ayar(self):
         self.ac()

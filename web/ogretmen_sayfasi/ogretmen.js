@@ -49,8 +49,25 @@ okununca(() => {
   const dugme = $("notla");
   const durum = $("notlama-durumu");
   const cubuk = $("ilerleme");
+  // The digit rule the class's numbers are written for, offered where the teacher has not
+  // set one: a class that works to four decimals is not marked in significant digits.
+  let basamak_secildi = false;
+  for (const k of ["en-az-n", "en-az-tur"]) {
+    for (const olay of ["input", "change"]) $(k).addEventListener(olay, () => { basamak_secildi = true; });
+  }
+  const basamak_oner = (oneri) => {
+    $("basamak-onerisi").hidden = !oneri || basamak_secildi;
+    if (basamak_secildi) return;
+    // A class with no such rule of its own has the default, whatever the last one offered.
+    const en_az = oneri || VARSAYILAN_AYARLAR.en_az;
+    $("en-az-tur").value = en_az.tur;
+    $("en-az-n").value = String(en_az.n);
+    if (!oneri) return;
+    $("basamak-onerisi").textContent = "Sınıfın sayılarının çoğu " + oneri.n + " ondalıkla yazılmış: " +
+      "puan için en az " + oneri.n + " ondalık basamak seçildi. Değiştirebilirsiniz.";
+  };
   // The answers as the last of the two ways in gave them: a class's table, or work files.
-  const al = (g) => { okunan = g; dugme.disabled = g === null; };
+  const al = (g) => { okunan = g; dugme.disabled = g === null; if (g && !g.teslimler) basamak_oner(g.basamak); };
   girdi.kur(al);
   teslim_girdisi.kur(al);
   nerede((yer) => { durum.dataset.notlandigiYer = yer; });

@@ -3,6 +3,7 @@
 // choice of field over each column, and every line that will not be marked named. Nothing of
 // it is kept anywhere but in this page's memory.
 
+import { basamak_onerisi } from "./basamak_onerisi.js";
 import { oge } from "../sayfa_araclari/oge.js";
 import { ALANLAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 import { boyut_hatasi, metni_coz } from "./sinif_dosyasi.js";
@@ -112,11 +113,12 @@ async function goster() {
   sorunlari_yaz(dosya_sorunlari(okunan), notlanmayan, satirlar.flatMap((s) => s.hatalar),
                 numara_uyarilari(satirlar));
   o.onizleme.hidden = false;
-  degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad });
+  degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad, basamak: basamak_onerisi(satirlar) });
 }
 
 // Sets up the input part; `degisti(girdi)` is told of each new reading: null where there is
-// nothing to mark, else {metin, esleme, ad} to hand to the marking.
+// nothing to mark, else {metin, esleme, ad} to hand to the marking, and the digit rule the
+// class's numbers are written for (`basamak`, basamak_onerisi.js).
 export function kur(dinleyen) {
   const $ = (kimlik) => document.getElementById(kimlik);
   o = { dosya: $("dosya"), yapistir: $("yapistir"), durum: $("okuma-durumu"),
