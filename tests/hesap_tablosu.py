@@ -88,11 +88,63 @@ def ogretmenden_al(dizin):
         t.find_element(By.ID, "notla").click()
         if not tarayicilar.bekle(t, lambda: t.find_element(By.ID, "sonuclar").is_displayed(), SURE):
             raise AssertionError("the class was never marked")
-        for kimlik, ad in (("indir-isaretli-tr", "isaretli-virgul"), ("indir-isaretli-en", "isaretli-nokta"),
-                           ("indir-notlar", "notlar")):
+        for kimlik, ad in (("indir-isaretli-tr", "isaretli-virgul.csv"), ("indir-isaretli-en", "isaretli-nokta.csv"),
+                           ("indir-notlar", "notlar.csv"), ("indir-isaretli-xlsx", "isaretli.xlsx"),
+                           ("indir-notlar-xlsx", "notlar.xlsx")):
             baytlar, _ = motor.indirilen(t.find_element(By.ID, kimlik).click)
-            with open(os.path.join(dizin, "ogretmen-%s.csv" % ad), "wb") as f:
+            with open(os.path.join(dizin, "ogretmen-" + ad), "wb") as f:
                 f.write(baytlar)
+    finally:
+        motor.kapat()
+
+
+# A class's columns imported into Calc as text ("2" for each of its nine), so that every digit
+# typed stays.
+METIN_SUTUNLARI = "/".join("%d/2" % j for j in range(1, 10))
+
+
+def kitaplardan_al(dizin, profil):
+    """A class of the model's cases as a teacher keeps it in a workbook: its CSV (Turkish)
+    saved by Calc as .xlsx and .ods, its columns as text; each given to the teacher's page
+    and marked. Writes kitap-*.csv, each the page's marked
+    file (English form), with kitap-csv.csv that of the CSV itself, and kitap-*.txt, the
+    summary of each."""
+    import tarayicilar
+    from selenium.webdriver.common.by import By
+    import ogretmen_sayfasi as o
+    # Only lines a spreadsheet keeps as they are: numbers typed as a person types them, and
+    # every line with all its columns.
+    satirlar = [[str(2024000 + j), o.ADLAR[j % len(o.ADLAR)], str(i + 1)] + [k.get(a, "") for a in o.KUTULAR]
+                for j, (i, k) in enumerate(o.model_durumlari()[::11])
+                if all(re.match(r"^-?\d*\.\d+$", v) for v in k.values())]
+    kaynak = os.path.join(dizin, "sinif.csv")
+    with open(kaynak, "w", encoding="utf-8", newline="") as f:
+        f.write(o.csv_metni(satirlar, ";", virgul=True))
+    kitaplar = {"csv": kaynak}
+    for ad, uzanti, sutunlar in (("metin-xlsx", "xlsx", METIN_SUTUNLARI), ("metin-ods", "ods", METIN_SUTUNLARI)):
+        cikti = os.path.join(dizin, ad)
+        subprocess.run(["soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + profil,
+                        "--infilter=CSV:59,34,76,1,%s,1055" % sutunlar, "--convert-to", uzanti, "--outdir", cikti,
+                        kaynak], check=True, capture_output=True, timeout=300,
+                       env=dict(os.environ, LC_ALL="tr_TR.UTF-8", LANG="tr_TR.UTF-8"))
+        kitaplar[ad] = os.path.join(cikti, "sinif." + uzanti)
+    motor = tarayicilar.Chromium()
+    t = motor.t
+    try:
+        for ad, yol in kitaplar.items():
+            motor.git("file://" + os.path.join(os.path.dirname(SAYFA), "ogretmen.html"))
+            t.find_element(By.ID, "dosya").send_keys(yol)
+            if not tarayicilar.bekle(t, lambda: "okundu" in t.find_element(By.ID, "okuma-durumu").text, SURE):
+                raise AssertionError("%s was never read: %s" % (ad, t.find_element(By.ID, "okuma-durumu").text))
+            durum = t.find_element(By.ID, "okuma-durumu").text
+            t.find_element(By.ID, "notla").click()
+            if not tarayicilar.bekle(t, lambda: t.find_element(By.ID, "sonuclar").is_displayed(), SURE):
+                raise AssertionError("%s was never marked" % ad)
+            baytlar, _ = motor.indirilen(t.find_element(By.ID, "indir-isaretli-en").click)
+            with open(os.path.join(dizin, "kitap-%s.csv" % ad), "wb") as f:
+                f.write(baytlar)
+            with open(os.path.join(dizin, "kitap-%s.txt" % ad), "w", encoding="utf-8") as f:
+                f.write(durum + "\n" + t.find_element(By.ID, "ozet").text)
     finally:
         motor.kapat()
 
@@ -166,6 +218,7 @@ class HesapTablosu(unittest.TestCase):
         os.makedirs(cls.dosyalar)
         sayfadan_al(cls.dosyalar)
         ogretmenden_al(cls.dosyalar)
+        kitaplardan_al(cls.dosyalar, os.path.join(cls.gecici.name, "profil"))
         print("from the page: " + ", ".join(sorted(os.listdir(cls.dosyalar))))
 
     @classmethod
@@ -271,6 +324,79 @@ class HesapTablosu(unittest.TestCase):
                         else:
                             self.assertEqual(hucre, ("string", alan), alanlar)
                 self.assertGreater(sayilar, len(yazilan))
+
+
+    def test_ogretmen_kitaplari(self):
+        # The marked file and the grades file as workbooks, opened in Calc in Turkish and in
+        # English: every field the CSV writes as a plain number is that number, shown with
+        # the digits it was written with; every other field, a student's number among them,
+        # is the CSV's text. No cell is a logical value or a date.
+        for ad, csv_adi in (("isaretli", "isaretli-nokta"), ("notlar", "notlar")):
+            with open(os.path.join(self.dosyalar, "ogretmen-%s.csv" % csv_adi), encoding="utf-8-sig", newline="") as f:
+                yazilan = list(csv.reader(f))
+            numara = yazilan[0].index("Numara")
+            for bicim in ("virgul", "nokta"):
+                dil, yerel, _ = BICIMLER[bicim]
+                with self.subTest(dosya=ad, bicim=bicim):
+                    dosya = os.path.join(self.dosyalar, "ogretmen-%s.xlsx" % ad)
+                    okunan = self.ac([dosya], yerel, dil, (44,), False, lambda f: (hucreler(f, konumlu=True), gorunen(f)))
+                    hucre_satirlari, gorunenler = okunan[os.path.basename(dosya)]
+                    self.assertEqual(len(hucre_satirlari), len(yazilan))
+                    sayilar = 0
+                    for satir, goster, alanlar in zip(hucre_satirlari, gorunenler, yazilan):
+                        satir = satir + [None] * (len(alanlar) - len(satir))
+                        for j, (hucre, alan) in enumerate(zip(satir, alanlar)):
+                            if alan == "":
+                                self.assertIsNone(hucre, alanlar)
+                            elif j != numara and re.match(r"^-?\d+(\.\d+)?$", alan):
+                                sayilar += 1
+                                self.assertEqual(hucre[0], "float", (alan, alanlar))
+                                self.assertEqual(Decimal(hucre[1]), Decimal(alan), alanlar)
+                                self.assertEqual(goster[j], alan.replace(".", ",") if bicim == "virgul" else alan)
+                            else:
+                                # Text that a spreadsheet would take for a formula or a number has an apostrophe
+                                # before it in the CSV only.
+                                self.assertEqual((hucre[0], goster[j]), ("string", alan[1:] if alan.startswith("'") else alan),
+                                                 alanlar)
+                    self.assertGreater(sayilar, len(yazilan))
+
+    def test_kitaptan_okunan(self):
+        # A class kept in a workbook, its answer columns as text, is marked as its CSV is,
+        # line for line and digit for digit, from .xlsx and from .ods.
+        with open(os.path.join(self.dosyalar, "kitap-csv.csv"), encoding="utf-8") as f:
+            csv_ile = f.read()
+        self.assertGreater(csv_ile.count("\n"), 50)
+        for ad in ("metin-xlsx", "metin-ods"):
+            with self.subTest(kitap=ad):
+                with open(os.path.join(self.dosyalar, "kitap-%s.csv" % ad), encoding="utf-8") as f:
+                    self.assertEqual(f.read(), csv_ile)
+                with open(os.path.join(self.dosyalar, "kitap-%s.txt" % ad), encoding="utf-8") as f:
+                    ozet = f.read()
+                self.assertIn("“sinif.%s” çalışma kitabı olarak okundu" % ad[-4:].lstrip("-"), ozet)
+
+
+def paragraf_metni(p):
+    """A paragraph's text, a line break inside it as a new line."""
+    parcalar = [p.text or ""]
+    for o in p:
+        parcalar.append("\n" if o.tag == "{%s}line-break" % AD["text"] else "".join(o.itertext()))
+        parcalar.append(o.tail or "")
+    return "".join(parcalar)
+
+
+def gorunen(fods):
+    """The first sheet's cells as shown, row by row, each in its column ("" for an empty one)."""
+    satirlar = []
+    for satir in ET.parse(fods).getroot().iter("{%s}table-row" % AD["table"]):
+        hucre_listesi = []
+        for h in satir.findall("{%s}table-cell" % AD["table"]):
+            tekrar = min(int(h.get("{%s}number-columns-repeated" % AD["table"], "1")), 60)
+            hucre_listesi.extend(["\n".join(paragraf_metni(p) for p in h.findall("{%s}p" % AD["text"]))] * tekrar)
+        while hucre_listesi and hucre_listesi[-1] == "":
+            hucre_listesi.pop()
+        if hucre_listesi:
+            satirlar.append(hucre_listesi)
+    return satirlar
 
 
 if __name__ == "__main__":

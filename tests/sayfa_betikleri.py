@@ -36,6 +36,7 @@ DERLENMIS = "yapim/derlenmis_sayfa.test.js"
 # those the tests import themselves.
 PAKETLER = {"fflate": "web/node_modules/fflate/package.json",
             "papaparse": "web/node_modules/papaparse/package.json",
+            "@e965/xlsx": "web/node_modules/@e965/xlsx/package.json",
             "fast-check": "tests/node_modules/fast-check/package.json"}
 
 

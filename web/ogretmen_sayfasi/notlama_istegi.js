@@ -18,5 +18,8 @@ export const notla = (istek, ilerleme) => program.iste(Object.assign({ tur: "not
 export const teslimleri_notla = (istek, ilerleme) =>
   program.iste(Object.assign({ tur: "teslimleri_notla" }, istek), ilerleme);
 
+// A class's workbook {baytlar} read: {metin, sayfa, sayfa_sayisi} or {hata}.
+export const kitabi_oku = (istek) => program.iste(Object.assign({ tur: "kitabi_oku" }, istek));
+
 // Each student's paper of an assignment and the answer key, {odev, liste}.
 export const kagitlari_hazirla = (istek) => program.iste(Object.assign({ tur: "kagitlari_hazirla" }, istek));

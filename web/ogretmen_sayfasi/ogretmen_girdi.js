@@ -3,6 +3,7 @@
 // choice of field over each column, and every line that will not be marked named. Nothing of
 // it is kept anywhere but in this page's memory.
 
+import { kitabi_oku } from "./notlama_istegi.js";
 import { basamak_onerisi } from "./basamak_onerisi.js";
 import { oge } from "../sayfa_araclari/oge.js";
 import { ALANLAR, ALAN_ADLARI } from "./sinif_alanlari.js";
@@ -106,7 +107,7 @@ async function goster() {
   const satirlar = await satirlari_parcalarla_ayikla(okunan);
   if (bu !== okuma_no) return;
   const notlanmayan = satirlar.filter((s) => s.neden);
-  o.durum.textContent = girdi.kaynak + "; ayırıcı " + AYIRICI_ADLARI[okunan.ayirici] + ", " +
+  o.durum.textContent = girdi.kaynak + (girdi.kitap ? "; " : "; ayırıcı " + AYIRICI_ADLARI[okunan.ayirici] + ", ") +
     (okunan.baslik ? "başlık satırıyla" : "başlık satırı yok") + ". " + satirlar.length +
     " satır okundu" + (notlanmayan.length ? ", " + notlanmayan.length + " satır notlandırılamayacak." : ".");
   onizle(okunan);
@@ -114,6 +115,16 @@ async function goster() {
                 numara_uyarilari(satirlar));
   o.onizleme.hidden = false;
   degisti({ metin: girdi.metin, esleme: okunan.esleme, ad: girdi.ad, basamak: basamak_onerisi(satirlar) });
+}
+
+// A workbook begins as a ZIP (.xlsx, .ods) or a compound file (.xls).
+const KITAP_IMZALARI = [[0x50, 0x4b, 0x03, 0x04], [0xd0, 0xcf, 0x11, 0xe0]];
+
+// A class's file's bytes as text: a CSV's by its encoding, a workbook's first sheet by the
+// marking's worker; as metni_coz, or {metin, sayfa, sayfa_sayisi} of a workbook.
+function cozulen(b) {
+  if (!KITAP_IMZALARI.some((imza) => imza.every((x, j) => b[j] === x))) return metni_coz(b);
+  return kitabi_oku({ baytlar: b });
 }
 
 // Sets up the input part; `degisti(girdi)` is told of each new reading: null where there is
@@ -133,9 +144,12 @@ export function kur(dinleyen) {
     const ad = f.name.replace(/\.[^.]*$/, "");
     // A file too large is refused by its size, before its bytes are read.
     const buyuk = boyut_hatasi(f.size);
-    (buyuk ? Promise.resolve({ hata: buyuk }) : f.arrayBuffer().then((b) => metni_coz(new Uint8Array(b)))).then((c) => {
+    (buyuk ? Promise.resolve({ hata: buyuk }) : f.arrayBuffer().then((b) => cozulen(new Uint8Array(b)))).then((c) => {
       girdi = c.hata ? { hata: "“" + f.name + "” " + c.hata, ad }
-        : { metin: c.metin, kaynak: "“" + f.name + "” " + c.kodlama + " olarak okundu", ad };
+        : c.sayfa !== undefined
+          ? { metin: c.metin, kitap: true, ad, kaynak: "“" + f.name + "” çalışma kitabı olarak okundu, " +
+              (c.sayfa_sayisi > 1 ? c.sayfa_sayisi + " sayfasından ilki, “" + c.sayfa + "”" : "“" + c.sayfa + "” sayfası") }
+          : { metin: c.metin, kaynak: "“" + f.name + "” " + c.kodlama + " olarak okundu", ad };
       goster();
     }, () => { bos_goster("“" + f.name + "” okunamadı."); });
   });

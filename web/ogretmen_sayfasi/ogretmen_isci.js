@@ -20,6 +20,7 @@ import { numarayi_oku, ogrencinin, parcadan_oku } from "../cekirdek/odev.js";
 import { PROGRAMIN_PROBLEMI, ayni_problem as ayni, tekil_problemler } from "../cekirdek/problem.js";
 import { sinif_listesini_oku } from "./sinif_listesi.js";
 import { anahtar, kagitlar } from "./kagitlar.js";
+import { kitabi_oku, kitap_yaz } from "./hesap_kitabi.js";
 
 
 // The program's question answered "0" (no true values), and the key its last line waits for.
@@ -49,10 +50,13 @@ function program_tablosu(problem = null) {
 // What the page shows of the marks; `ekler`: of work files {disarida, uyarilar}, the files left
 // out and what is to be said of the others, and {katilimci_hatalari}, what of the course's
 // participants list could not be read; sentences.
+// The marked file and the grades file go as workbooks too.
 const gosterilen = (s, ekler = {}) => Object.assign({ ayar: s.ayar, en_cok: s.en_cok, olcu: s.olcu,
   satir_sayisi: s.satirlar.length,
   notlanmayan: s.satirlar.filter((x) => x.neden).map((x) => x.neden),
-  ozet: s.ozet, sayfalar: s.sayfalar, dosyalar: s.dosyalar }, ekler);
+  ozet: s.ozet, sayfalar: s.sayfalar,
+  dosyalar: Object.assign({ isaretli_xlsx: kitap_yaz(s.hucreler.isaretli, "İşaretli"),
+                            notlar_xlsx: kitap_yaz(s.hucreler.notlar, "Notlar") }, s.dosyalar) }, ekler);
 
 // What the assignment `odev` gives each student, as the marks count it: how many rows, and
 // which rows a number was given (none for a number that is not one).
@@ -121,5 +125,9 @@ export async function kagitlari_hazirla(istek) {
   return { ad: odev.odev.ad, kagitlar: k, anahtar: anahtar(k, (problem) => tablo_of({ problem })), hatalar };
 }
 
-const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla, teslimleri_notla, kagitlari_hazirla });
+// A class's workbook {baytlar} as the text of its first sheet (hesap_kitabi.js).
+const kitap_oku = async (istek) => kitabi_oku(istek.baytlar);
+
+const ISLER = Object.assign({}, derlenmis_program.ISLER, { notla, teslimleri_notla, kagitlari_hazirla,
+                                                            kitabi_oku: kitap_oku });
 dinle((istek, ilerleme) => derlenmis_program.isle(istek, ilerleme, ISLER), "rk4-ogretmen");

@@ -12,6 +12,7 @@ import { puan_metni } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 import { metni as ayar_metni } from "./ogretmen_ayarlari.js";
 
+const XLSX_TURU = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 const TURLER = ["Doğru", "Tutarlı", "Kısmen doğru", "Yanlış", "Geçersiz", "Kendi yᵢ", "Boş"];
 const CUBUK = { kalinlik: 12, uzunluk: 200 };  // a bar's measures, px
 
@@ -198,6 +199,8 @@ export function goster(s, ad) {
     "indir-isaretli-tr": () => indir(s.dosyalar.isaretli_virgul, ad + "-isaretli.csv"),
     "indir-isaretli-en": () => indir(s.dosyalar.isaretli_nokta, ad + "-isaretli-en.csv"),
     "indir-notlar": () => indir(s.dosyalar.notlar, ad + "-notlar.csv"),
+    "indir-isaretli-xlsx": () => indir(s.dosyalar.isaretli_xlsx, ad + "-isaretli.xlsx", XLSX_TURU),
+    "indir-notlar-xlsx": () => indir(s.dosyalar.notlar_xlsx, ad + "-notlar.xlsx", XLSX_TURU),
   };
   for (const [kimlik, is] of Object.entries(dugmeler)) document.getElementById(kimlik).onclick = is;
   document.getElementById("sonuclar").hidden = false;

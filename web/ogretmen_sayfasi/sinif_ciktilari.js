@@ -158,12 +158,15 @@ export const NOT_BASLIKLARI = ["Numara", "Not", "Yüzde", "Geri bildirim"];
 // percentage, the feedback with the teacher's separator (`virgul`). Given the course's
 // participants (`katilimcilar`), a student who is not one of them is left out: Moodle stops
 // the whole import at a number it does not know.
-export function not_dosyasi(satirlar, notlar, olcu, virgul = false, katilimcilar = null) {
+export const not_dosyasi = (...argumanlar) => csv_metni(not_hucreleri(...argumanlar), false);
+
+// The grades file's lines as cells, the header first, as not_dosyasi writes them.
+export function not_hucreleri(satirlar, notlar, olcu, virgul = false, katilimcilar = null) {
   const bilinen = katilimcilar && new Set(katilimcilar.map((k) => k.numara));
   const yazilan = ogrenciler(satirlar, notlar, olcu).filter((o) => !bilinen || bilinen.has(numarayi_oku(o.numara)));
-  return csv_metni([NOT_BASLIKLARI].concat(yazilan.map((o) =>
+  return [NOT_BASLIKLARI].concat(yazilan.map((o) =>
     [yazi(o.numara), sayi(o.toplam), { sayi: yuzdesi(o.toplam, olcu.en_cok) },
-     geri_bildirim(o, olcu.en_cok, virgul)])), false);
+     geri_bildirim(o, olcu.en_cok, virgul)]));
 }
 
 // The class's students against the course's participants ([{numara, ad}]): those not among

@@ -8,7 +8,7 @@ import { KUTULAR } from "./sinif_alanlari.js";
 import { satirlari_parcalarla_ayikla } from "./sinif_okuma.js";
 import { tabloyu_oku } from "./sinif_tablosu.js";
 import { ayarlari_oku, satiri_notla } from "./sinif_notu.js";
-import { ISARETLI_BASLIKLAR, geri_bildirim_sayfalari, isaretli_hucreler, karsilastir, not_dosyasi,
+import { ISARETLI_BASLIKLAR, geri_bildirim_sayfalari, isaretli_hucreler, karsilastir, not_hucreleri,
          ogrenciler, ozet } from "./sinif_ciktilari.js";
 import { csv_metni } from "../teslim/teslim_dosyasi.js";
 import { parcalarla } from "../sayfa_araclari/turlar.js";
@@ -71,6 +71,7 @@ export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = ()
   problemi_kur();
   ilerleme(satirlar.length, satirlar.length);
   const olcu = olcusu(satirlar, ayar, verilen);
+  const not_satirlari = not_hucreleri(satirlar, notlar, olcu, ayar.virgul, katilimcilar);
   return {
     ayar, en_cok: olcu.en_cok, olcu: { adet: olcu.adet, nereden: olcu.nereden }, satirlar, notlar,
     ozet: Object.assign(ozet(satirlar, notlar, olcu),
@@ -79,7 +80,9 @@ export async function satirlari_notla(satirlar, ayarlar, tablo_of, ilerleme = ()
     dosyalar: {
       isaretli_virgul: csv_metni(hucreler, true),
       isaretli_nokta: csv_metni(hucreler, false),
-      notlar: not_dosyasi(satirlar, notlar, olcu, ayar.virgul, katilimcilar),
+      notlar: csv_metni(not_satirlari, false),
     },
+    // The two files' cells, for a workbook of each.
+    hucreler: { isaretli: hucreler, notlar: not_satirlari },
   };
 }

@@ -18,7 +18,8 @@ const tutulan_satir = (t) => nesne(t) && ["x", "y", "x_sonraki", "y_sonraki", "g
   .every((a) => sonlu(t[a])) && Array.isArray(t.k) && t.k.length === 4 && t.k.every(sonlu);
 const notlama = (s) => nesne(s) && nesne(s.ayar) && tam(s.en_cok) && tam(s.satir_sayisi) &&
   yazilar(s.notlanmayan) && nesne(s.ozet) && Array.isArray(s.sayfalar) && s.sayfalar.every(nesne) &&
-  nesne(s.dosyalar) && ["isaretli_virgul", "isaretli_nokta", "notlar"].every((a) => typeof s.dosyalar[a] === "string");
+  nesne(s.dosyalar) && ["isaretli_virgul", "isaretli_nokta", "notlar"].every((a) => typeof s.dosyalar[a] === "string") &&
+  ["isaretli_xlsx", "notlar_xlsx"].every((a) => s.dosyalar[a] instanceof Uint8Array);
 
 // The requests, one row each: what it asks, how long the page waits for its answer, and the
 // shape of its result.
@@ -40,6 +41,10 @@ export const ISTEKLER = {
   // (a run 12-16 ms) before their lines: a ZIP of 500 hand-ins is some tens of problems.
   teslimleri_notla: { ne: "the students' work files marked, each against their own problem",
                       sure: 30000, bicim: notlama },
+  // A class's workbook read: a file of 5 MB at most, a second or two.
+  kitabi_oku: { ne: "a class's workbook read as the text of its first sheet", sure: 30000,
+                bicim: (s) => nesne(s) && (typeof s.hata === "string" || (typeof s.metin === "string" &&
+                  typeof s.sayfa === "string" && tam(s.sayfa_sayisi))) },
   // Each student's paper of an assignment and the answer key: a run for each problem.
   kagitlari_hazirla: { ne: "an in-class paper's sheets and its answer key", sure: 30000,
                        bicim: (s) => nesne(s) && typeof s.ad === "string" && Array.isArray(s.kagitlar) &&
