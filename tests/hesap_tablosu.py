@@ -99,14 +99,14 @@ def ogretmenden_al(dizin):
 
 
 # A class's columns imported into Calc as text ("2" for each of its nine), so that every digit
-# typed stays.
+# typed stays; or in Calc's own way, where a number is read as a number.
 METIN_SUTUNLARI = "/".join("%d/2" % j for j in range(1, 10))
 
 
 def kitaplardan_al(dizin, profil):
     """A class of the model's cases as a teacher keeps it in a workbook: its CSV (Turkish)
-    saved by Calc as .xlsx and .ods, its columns as text; each given to the teacher's page
-    and marked. Writes kitap-*.csv, each the page's marked
+    saved by Calc as .xlsx and .ods, its columns as text, and as .xlsx in Calc's own way;
+    each given to the teacher's page and marked. Writes kitap-*.csv, each the page's marked
     file (English form), with kitap-csv.csv that of the CSV itself, and kitap-*.txt, the
     summary of each."""
     import tarayicilar
@@ -121,7 +121,8 @@ def kitaplardan_al(dizin, profil):
     with open(kaynak, "w", encoding="utf-8", newline="") as f:
         f.write(o.csv_metni(satirlar, ";", virgul=True))
     kitaplar = {"csv": kaynak}
-    for ad, uzanti, sutunlar in (("metin-xlsx", "xlsx", METIN_SUTUNLARI), ("metin-ods", "ods", METIN_SUTUNLARI)):
+    for ad, uzanti, sutunlar in (("metin-xlsx", "xlsx", METIN_SUTUNLARI), ("metin-ods", "ods", METIN_SUTUNLARI),
+                                 ("sayi-xlsx", "xlsx", "")):
         cikti = os.path.join(dizin, ad)
         subprocess.run(["soffice", "--headless", "--norestore", "-env:UserInstallation=file://" + profil,
                         "--infilter=CSV:59,34,76,1,%s,1055" % sutunlar, "--convert-to", uzanti, "--outdir", cikti,
@@ -362,7 +363,8 @@ class HesapTablosu(unittest.TestCase):
 
     def test_kitaptan_okunan(self):
         # A class kept in a workbook, its answer columns as text, is marked as its CSV is,
-        # line for line and digit for digit, from .xlsx and from .ods.
+        # line for line and digit for digit, from .xlsx and from .ods. Saved in Calc's own
+        # way, its numbers lose their trailing zeros: the page says so, once, with what to do.
         with open(os.path.join(self.dosyalar, "kitap-csv.csv"), encoding="utf-8") as f:
             csv_ile = f.read()
         self.assertGreater(csv_ile.count("\n"), 50)
@@ -373,6 +375,13 @@ class HesapTablosu(unittest.TestCase):
                 with open(os.path.join(self.dosyalar, "kitap-%s.txt" % ad), encoding="utf-8") as f:
                     ozet = f.read()
                 self.assertIn("“sinif.%s” çalışma kitabı olarak okundu" % ad[-4:].lstrip("-"), ozet)
+                self.assertNotIn("Hesap tablosu uyarısı", ozet)
+        with open(os.path.join(self.dosyalar, "kitap-sayi-xlsx.txt"), encoding="utf-8") as f:
+            ozet = f.read()
+        self.assertIn("Hesap tablosu uyarısı", ozet)
+        self.assertEqual(ozet.count("Hesap tablosu uyarısı"), 1)
+        self.assertIn("sondaki sıfırları siler", ozet)
+        self.assertIn("“Metin” olarak biçimlendirin", ozet)
 
 
 def paragraf_metni(p):

@@ -141,6 +141,11 @@ function ozet_ogesi(s) {
       (n.numara ? n.numara + (n.ad ? " (" + n.ad + ")" : "") + " — " : "") + n.neden)));
     parcalar.push(oge("h4", {}, "Notlandırılmayan satırlar: " + o.notlanmayanlar.length), liste);
   }
+  // What looks cut by a spreadsheet, said once, with how to avoid it.
+  if (o.kisalma.length) {
+    parcalar.push(oge("h4", { class: "kisisel" }, "Hesap tablosu uyarısı"));
+    parcalar.push(...o.kisalma.map((u) => oge("p", { class: "uyari kisalma kisisel" }, u)));
+  }
   // The class against the course's participants, where their list was given.
   if (o.katilimcilar) parcalar.push(...katilimci_ogeleri(o.katilimcilar, s.katilimci_hatalari || []));
   // The students' own files: each left out, and what the teacher should know of the rest.

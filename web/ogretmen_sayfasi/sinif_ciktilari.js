@@ -181,6 +181,72 @@ export function karsilastir(ogrenciler_, katilimcilar) {
   };
 }
 
+// A number in scientific notation with three significant digits or fewer, as a spreadsheet
+// shows one in a column too narrow for it: "-5,49E-02".
+const KISA_US = /^[-−]?\d(?:[.,]\d{0,2})?e[+-]?\d+$/i;
+
+// The boxes that look cut by a spreadsheet: right numbers a trailing 0 short (`sifir`),
+// numbers too short for the digits asked for (`az`), and numbers in a three-digit scientific
+// display (`us`), each as {numara, satir, kutu, metin}; and of the numbers with decimals,
+// how many there are (`ondalikli`) and how many end in a 0 (`sifirla_biten`).
+function kisalmis(satirlar, notlar) {
+  const sifir = [];
+  const az = [];
+  const us = [];
+  let ondalikli = 0;
+  let sifirla_biten = 0;
+  satirlar.forEach((s, j) => {
+    if (s.neden) return;
+    for (const k of KUTULAR) {
+      const kutu = notlar[j].kutular[k];
+      if (!kutu) continue;
+      const yer = { numara: s.numara, satir: s.i + 1, kutu: ALAN_ADLARI[k], metin: kutu.metin };
+      const metin = String(kutu.metin).trim();
+      if (kutu.sifiri_dusmus) sifir.push(yer);
+      if (kutu.neden === "az basamak") az.push(yer);
+      if (KISA_US.test(metin)) us.push(yer);
+      if (/^[-\u2212]?\d*[.,]\d+$/.test(metin)) {
+        ondalikli += 1;
+        if (metin.endsWith("0")) sifirla_biten += 1;
+      }
+    }
+  });
+  return { sifir, az, us, ondalikli, sifirla_biten };
+}
+
+// The fewest boxes a trailing 0 short, or too short, that say a spreadsheet cut them, where
+// no number with decimals ends in 0; one alone may be the student's own.
+export const EN_AZ_SIFIRSIZ = 3;
+// The fewest numbers with decimals none of which ends in a 0 that say a spreadsheet dropped
+// their zeros: where a tenth of the last digits typed are 0, forty have none once in fifty.
+export const EN_AZ_ONDALIKLI = 40;
+
+// What to say, once each, of the signs that a spreadsheet cut the class's numbers, with how
+// to keep them whole: sentences.
+export function kisalma_uyarilari(k) {
+  const ornek = (liste) => "(örneğin " + liste[0].numara + " numaralı öğrencinin " + liste[0].satir + ". satırındaki " +
+    liste[0].kutu + ": “" + liste[0].metin + "”)";
+  const nasil = " Hesap tablosunda cevap sütunlarını “Metin” olarak biçimlendirin ya da CSV’yi açarken bu " +
+    "sütunları “Metin” olarak alın; öğrencilerin yazdığı rakamlar olduğu gibi kalır.";
+  const uyarilar = [];
+  // A class whose numbers end in 0 here and there has its zeros: a spreadsheet drops them all.
+  const sifirsiz = k.sifirla_biten === 0;
+  if (sifirsiz && k.sifir.length >= EN_AZ_SIFIRSIZ) {
+    uyarilar.push(k.sifir.length + " kutudaki sayı, sondaki bir 0’ı düşmüş doğru bir sayı gibi " + ornek(k.sifir) +
+      ": bir hesap tablosu sayıları sayı olarak okuyunca sondaki sıfırları siler. Bu kutular az basamakla " +
+      "yazılmış sayıldı." + nasil);
+  } else if (sifirsiz && k.ondalikli >= EN_AZ_ONDALIKLI && k.az.length >= EN_AZ_SIFIRSIZ) {
+    uyarilar.push("Dosyadaki " + k.ondalikli + " ondalıklı sayının hiçbiri 0 ile bitmiyor ve " + k.az.length +
+      " kutu az basamakla yazılmış sayıldı " + ornek(k.az) + ": bir hesap tablosu sayıları sayı olarak okuyunca " +
+      "sondaki sıfırları siler; öğrencilerin yazdığı sıfırlar silinmiş olabilir." + nasil);
+  }
+  if (k.us.length > 0) {
+    uyarilar.push(k.us.length + " kutudaki sayı üslü biçimde üç ya da daha az basamakla yazılmış " + ornek(k.us) +
+      ": bir hesap tablosunun bilimsel gösterimi basamakları kesmiş olabilir." + nasil);
+  }
+  return uyarilar;
+}
+
 // The class summary: for each box, how many of each kind (and empty); each slip once, over
 // every box and row, with the boxes it was made in, how many times and which students (most
 // common first); the totals, how many students have each; the lines not marked, each with
@@ -216,6 +282,8 @@ export function ozet(satirlar, notlar, olcu) {
       .sort((a, b) => b.sayi - a.sayi || b.kez - a.kez || a.ad.localeCompare(b.ad, "tr")),
     dagilim: [...toplamlar].sort((a, b) => a[0] - b[0]).map(([toplam, sayi]) => ({ toplam, sayi })),
     notlanmayan: satirlar.filter((s) => s.neden).length,
+    kisalmis: kisalmis(satirlar, notlar),
+    kisalma: kisalma_uyarilari(kisalmis(satirlar, notlar)),
     notlanmayanlar: satirlar.filter((s) => s.neden)
       .map((s) => ({ satir_no: s.satir_no, numara: s.numara, ad: s.ad, neden: s.neden })),
   };

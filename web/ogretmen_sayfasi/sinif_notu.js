@@ -6,6 +6,7 @@
 
 import { adimi_denetle } from "../denetim/denetim.js";
 import { oku } from "../cekirdek/sayi_okuma.js";
+import * as o from "../cekirdek/ondalik.js";
 import { KUTULAR } from "./sinif_alanlari.js";
 
 // What the teacher sets: each box's points; the fewest digits, significant or decimals, a
@@ -138,6 +139,18 @@ function eksigi(yargi) {
 const tablodaki = (satirlar, i, ad) => (ad === "yi" ? satirlar[i].y : ad === "y"
   ? (satirlar[i + 1] ? satirlar[i + 1].y : null) : satirlar[i].k[Number(ad[1])]);
 
+// Whether `metin`, too short for the digits asked for, is a right number with a trailing 0
+// dropped: the table's value `tablodaki` rounded a digit further is the same number, and that
+// digit written would have been enough. A spreadsheet that read -0.006080 as a number keeps
+// -0.00608.
+function sifiri_dusmus_mu(metin, tablodaki, a) {
+  if (tablodaki === null || !/[.,]/.test(metin) || /e/i.test(metin)) return false;
+  const g = oku(metin);
+  const t = oku(tablodaki);
+  if (g.hata || t.hata || !yeterli_mi(metin + "0", a.en_az)) return false;
+  return o.esit(o.yerinde(t.deger, g.son - 1), g.deger);
+}
+
 // What a box earned, in a word beside its kind: all its points, a part, none, or a box
 // worth nothing.
 export function kazanci(puan, p) {
@@ -151,7 +164,7 @@ export function kazanci(puan, p) {
 // too few digits and what is no number, as the teacher's files say them, and `turler` the
 // same as the summary counts them; `gerekce` why the box earned less than `tam`, or names
 // a slip (empty otherwise); `dogrusu` the table's value where the box is not right, or
-// earned less;
+// earned less; `sifiri_dusmus` whether it is a right number too short by a trailing 0;
 // `okumalar` what the checker says of how it read the line (an own yᵢ not typed, the
 // textbook's numbering); a line that cannot be marked keeps its `neden` and has no total.
 export function satiri_notla(satir, satirlar, tutulanlar, a) {
@@ -181,9 +194,11 @@ export function satiri_notla(satir, satirlar, tutulanlar, a) {
     // Of the verdict, what the teacher's files and sheets say: a class holds thousands.
     const ozu = { sinif: yargi.sinif, tur: yargi.tur, ileti: yargi.ileti,
                   yanlislar: yargi.yanlislar.map((y) => ({ ad: y.ad })) };
+    const tablodaki_deger = tablodaki(satirlar, satir.i, ad);
     kutular[ad] = { metin, yargi: ozu, puan, tam, neden, adlar, turler: yanlislar.map((y) => y.turu),
                     gerekce: neden_metni,
-                    dogrusu: dogru_mu && puan >= tam ? null : tablodaki(satirlar, satir.i, ad) };
+                    dogrusu: dogru_mu && puan >= tam ? null : tablodaki_deger,
+                    sifiri_dusmus: neden === "az basamak" && sifiri_dusmus_mu(metin, tablodaki_deger, a) };
     toplam += puan;
   }
   const okumalar = Object.values(yargilar).filter((y) => y.tur === "okuma").map((y) => y.ileti);

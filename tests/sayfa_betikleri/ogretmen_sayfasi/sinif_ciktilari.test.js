@@ -181,3 +181,58 @@ test("the course's participants: a student not among them named, and left out of
                    ["101", "102", "103", "105", "106"]);
   assert.deepEqual(numaralar(cikti.not_dosyasi(satirlar, notlar, OLCU)), ["101", "102", "103", "104", "105", "106"]);
 });
+
+test("numbers a spreadsheet cut: right numbers a trailing 0 short, and a three-digit exponent, said once each", () => {
+  // The table's values whose four significant digits end in 0, as a spreadsheet keeps them
+  // when it drops that 0: three significant digits, one short of the four asked for.
+  const kesikler = [];
+  m.satirlar.forEach((s, i) => s.k.forEach((k, j) => {
+    const dort = Number(k).toPrecision(4);
+    if (dort.endsWith("0") && !dort.endsWith("00")) kesikler.push([i, "k" + j, dort.slice(0, -1).replace(".", ",")]);
+  }));
+  assert.ok(kesikler.length >= 4, kesikler.length);
+  const satirlar_ = kesikler.slice(0, 4).map(([i, k, metin], j) => ({ satir_no: j + 2, numara: String(300 + j), ad: "",
+    i, kutular: { [k]: metin }, hatalar: [], neden: null }));
+  // And one number shown in a column too narrow, as -5,49E-02.
+  satirlar_.push({ satir_no: 6, numara: "399", ad: "", i: 6, hatalar: [], neden: null,
+                   kutular: { k0: Number(m.satirlar[6].k[0]).toExponential(2).replace(".", ",").replace("e", "E") } });
+  const ayar = notu.ayarlari_oku({});
+  const notlar = satirlar_.map((s) => notu.satiri_notla(s, m.satirlar, m.tutulanlar, ayar));
+  // Each a digit short earned nothing for its digits, and is seen to be a 0 dropped.
+  assert.deepEqual(notlar.slice(0, 4).map((n) => Object.values(n.kutular)[0]).map((k) => [k.neden, k.sifiri_dusmus]),
+                   Array(4).fill(["az basamak", true]));
+  const o = cikti.ozet(satirlar_, notlar, OLCU);
+  assert.deepEqual([o.kisalmis.sifir.length, o.kisalmis.us.map((u) => u.numara)], [4, ["399"]]);
+  assert.equal(o.kisalma.length, 2);
+  assert.match(o.kisalma[0], /^4 kutudaki sayı, sondaki bir 0’ı düşmüş doğru bir sayı gibi \(örneğin 300 numaralı/);
+  assert.match(o.kisalma[1], /^1 kutudaki sayı üslü biçimde üç ya da daha az basamakla yazılmış \(örneğin 399 numaralı/);
+  for (const u of o.kisalma) assert.match(u, /“Metin” olarak biçimlendirin/);
+  // Written with the 0, or to five digits, nothing is said; nor of two such boxes alone.
+  const tam = satirlar_.slice(0, 4).map((s) => Object.assign({}, s, { kutular: Object.fromEntries(
+    Object.entries(s.kutular).map(([k, v]) => [k, v + "0"])) }));
+  const tam_notlar = tam.map((s) => notu.satiri_notla(s, m.satirlar, m.tutulanlar, ayar));
+  assert.deepEqual(cikti.ozet(tam, tam_notlar, OLCU).kisalma, []);
+  assert.deepEqual(cikti.ozet(satirlar_.slice(0, 2), notlar.slice(0, 2), OLCU).kisalma, []);
+  // Forty numbers with decimals, none ending in 0, three of them too short: the zeros a
+  // spreadsheet drops, though none is a right number a 0 short. One 0 typed, and nothing is said.
+  const uclu = [];
+  m.satirlar.forEach((s, i) => s.k.forEach((k, j) => {
+    if (uclu.length < 40) uclu.push([i, "k" + j, String(Number(Number(k).toPrecision(j === 0 ? 3 : 6)))]);
+  }));
+  const sifirsiz = (liste) => liste.map(([i, k, metin], j) => ({ satir_no: j + 2, numara: String(500 + j), ad: "", i,
+    kutular: { [k]: metin }, hatalar: [], neden: null }));
+  const hic_sifirsiz = sifirsiz(uclu.filter(([, , metin]) => !metin.endsWith("0")));
+  const hic_notlar = hic_sifirsiz.map((s) => notu.satiri_notla(s, m.satirlar, m.tutulanlar, ayar));
+  const hic = cikti.ozet(hic_sifirsiz, hic_notlar, OLCU);
+  assert.ok(hic.kisalmis.ondalikli >= cikti.EN_AZ_ONDALIKLI, hic.kisalmis.ondalikli);
+  assert.ok(hic.kisalmis.az.length >= cikti.EN_AZ_SIFIRSIZ, hic.kisalmis.az.length);
+  assert.equal(hic.kisalma.length, 1);
+  assert.match(hic.kisalma[0], /^Dosyadaki \d+ ondalıklı sayının hiçbiri 0 ile bitmiyor ve \d+ kutu az basamakla/);
+  const biri = hic_sifirsiz.map((s, j) => (j === 1 ? Object.assign({}, s, { kutular: Object.fromEntries(
+    Object.entries(s.kutular).map(([k, v]) => [k, v + "0"])) }) : s));
+  const biri_notlar = biri.map((s) => notu.satiri_notla(s, m.satirlar, m.tutulanlar, ayar));
+  assert.deepEqual(cikti.ozet(biri, biri_notlar, OLCU).kisalma, []);
+  // The class's own summary, of the model's cases, says nothing of it.
+  const { satirlar, notlar: sinif_notlari } = isaretle();
+  assert.deepEqual(cikti.ozet(satirlar, sinif_notlari, OLCU).kisalma, []);
+});
