@@ -297,15 +297,19 @@ class HesapTablosu(unittest.TestCase):
         # sentence, and a box that is no number, as text.
         sayi = {"isaretli-virgul": re.compile(r"^-?\d+(,\d+)?$"), "isaretli-nokta": re.compile(r"^-?\d+(\.\d+)?$"),
                 "notlar": re.compile(r"^-?\d+(\.\d+)?$")}
-        acilislar = [("isaretli-virgul", "virgul"), ("isaretli-nokta", "nokta"),
-                     ("notlar", "virgul"), ("notlar", "nokta")]
-        for ad, bicim in acilislar:
+        # Special numbers detected too, as a paste or the import dialog may: a kind is never
+        # read as a logical value. (The grades file is for a learning system, in decimal
+        # points, and in Turkish not for opening so.)
+        acilislar = [("isaretli-virgul", "virgul", False), ("isaretli-nokta", "nokta", False),
+                     ("notlar", "virgul", False), ("notlar", "nokta", False),
+                     ("isaretli-virgul", "virgul", True), ("isaretli-nokta", "nokta", True), ("notlar", "nokta", True)]
+        for ad, bicim, ozel in acilislar:
             dil, yerel, _ = BICIMLER[bicim]
-            with self.subTest(dosya=ad, bicim=bicim):
+            with self.subTest(dosya=ad, bicim=bicim, ozel_sayilar=ozel):
                 dosya = os.path.join(self.dosyalar, "ogretmen-%s.csv" % ad)
                 with open(dosya, encoding="utf-8-sig", newline="") as f:
                     yazilan = list(csv.reader(f, delimiter=";" if ad == "isaretli-virgul" else ","))
-                okunan = self.ac([dosya], yerel, dil, (9, 44, 59), False, lambda f: hucreler(f, konumlu=True))[os.path.basename(dosya)]
+                okunan = self.ac([dosya], yerel, dil, (9, 44, 59), ozel, lambda f: hucreler(f, konumlu=True))[os.path.basename(dosya)]
                 self.assertEqual(len(okunan), len(yazilan))
                 sayilar = 0
                 for satir, alanlar in zip(okunan, yazilan):
