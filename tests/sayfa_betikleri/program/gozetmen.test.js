@@ -61,7 +61,8 @@ const BICIMLI = {
   tutulanlar: (e) => Object.assign(Array.from({ length: 30 }, (_, i) => ({
     x: i / 10, y: 1, k: [0, 0, 0, 0], x_sonraki: 0, y_sonraki: 0, gercek: 1, gercek_tam: 1 })), { etiket: e }),
   notla: (e) => ({ ayar: {}, en_cok: 0, satir_sayisi: 0, notlanmayan: [], ozet: {}, sayfalar: [],
-                   dosyalar: { isaretli_virgul: "", isaretli_nokta: "", notlar: "" }, etiket: e }),
+                   dosyalar: { isaretli_virgul: "", isaretli_nokta: "", notlar: "", isaretli_xlsx: new Uint8Array(),
+                               notlar_xlsx: new Uint8Array() }, etiket: e }),
 };
 const sonucu = (tur, etiket) => BICIMLI[tur](etiket);
 const etiketi = (s) => (s && s.cikti ? new TextDecoder().decode(s.cikti) : s && s.etiket);
