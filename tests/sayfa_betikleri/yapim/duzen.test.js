@@ -40,7 +40,7 @@ function izinler(klasor) {
   satir[1] = satir[1].replace(/\s+/g, " ");
   return {
     klasorler: [...satir[1].matchAll(/`([a-z_]+)\/`/g)].map((e) => e[1]),
-    paketler: [...satir[1].matchAll(/the packages? ([a-z, ]+?)(?:;|$)/g)]
+    paketler: [...satir[1].matchAll(/the packages? ([a-z0-9@/, -]+?)(?:;|$)/g)]
       .flatMap((e) => e[1].split(/,\s*|\s+and\s+/)).filter(Boolean),
   };
 }
