@@ -40,22 +40,15 @@ function ayarlar() {
   return sonuc.ayarlar || null;
 }
 
-okununca(() => {
-  puan_kutulari();
-  sonuclar.kur();
-  odev_formu.kur();
-  kagit_formu.kur();
-  let okunan = null;
-  const dugme = $("notla");
-  const durum = $("notlama-durumu");
-  const cubuk = $("ilerleme");
-  // The digit rule the class's numbers are written for, offered where the teacher has not
-  // set one: a class that works to four decimals is not marked in significant digits.
+// The digit rule the class's numbers are written for, offered where the teacher has not set
+// one: a class that works to four decimals is not marked in significant digits. Gives the
+// function that offers a reading's rule (basamak_onerisi.js), or none.
+function basamak_onerici() {
   let basamak_secildi = false;
   for (const k of ["en-az-n", "en-az-tur"]) {
     for (const olay of ["input", "change"]) $(k).addEventListener(olay, () => { basamak_secildi = true; });
   }
-  const basamak_oner = (oneri) => {
+  return (oneri) => {
     $("basamak-onerisi").hidden = !oneri || basamak_secildi;
     if (basamak_secildi) return;
     // A class with no such rule of its own has the default, whatever the last one offered.
@@ -66,13 +59,11 @@ okununca(() => {
     $("basamak-onerisi").textContent = "Sınıfın sayılarının çoğu " + oneri.n + " ondalıkla yazılmış: " +
       "puan için en az " + oneri.n + " ondalık basamak seçildi. Değiştirebilirsiniz.";
   };
-  // The answers as the last of the two ways in gave them: a class's table, or work files.
-  const al = (g) => { okunan = g; dugme.disabled = g === null; if (g && !g.teslimler) basamak_oner(g.basamak); };
-  girdi.kur(al);
-  teslim_girdisi.kur(al);
-  nerede((yer) => { durum.dataset.notlandigiYer = yer; });
-  // The course's participants, read as the teacher chose them; the grades are checked
-  // against them when the class is marked.
+}
+
+// The course's participants, read as the teacher chose them, against which the grades are
+// checked when the class is marked: gives the function that says their list's text, or null.
+function katilimci_listesi() {
   let katilimcilar = null;
   $("katilimcilar").addEventListener("change", () => {
     const f = $("katilimcilar").files[0];
@@ -89,6 +80,25 @@ okununca(() => {
       $("katilimci-durumu").textContent = "“" + f.name + "” okundu; notlar bu listeyle karşılaştırılacak.";
     });
   });
+  return () => katilimcilar;
+}
+
+okununca(() => {
+  puan_kutulari();
+  sonuclar.kur();
+  odev_formu.kur();
+  kagit_formu.kur();
+  let okunan = null;
+  const dugme = $("notla");
+  const durum = $("notlama-durumu");
+  const cubuk = $("ilerleme");
+  const basamak_oner = basamak_onerici();
+  // The answers as the last of the two ways in gave them: a class's table, or work files.
+  const al = (g) => { okunan = g; dugme.disabled = g === null; if (g && !g.teslimler) basamak_oner(g.basamak); };
+  girdi.kur(al);
+  teslim_girdisi.kur(al);
+  nerede((yer) => { durum.dataset.notlandigiYer = yer; });
+  const katilimcilar = katilimci_listesi();
   $("ayar-formu").addEventListener("submit", (olay) => olay.preventDefault());
   $("ayar-formu").addEventListener("input", () => ayarlar());
   const ilerlet = (bitti, toplam) => {
@@ -105,8 +115,8 @@ okununca(() => {
     durum.textContent = "Notlandırılıyor…";
     const istenen = okunan;
     const istek = istenen.teslimler
-      ? teslimleri_notla({ teslimler: istenen.teslimler, odev, ayarlar: a, katilimcilar }, ilerlet)
-      : notla({ metin: istenen.metin, esleme: istenen.esleme, odev, ayarlar: a, katilimcilar }, ilerlet);
+      ? teslimleri_notla({ teslimler: istenen.teslimler, odev, ayarlar: a, katilimcilar: katilimcilar() }, ilerlet)
+      : notla({ metin: istenen.metin, esleme: istenen.esleme, odev, ayarlar: a, katilimcilar: katilimcilar() }, ilerlet);
     istek.then((s) => {
       sonuclar.goster(s, istenen.ad);
       durum.textContent = "Notlandırıldı: " + s.sayfalar.length + " öğrenci, " + s.satir_sayisi + " satır.";
