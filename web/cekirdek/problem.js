@@ -142,6 +142,10 @@ export function sag_taraf_adi(p) {
   return katsayi !== undefined ? katsayi + "y" : p.lambda.replace("-", "−") + "·y";
 }
 
+// The problem as the page writes it, its numbers as the program prints them (a point, and a
+// true minus sign): "dy/dx = −0.5·y, y(0) = 2, h = 0.2".
+export const problem_adi = (p) => "dy/dx = " + sag_taraf_adi(p) + ", y(0) = " + p.y0 + ", h = " + p.h;
+
 // The true solution as a spreadsheet's column is headed, in ASCII: "exp(-x)" for the
 // program's own problem, "5*exp(-0.5*x)" for another.
 export function cozum_basligi(p) {

@@ -4,7 +4,7 @@
 
 import { numarayi_oku, odev_parcasi, ogrencinin, parcadan_oku } from "../cekirdek/odev.js";
 import { problemi_kur } from "../cekirdek/adim_problemi.js";
-import { cozum_adi, sag_taraf_adi } from "../cekirdek/problem.js";
+import { cozum_adi, problem_adi, sag_taraf_adi } from "../cekirdek/problem.js";
 import * as program from "./program_baglantisi.js";
 import * as tutulanlar from "./tutulanlar.js";
 import * as olaylar from "./olaylar.js";
@@ -13,12 +13,8 @@ import * as defter from "./defter.js";
 
 const $ = (kimlik) => document.getElementById(kimlik);
 
-// The problem as the page writes it, its numbers as the program prints them (a point, and a
-// true minus sign).
-function problem_metni(p) {
-  return "dy/dx = " + sag_taraf_adi(p) + ", y(0) = " + p.y0 + ", h = " + p.h +
-    "; gerçek çözüm " + cozum_adi(p) + ".";
-}
+// The problem as the page writes it, with its true solution.
+const problem_metni = (p) => problem_adi(p) + "; gerçek çözüm " + cozum_adi(p) + ".";
 
 // The student's number taken: their problem and rows from the assignment and it; the work
 // kept for this assignment and number read (defter.js), the number remembered for a reload,

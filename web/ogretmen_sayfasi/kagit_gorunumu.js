@@ -6,9 +6,8 @@
 
 import { oge } from "../sayfa_araclari/oge.js";
 import { FORMULLER } from "../cekirdek/formuller.js";
-import { sag_taraf_adi } from "../cekirdek/problem.js";
+import { problem_adi } from "../cekirdek/problem.js";
 
-const problem_adi = (p) => "dy/dx = " + sag_taraf_adi(p) + ", y(0) = " + p.y0 + ", h = " + p.h;
 
 function kagit(ad, k, satirlari) {
   const sayfa = oge("article", { class: "kagit", "data-numara": k.numara });

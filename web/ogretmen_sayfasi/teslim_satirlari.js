@@ -6,11 +6,10 @@
 // for one student the later is marked. Nothing is dropped without a sentence that says so.
 
 import { numarayi_oku, ogrencinin } from "../cekirdek/odev.js";
-import { PROGRAMIN_PROBLEMI, ayni_problem, sag_taraf_adi, tekil_problemler } from "../cekirdek/problem.js";
+import { PROGRAMIN_PROBLEMI, ayni_problem, problem_adi, tekil_problemler } from "../cekirdek/problem.js";
 import { KUTU_ADLARI } from "../teslim/teslim_dosyasi.js";
 import { sade } from "./sinif_alanlari.js";
 
-const problem_adi = (p) => "dy/dx = " + sag_taraf_adi(p) + ", y(0) = " + p.y0 + ", h = " + p.h;
 
 // Why a hand-in is not this assignment's, or null: `odev` the assignment given ({odev,
 // kimlik}) or null.

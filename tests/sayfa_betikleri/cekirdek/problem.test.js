@@ -6,7 +6,7 @@ import test from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
 import * as o from "../../../web/cekirdek/ondalik.js";
-import { cozum_adi, problemi_oku, programinki_mi, tek_duyarlik, PROGRAMIN_PROBLEMI } from "../../../web/cekirdek/problem.js";
+import { cozum_adi, problem_adi, problemi_oku, programinki_mi, tek_duyarlik, PROGRAMIN_PROBLEMI } from "../../../web/cekirdek/problem.js";
 
 const gecerli = { lambda: "-0.5", y0: "2", h: "0.2" };
 
@@ -96,4 +96,12 @@ test("the true solution is named with the problem's numbers, the program's own a
   const ad = (lambda, y0) => cozum_adi(problemi_oku({ lambda, y0, h: "0.1" }).problem);
   assert.deepEqual([ad("-1", "1"), ad("-0.5", "2"), ad("1", "1"), ad("-1", "2.5"), ad("0.25", "10")],
                    ["exp(−x)", "2·e^(−0.5x)", "e^(x)", "2.5·e^(−x)", "10·e^(0.25x)"]);
+});
+
+test("the problem as every part of the pages writes it", () => {
+  assert.equal(problem_adi(PROGRAMIN_PROBLEMI), "dy/dx = −y, y(0) = 1, h = 0.1");
+  assert.equal(problem_adi(problemi_oku({ lambda: "-0.5", y0: "2", h: "0.2" }).problem),
+               "dy/dx = −0.5·y, y(0) = 2, h = 0.2");
+  assert.equal(problem_adi(problemi_oku({ lambda: "1", y0: "0.5", h: "0.05" }).problem),
+               "dy/dx = y, y(0) = 0.5, h = 0.05");
 });
