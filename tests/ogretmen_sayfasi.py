@@ -298,14 +298,38 @@ class Notlama(OgretmenTesti):
         self.notla()
         self.dosyalar_ayni(b, "sube-b")
 
-        # The course's participants, as Moodle's Turkish download gives them, without the
-        # class's first student and with one who handed nothing in: the first is named before
-        # the grades file is made, and left out of it, as Moodle would stop at the number.
+        self.katilimcilarla(b, lambda liste: self.yaz("katilimcilar.csv", "\n".join(liste) + "\n", kodlama="utf-8"))
+
+    @gerekir("soffice")
+    def test_katilimcilar_kitapta(self):
+        # The participants as Moodle's workbook download gives them (here a workbook saved by
+        # LibreOffice, its ID numbers as text): read as the CSV is.
+        yol = self.yaz("sube-c.csv", csv_metni(sinif_satirlari(model_durumlari()[:40]), ";", virgul=True))
+        b = beklenen(yol)
+        self.ac()
+        self.dosya_ver(yol)
+        self.notla()
+
+        def kitap(liste):
+            kaynak = self.yaz("katilimcilar.csv", "\n".join(liste) + "\n", kodlama="utf-8")
+            subprocess.run(["soffice", "--headless", "--norestore",
+                            "-env:UserInstallation=file://" + os.path.join(self.gecici.name, "profil"),
+                            "--infilter=CSV:44,34,76,1,3/2,1055", "--convert-to", "xlsx",
+                            "--outdir", os.path.join(self.gecici.name, "kitap"), kaynak],
+                           check=True, capture_output=True, timeout=300)
+            return os.path.join(self.gecici.name, "kitap", "katilimcilar.xlsx")
+        self.katilimcilarla(b, kitap)
+
+    def katilimcilarla(self, b, dosyasi):
+        """The course's participants, as Moodle's Turkish download gives them, without the
+        class's first student and with one who handed nothing in, in the file `dosyasi(lines)`
+        makes: the first is named before the grades file is made, and left out of it, as
+        Moodle would stop at the number."""
         notlar = list(csv.reader(io.StringIO(b["dosyalar"]["notlar"].lstrip("\ufeff"))))[1:]
         numaralar = [n[0] for n in notlar]
         liste = ["Adı,Soyadı,Kimlik numarası,E-posta adresi,Roller,Gruplar"] + [
             "Ad%d,Soyad,%s,o%d@ornek.edu.tr,Öğrenci,Grup yok" % (j, n, j) for j, n in enumerate(numaralar[1:] + ["2099999"])]
-        self.ogeden("katilimcilar").send_keys(self.yaz("katilimcilar.csv", "\n".join(liste) + "\n", kodlama="utf-8"))
+        self.ogeden("katilimcilar").send_keys(dosyasi(liste))
         self.bekle(lambda: "okundu" in self.ogeden("katilimci-durumu").text, "the participants read")
         self.notla()
         ozet = self.ogeden("ozet").text

@@ -14,7 +14,6 @@ import { VARSAYILAN_AYARLAR } from "./sinif_notu.js";
 import { KUTULAR, ALAN_ADLARI } from "./sinif_alanlari.js";
 import { oge } from "../sayfa_araclari/oge.js";
 import { okununca } from "../sayfa_araclari/okununca.js";
-import { metni_coz } from "./sinif_dosyasi.js";
 
 const $ = (kimlik) => document.getElementById(kimlik);
 
@@ -70,8 +69,8 @@ function katilimci_listesi() {
     katilimcilar = null;
     $("katilimci-durumu").textContent = "";
     if (!f) return;
-    f.arrayBuffer().then((b) => {
-      const c = metni_coz(new Uint8Array(b));
+    // Moodle gives the list as a CSV, or as a workbook.
+    f.arrayBuffer().then((b) => girdi.cozulen(new Uint8Array(b))).then((c) => {
       if (c.hata) {
         $("katilimci-durumu").textContent = "“" + f.name + "” " + c.hata;
         return;

@@ -122,7 +122,7 @@ const KITAP_IMZALARI = [[0x50, 0x4b, 0x03, 0x04], [0xd0, 0xcf, 0x11, 0xe0]];
 
 // A class's file's bytes as text: a CSV's by its encoding, a workbook's first sheet by the
 // marking's worker; as metni_coz, or {metin, sayfa, sayfa_sayisi} of a workbook.
-function cozulen(b) {
+export function cozulen(b) {
   if (!KITAP_IMZALARI.some((imza) => imza.every((x, j) => b[j] === x))) return metni_coz(b);
   return kitabi_oku({ baytlar: b });
 }
