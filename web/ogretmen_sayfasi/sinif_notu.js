@@ -100,17 +100,12 @@ const TUR_YANLISLARI = { erken: "önceki değerleri erken yuvarlamak",
                          basamak: "ilk basamaklardan sonrasını yanlış bulmak",
                          on_kat: "sayıyı on, yüz ya da bin kat kaydırmak",
                          gercek: "RK-4’ün değeri yerine gerçek çözümü yazmak" };
-export function yanlis_adlari(ad, yargi) {
-  return yanlislari(ad, yargi).map((y) => y.adi);
-}
-
 // The slips of a verdict, each {adi (as the box's reason says it), turu (as the class's summary
 // counts it, once over all boxes and rows: another row's value is one slip whichever row)}.
-function yanlislari(ad, yargi) {
+function yanlislari(yargi) {
   if (TUR_YANLISLARI[yargi.tur]) return [{ adi: TUR_YANLISLARI[yargi.tur], turu: TUR_YANLISLARI[yargi.tur] }];
   if (yargi.sinif !== "yanlis") return [];
-  return yargi.yanlislar.filter((y) => y.adi)
-    .map((y) => ({ adi: y.adi, turu: y.ad === "baska_satir" ? BASKA_SATIR : y.adi }));
+  return yargi.yanlislar.map((y) => ({ adi: y.adi, turu: y.ad === "baska_satir" ? BASKA_SATIR : y.adi }));
 }
 const BASKA_SATIR = "başka bir satırın değerini almak";
 
@@ -126,7 +121,7 @@ const SAYI_DEGIL = "sayı yerine başka bir şey yazmak";
 // student's own earlier numbers.
 function eksigi(yargi) {
   if (yargi.tur === "sifir") return ["0 yazmak"];
-  if (yargi.tur === "basamak" || (yargi.tur === "yanlis" && yargi.yanlislar.every((y) => !y.adi))) {
+  if (yargi.tur === "basamak" || (yargi.tur === "yanlis" && yargi.yanlislar.length === 0)) {
     return [yargi.k > 0 ? (yargi.k + 1) + ". anlamlı rakamı yanlış" : "ilk anlamlı rakamı yanlış"];
   }
   if (yargi.sinif === "kendi") return ["yalnızca kendi önceki sayılarına göre doğru"];
@@ -184,7 +179,7 @@ export function satiri_notla(satir, satirlar, tutulanlar, a) {
     const tam = a.puanlar[ad];
     const ekler = (neden === "az basamak" ? [az_basamak(a.en_az)] : [])
       .concat(yargi.sinif === "gecersiz" ? [SAYI_DEGIL] : []);
-    const yanlislar = yanlislari(ad, yargi).concat(ekler.map((e) => ({ adi: e, turu: e })));
+    const yanlislar = yanlislari(yargi).concat(ekler.map((e) => ({ adi: e, turu: e })));
     const adlar = yanlislar.map((y) => y.adi);
     const gerekce = [adlar.join(" ya da ")].filter(Boolean)
       .concat(puan < tam || yargi.sinif === "yanlis" ? eksigi(yargi) : []).join("; ");
