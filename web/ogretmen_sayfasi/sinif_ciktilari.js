@@ -270,6 +270,7 @@ export function ozet(satirlar, notlar, olcu) {
       }
     }
   });
+  const kisalmis_ = kisalmis(satirlar, notlar);
   const toplamlar = new Map();
   for (const o of ogrenciler(satirlar, notlar, olcu)) {
     toplamlar.set(o.toplam, (toplamlar.get(o.toplam) || 0) + 1);
@@ -282,8 +283,8 @@ export function ozet(satirlar, notlar, olcu) {
       .sort((a, b) => b.sayi - a.sayi || b.kez - a.kez || a.ad.localeCompare(b.ad, "tr")),
     dagilim: [...toplamlar].sort((a, b) => a[0] - b[0]).map(([toplam, sayi]) => ({ toplam, sayi })),
     notlanmayan: satirlar.filter((s) => s.neden).length,
-    kisalmis: kisalmis(satirlar, notlar),
-    kisalma: kisalma_uyarilari(kisalmis(satirlar, notlar)),
+    kisalmis: kisalmis_,
+    kisalma: kisalma_uyarilari(kisalmis_),
     notlanmayanlar: satirlar.filter((s) => s.neden)
       .map((s) => ({ satir_no: s.satir_no, numara: s.numara, ad: s.ad, neden: s.neden })),
   };
