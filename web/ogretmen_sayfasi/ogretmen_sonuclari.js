@@ -74,7 +74,7 @@ function yanlis_tablosu(yanlislar) {
 }
 
 // Where the maximum's rows came from, as the summary says it.
-const OLCU_KAYNAGI = { ayar: "Puanlama'da verilen", odev: "ödev bağlantısının verdiği",
+const OLCU_KAYNAGI = { ayar: "Puanlama’da verilen", odev: "ödev bağlantısının verdiği",
                        en_cok: "en çok satırı olan öğrencinin" };
 
 // The totals across: each total, and how many students have it.
